@@ -18,29 +18,22 @@ bool isDigit(char character) {
     return character >= '0' && character <= '9';
 }
 
-/// Reads the number at the start of a text after the skipped characters have been removed;
-/// the result is the normalised text that from_chars understands ("-12.5e+3").
-std::string numberPrefix(std::string_view text) {
-    std::string compact;
-    compact.reserve(text.size());
-    for (char character : text) {
-        if (!isSkipped(character)) {
-            compact.push_back(character);
-        }
-    }
-
-    std::string number;
+/// Scans the number at the start of a text that has no skipped characters left in it.
+/// Writes the normalised form that from_chars understands ("-12.5e+3", empty when there is
+/// no number) and returns how many characters of the text the number takes.
+std::size_t scanNumber(std::string_view text, std::string& number) {
+    number.clear();
     std::size_t position = 0;
-    if (position < compact.size() && (compact[position] == '+' || compact[position] == '-')) {
-        if (compact[position] == '-') {
+    if (position < text.size() && (text[position] == '+' || text[position] == '-')) {
+        if (text[position] == '-') {
             number.push_back('-');
         }
         ++position;
     }
     bool hasDigits = false;
     bool hasPoint = false;
-    for (; position < compact.size(); ++position) {
-        char character = compact[position];
+    for (; position < text.size(); ++position) {
+        char character = text[position];
         if (isDigit(character)) {
             number.push_back(character);
             hasDigits = true;
@@ -52,31 +45,31 @@ std::string numberPrefix(std::string_view text) {
         }
     }
     if (!hasDigits) {
-        return {};
+        number.clear();
+        return 0;
     }
     // An exponent counts only when at least one digit follows its letter and sign.
-    if (position < compact.size()) {
-        char letter = compact[position];
+    if (position < text.size()) {
+        char letter = text[position];
         if (letter == 'E' || letter == 'e' || letter == 'D' || letter == 'd') {
-            std::size_t exponentStart = position + 1;
+            std::size_t exponentEnd = position + 1;
             std::string exponent = "e";
-            if (exponentStart < compact.size() &&
-                (compact[exponentStart] == '+' || compact[exponentStart] == '-')) {
-                exponent.push_back(compact[exponentStart]);
-                ++exponentStart;
+            if (exponentEnd < text.size() && (text[exponentEnd] == '+' || text[exponentEnd] == '-')) {
+                exponent.push_back(text[exponentEnd]);
+                ++exponentEnd;
             }
             bool hasExponentDigits = false;
-            for (std::size_t index = exponentStart;
-                 index < compact.size() && isDigit(compact[index]); ++index) {
-                exponent.push_back(compact[index]);
+            for (; exponentEnd < text.size() && isDigit(text[exponentEnd]); ++exponentEnd) {
+                exponent.push_back(text[exponentEnd]);
                 hasExponentDigits = true;
             }
             if (hasExponentDigits) {
                 number += exponent;
+                position = exponentEnd;
             }
         }
     }
-    return number;
+    return position;
 }
 
 /// The decimal digits of a value rounded to a number of significant digits:
@@ -296,7 +289,15 @@ constexpr int doubleDigits = 15;
 } // namespace
 
 double textValue(std::string_view text) {
-    std::string number = numberPrefix(text);
+    std::string compact;
+    compact.reserve(text.size());
+    for (char character : text) {
+        if (!isSkipped(character)) {
+            compact.push_back(character);
+        }
+    }
+    std::string number;
+    scanNumber(compact, number);
     if (number.empty()) {
         return 0.0;
     }
@@ -316,6 +317,17 @@ double textValue(std::string_view text) {
                         : std::numeric_limits<double>::infinity();
     }
     return value;
+}
+
+bool readsAsNumber(std::string_view text) {
+    std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return false;
+    }
+    std::size_t last = text.find_last_not_of(' ');
+    std::string_view trimmed = text.substr(first, last - first + 1);
+    std::string number;
+    return scanNumber(trimmed, number) == trimmed.size();
 }
 
 std::int16_t toWhole16(double value) {

@@ -24,6 +24,10 @@ public:
 /// A text without a number reads 0. A value beyond the range of a double reads +-infinity.
 double textValue(std::string_view text);
 
+/// True when the whole text, leading and trailing blanks aside, is one number by the rule of
+/// textValue ("12", " -3.5 ", "1E3"); false for "", "3.5m", "abc". Used by the table sort.
+bool readsAsNumber(std::string_view text);
+
 /// Nearest whole number, halves to the even neighbour, in -32768..32767.
 /// Throws NumberOverflow outside that range and for NaN.
 std::int16_t toWhole16(double value);

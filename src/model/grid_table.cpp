@@ -1,0 +1,179 @@
+#include "model/grid_table.h"
+
+#include "model/numbers.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace kav {
+
+namespace {
+
+constexpr int defaultColWidth = 960;
+
+void requireSize(int value, const char* what) {
+    if (value < 0) {
+        throw std::out_of_range(std::string("negative ") + what);
+    }
+}
+
+} // namespace
+
+GridTable::GridTable(int rows, int cols, int fixedRows, int fixedCols) {
+    resize(rows, cols);
+    setFixedRows(fixedRows);
+    setFixedCols(fixedCols);
+}
+
+void GridTable::setRows(int rows) {
+    resize(rows, m_cols);
+}
+
+void GridTable::setCols(int cols) {
+    resize(m_rows, cols);
+}
+
+void GridTable::setFixedRows(int fixedRows) {
+    requireSize(fixedRows, "fixed rows");
+    m_fixedRows = fixedRows;
+}
+
+void GridTable::setFixedCols(int fixedCols) {
+    requireSize(fixedCols, "fixed columns");
+    m_fixedCols = fixedCols;
+}
+
+void GridTable::resize(int rows, int cols) {
+    requireSize(rows, "row count");
+    requireSize(cols, "column count");
+    if (rows == m_rows && cols == m_cols) {
+        return;
+    }
+    std::vector<std::string> cells(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols));
+    int keptRows = std::min(rows, m_rows);
+    int keptCols = std::min(cols, m_cols);
+    for (int row = 0; row < keptRows; ++row) {
+        for (int col = 0; col < keptCols; ++col) {
+            cells[static_cast<std::size_t>(row) * cols + col] = std::move(m_cells[index(row, col)]);
+        }
+    }
+    m_cells = std::move(cells);
+    m_rows = rows;
+    m_cols = cols;
+    m_colWidths.resize(static_cast<std::size_t>(cols), defaultColWidth);
+    m_colAlignments.resize(static_cast<std::size_t>(cols), ColumnAlignment::Default);
+    m_row = std::min(m_row, std::max(rows - 1, 0));
+    m_col = std::min(m_col, std::max(cols - 1, 0));
+    m_rowSel = std::min(m_rowSel, std::max(rows - 1, 0));
+}
+
+std::size_t GridTable::index(int row, int col) const {
+    if (row < 0 || row >= m_rows || col < 0 || col >= m_cols) {
+        throw std::out_of_range("cell (" + std::to_string(row) + ", " + std::to_string(col) +
+                                ") outside a table of " + std::to_string(m_rows) + " x " +
+                                std::to_string(m_cols));
+    }
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(m_cols) +
+           static_cast<std::size_t>(col);
+}
+
+const std::string& GridTable::textMatrix(int row, int col) const {
+    return m_cells[index(row, col)];
+}
+
+void GridTable::setTextMatrix(int row, int col, std::string text) {
+    m_cells[index(row, col)] = std::move(text);
+}
+
+int GridTable::colWidth(int col) const {
+    index(0, col);
+    return m_colWidths[static_cast<std::size_t>(col)];
+}
+
+void GridTable::setColWidth(int col, int twips) {
+    if (col < 0 || col >= m_cols) {
+        throw std::out_of_range("column " + std::to_string(col) + " outside the table");
+    }
+    m_colWidths[static_cast<std::size_t>(col)] = twips;
+}
+
+ColumnAlignment GridTable::colAlignment(int col) const {
+    if (col < 0 || col >= m_cols) {
+        throw std::out_of_range("column " + std::to_string(col) + " outside the table");
+    }
+    return m_colAlignments[static_cast<std::size_t>(col)];
+}
+
+void GridTable::setColAlignment(int col, ColumnAlignment alignment) {
+    if (col < 0 || col >= m_cols) {
+        throw std::out_of_range("column " + std::to_string(col) + " outside the table");
+    }
+    m_colAlignments[static_cast<std::size_t>(col)] = alignment;
+}
+
+void GridTable::setRow(int row) {
+    index(row, 0);
+    m_row = row;
+}
+
+void GridTable::setCol(int col) {
+    if (col < 0 || col >= m_cols) {
+        throw std::out_of_range("column " + std::to_string(col) + " outside the table");
+    }
+    m_col = col;
+}
+
+void GridTable::setRowSel(int row) {
+    index(row, 0);
+    m_rowSel = row;
+}
+
+void GridTable::clear() {
+    for (auto& cell : m_cells) {
+        cell.clear();
+    }
+}
+
+void GridTable::sort() {
+    if (dataRows() < 2 || m_col >= m_cols) {
+        return;
+    }
+    struct Key {
+        bool isNumber;
+        double number;
+        const std::string* text;
+        int row;
+    };
+    std::vector<Key> keys;
+    keys.reserve(static_cast<std::size_t>(dataRows()));
+    for (int row = m_fixedRows; row < m_rows; ++row) {
+        const std::string& cell = textMatrix(row, m_col);
+        bool number = readsAsNumber(cell);
+        keys.push_back({number, number ? textValue(cell) : 0.0, &cell, row});
+    }
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& left, const Key& right) {
+        if (left.isNumber != right.isNumber) {
+            return left.isNumber;
+        }
+        if (left.isNumber) {
+            return left.number < right.number;
+        }
+        return *left.text < *right.text;
+    });
+    std::vector<std::string> sorted(m_cells.size());
+    for (int row = 0; row < m_fixedRows; ++row) {
+        for (int col = 0; col < m_cols; ++col) {
+            sorted[index(row, col)] = std::move(m_cells[index(row, col)]);
+        }
+    }
+    int target = m_fixedRows;
+    for (const Key& key : keys) {
+        for (int col = 0; col < m_cols; ++col) {
+            sorted[index(target, col)] = std::move(m_cells[index(key.row, col)]);
+        }
+        ++target;
+    }
+    m_cells = std::move(sorted);
+}
+
+} // namespace kav
