@@ -1,0 +1,63 @@
+#include "design/steel_grade.h"
+
+namespace kav {
+
+namespace {
+
+// Fy and Fu are the JIS minimum yield and tensile strengths in N/mm^2, times ten.
+// SM490: 325 N/mm^2 (thickness up to 16 mm) gives 3250.
+constexpr std::array<SteelGrade, 4> grades{{
+    {"SS400 / SM400", 2350, 4000},
+    {"SS490", 2750, 4900},
+    {"SM490", 3250, 4900},
+    {"SM520", 3550, 5200},
+}};
+
+} // namespace
+
+const std::array<SteelGrade, 4>& steelGrades() { return grades; }
+
+const SteelGrade* findSteelGrade(std::string_view caption) {
+    for (const auto& grade : grades) {
+        if (grade.caption == caption) {
+            return &grade;
+        }
+    }
+    return nullptr;
+}
+
+const SteelGrade& defaultSteelGrade() { return grades.front(); }
+
+bool CurrentSteelGrade::select(std::string_view caption) {
+    const SteelGrade* grade = findSteelGrade(caption);
+    if (grade == nullptr) {
+        return false;
+    }
+    m_grade = grade;
+    return true;
+}
+
+void CurrentSteelGrade::applyDefaultIfUnset() {
+    if (m_grade == nullptr) {
+        m_grade = &defaultSteelGrade();
+    }
+}
+
+std::string_view CurrentSteelGrade::caption() const {
+    return m_grade == nullptr ? std::string_view{} : m_grade->caption;
+}
+
+std::int16_t CurrentSteelGrade::yieldStress() const {
+    return m_grade == nullptr ? std::int16_t{0} : m_grade->yieldStress;
+}
+
+std::int16_t CurrentSteelGrade::tensileStrength() const {
+    return m_grade == nullptr ? std::int16_t{0} : m_grade->tensileStrength;
+}
+
+CurrentSteelGrade& currentSteelGrade() {
+    static CurrentSteelGrade grade;
+    return grade;
+}
+
+} // namespace kav
