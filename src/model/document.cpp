@@ -1,0 +1,91 @@
+#include "model/document.h"
+
+#include "model/numbers.h"
+#include "model/table_layouts.h"
+
+#include <vector>
+
+namespace kav {
+
+namespace {
+
+constexpr int initialSpanRows = 21;       // 20 bays to type into
+constexpr int initialMemberSectionRows = 500;
+constexpr int memberForceRows = 2000;
+constexpr int initialFloorLoadRows = 5;   // the floor loading window's 4 rows
+
+/// n + 1 rows of span / n; a pair not above 0 (or a count beyond 16 bits) changes nothing.
+void fillEqualSpanTable(GridTable& table, const TableLayout& layout, std::string_view total,
+                        std::string_view bayCount) {
+    float span = singleValue(total);
+    int bays = 0;
+    try {
+        bays = wholeValue(bayCount);
+    } catch (const NumberOverflow&) {
+        return;
+    }
+    if (!(span > 0.0f) || bays <= 0) {
+        return;
+    }
+    ApplyLayout(table, layout, bays + 1, layout.columnCount(), 1, 1);
+    std::string text = formatSingleMask(toSingle(static_cast<double>(span) / bays), "0.00");
+    for (int row = 1; row <= bays; ++row) {
+        table.setTextMatrix(row, 1, text);
+    }
+}
+
+} // namespace
+
+std::string_view structureKindCaption(StructureKind kind) {
+    switch (kind) {
+    case StructureKind::Truss:
+        return "Truss Design";
+    case StructureKind::Frame:
+        return "Frame Design";
+    case StructureKind::Floor:
+        return "Floor Design";
+    case StructureKind::None:
+        break;
+    }
+    return "";
+}
+
+std::string_view structureKindFileWord(StructureKind kind) {
+    switch (kind) {
+    case StructureKind::Truss:
+        return "Truss";
+    case StructureKind::Frame:
+        return "Frame";
+    case StructureKind::Floor:
+        return "Floor";
+    case StructureKind::None:
+        break;
+    }
+    return "";
+}
+
+Document::Document() {
+    ApplyCountLayout(nodeTable, layouts::node, nodeCount);
+    ApplyCountLayout(memberTable, layouts::member, memberCount);
+    ApplyCountLayout(supportTable, layouts::support, supportCount);
+    ApplyCountLayout(pointLoadTable, layouts::pointLoad, pointLoadCount);
+    ApplyCountLayout(uniformLoadTable, layouts::uniformLoad, uniformLoadCount);
+    ApplyLayout(floorLoadTable, layouts::floorLoad, initialFloorLoadRows, 9, 1, 1);
+    ApplyLayout(wallLoadTable, layouts::wallLoad, initialFloorLoadRows, 4, 1, 1);
+    ApplyLayout(floorLengthTable, layouts::floorLength, initialSpanRows, 2, 1, 1);
+    ApplyLayout(floorWidthTable, layouts::floorWidth, initialSpanRows, 2, 1, 1);
+    ApplyLayout(chosenSectionTable, layouts::chosenSections, 2, 5, 1, 0);
+    chosenSectionTable.setRows(1);
+    ApplyLayout(memberSectionTable, layouts::memberSection, initialMemberSectionRows, 2, 1, 1);
+    ApplyLayout(memberForceTable, layouts::memberForces, memberForceRows, 8, 1, 0);
+}
+
+void FillEqualSpans(Document& document) {
+    const FloorWizardFields& wizard = document.floorWizard;
+    fillEqualSpanTable(document.floorLengthTable, layouts::floorLength, wizard.length,
+                       wizard.bayCountAlongLength);
+    fillEqualSpanTable(document.floorWidthTable, layouts::floorWidth, wizard.width,
+                       wizard.bayCountAlongWidth);
+}
+
+} // namespace kav

@@ -1,0 +1,127 @@
+#pragma once
+// Document: the whole model as the program keeps it while it runs.
+//
+// Every table and every text that a window shows in a control lives here; the windows show and
+// edit it, the generators overwrite it, the project file saves and restores it, the analysis
+// and the design read it. Texts are UTF-8; numbers are read from them when needed.
+
+#include "model/grid_table.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace kav {
+
+enum class StructureKind { None, Truss, Frame, Floor };
+
+/// The caption of a kind's option ("Truss Design", ...); "" for None.
+std::string_view structureKindCaption(StructureKind kind);
+/// The word of a kind in the project file ("Truss", "Frame", "Floor"); "" for None.
+std::string_view structureKindFileWord(StructureKind kind);
+
+/// A check box: ticked, clear, or the third, greyed state.
+enum class CheckState { Clear, Ticked, Greyed };
+
+/// The six texts of the project description.
+struct ProjectDescription {
+    std::string project = "Kav Design Kit";
+    std::string title = "Unknown Title";
+    std::string jobNumber = "Unknown Job No.";
+    std::string revise = "Unknown Revise";
+    std::string engineer = "Unknown Engineer";
+    std::string checkBy = "Unknown Checker";
+};
+
+/// The fields of a truss or portal generator window: Text1 to Text12 and "Including Column".
+/// The portal window uses Text1, 2, 3, 7, 9, 10, 11 and 12 only.
+struct GeneratorFields {
+    std::array<std::string, 12> texts; ///< texts[0] is Text1 ("L1"), texts[11] Text12
+    CheckState includingColumn = CheckState::Clear;
+
+    std::string& text(int controlNumber) { return texts.at(controlNumber - 1); }
+    const std::string& text(int controlNumber) const { return texts.at(controlNumber - 1); }
+};
+
+/// The boxes of the floor wizard.
+struct FloorWizardFields {
+    std::string length;              ///< "Length"
+    std::string bayCountAlongLength; ///< "No. Bay"
+    std::string width;               ///< "Width"
+    std::string bayCountAlongWidth;  ///< "No Bay"
+    std::string firstLevel;          ///< "Apply to Floor Level"
+    std::string lastLevel;           ///< "To"
+    std::string floorDatabase;       ///< "Floor DataBase", the floor database's path
+    std::string levelHeight;         ///< "Level Height"
+};
+
+/// What the main window's view boxes ask the drawing to show, and its "Grouping" box.
+struct ViewOptions {
+    bool nodes = false;
+    bool members = false;
+    bool loads = false;
+    bool supports = false;
+    bool grouping = false;
+};
+
+struct Document {
+    /// A new program's state: every table laid out as it first appears.
+    Document();
+
+    ProjectDescription description;
+    StructureKind structureKind = StructureKind::None;
+
+    // Geometry window: counts "No. Node", "No. Member", "No. Support" and their tables.
+    std::string nodeCount;
+    std::string memberCount;
+    std::string supportCount;
+    GridTable nodeTable;
+    GridTable memberTable;
+    GridTable supportTable;
+    bool geometryLocked = true; ///< the closed padlock
+
+    // Force window: "No. Point Load", "No. Uniform Load".
+    std::string pointLoadCount;
+    std::string uniformLoadCount;
+    GridTable pointLoadTable;
+    GridTable uniformLoadTable;
+
+    // Floor loading window: "No. Floor Load", "No.Wall Load".
+    std::string floorLoadCount;
+    std::string wallLoadCount;
+    GridTable floorLoadTable;
+    GridTable wallLoadTable;
+
+    // Floor wizard.
+    FloorWizardFields floorWizard;
+    GridTable floorLengthTable;
+    GridTable floorWidthTable;
+
+    // Generator windows.
+    GeneratorFields lattice;
+    GeneratorFields howeRoof;
+    GeneratorFields arch;
+    GeneratorFields portal;
+
+    // Section selection window and main window.
+    GridTable chosenSectionTable;
+    GridTable memberSectionTable;
+    ViewOptions view;
+
+    // Analysis results, read back from the listing.
+    GridTable memberForceTable;
+
+    // Held for the run only, never saved.
+    std::string steelGrade = "SS400 / SM400";
+    std::string mainTrussName;
+    float mainTrussBay = 0.0f;
+
+    /// Set by every change a user could lose; cleared by opening and saving a project.
+    bool modified = false;
+};
+
+/// Rebuilds the floor span tables from the floor wizard's Length / No. Bay and Width / No Bay:
+/// a pair whose values are both above 0 gives its table n + 1 rows of equal spans ("0.00").
+void FillEqualSpans(Document& document);
+
+} // namespace kav

@@ -1,0 +1,47 @@
+#pragma once
+// The project file (.SDS): a fourteen-line header and bracketed sections, CR LF line ends,
+// fields separated by one blank, an empty field written "-".
+//
+// A blank inside a field cannot be carried by the format; it is written as a no-break space
+// (byte 0xA0) and read back as a blank, so no field ever moves to another column.
+
+#include "model/document.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace kav {
+
+/// A project file that cannot be read or written at all.
+class ProjectFileError : public std::runtime_error {
+public:
+    explicit ProjectFileError(const std::string& what) : std::runtime_error(what) {}
+};
+
+/// The bytes of the project file of a document, in the system's code page.
+std::string ProjectFileText(const Document& document);
+
+/// Replaces the model by the contents of a project file's bytes. Never fails: what the file
+/// does not give keeps its state, lines beyond a table and fields beyond its columns are
+/// ignored.
+void ReadProjectFileText(Document& document, std::string_view bytes);
+
+/// What "Save" does after its dialog: writes the file beside the old one and then replaces it,
+/// so a failed write leaves the previous file intact. Clears the modified flag.
+/// Throws ProjectFileError naming the file when it cannot be written.
+void SaveProject(Document& document, const std::filesystem::path& path);
+
+/// What "Open" does after its dialog. Throws ProjectFileError naming the file, and changes
+/// nothing, when the file cannot be read. Clears the modified flag.
+void OpenProject(Document& document, const std::filesystem::path& path);
+
+namespace project_file {
+/// The field texts of a data line ("-" for an empty text, blanks made no-break spaces) and
+/// their reverse; shared by the writer and the reader.
+std::string encodeField(std::string_view text);
+std::string decodeField(std::string_view field);
+} // namespace project_file
+
+} // namespace kav

@@ -1,0 +1,254 @@
+#include "model/code_page.h"
+#include "model/field_readers.h"
+#include "model/project_file.h"
+#include "model/table_layouts.h"
+#include "model/table_operations.h"
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+namespace kav {
+
+namespace {
+
+constexpr std::uintmax_t largestProjectFile = 64 * 1024 * 1024;
+constexpr int chosenSectionCapacity = 200;
+
+/// The lines of the file, decoded; CR LF, LF and CR all end a line.
+std::vector<std::string> splitLines(std::string_view bytes) {
+    std::string text = decodeCodePage(bytes);
+    std::vector<std::string> lines;
+    std::string current;
+    for (std::size_t position = 0; position < text.size(); ++position) {
+        char character = text[position];
+        if (character == '\r' || character == '\n') {
+            lines.push_back(std::move(current));
+            current.clear();
+            if (character == '\r' && position + 1 < text.size() && text[position + 1] == '\n') {
+                ++position;
+            }
+        } else {
+            current += character;
+        }
+    }
+    if (!current.empty()) {
+        lines.push_back(std::move(current));
+    }
+    return lines;
+}
+
+/// The data lines of the first section of the name, found as a scan from the first line
+/// would: a line equal to the name starts it, the first empty line after it ends it.
+std::optional<std::vector<std::string>> findSection(const std::vector<std::string>& lines,
+                                                    std::string_view name) {
+    std::size_t index = 0;
+    while (index < lines.size() && lines[index] != name) {
+        ++index;
+    }
+    if (index == lines.size()) {
+        return std::nullopt;
+    }
+    std::vector<std::string> data;
+    for (++index; index < lines.size() && !lines[index].empty(); ++index) {
+        data.push_back(lines[index]);
+    }
+    return data;
+}
+
+/// The fields of a data line with "-" and the no-break spaces of the writer undone.
+std::vector<std::string> dataFields(std::string_view line) {
+    std::vector<std::string> fields = SplitFields(line);
+    for (auto& field : fields) {
+        field = project_file::decodeField(field);
+    }
+    return fields;
+}
+
+/// Line k fills row k, field i going to column firstColumn + i - 1; the table keeps its size.
+void readTableSection(const std::vector<std::string>& lines, std::string_view name,
+                      GridTable& table, int firstColumn) {
+    auto section = findSection(lines, name);
+    if (!section) {
+        return;
+    }
+    int row = 1;
+    for (const std::string& line : *section) {
+        if (row >= table.rows()) {
+            break;
+        }
+        std::vector<std::string> fields = dataFields(line);
+        for (int col = firstColumn; col < table.cols(); ++col) {
+            auto fieldIndex = static_cast<std::size_t>(col - firstColumn);
+            table.setTextMatrix(row, col, fieldIndex < fields.size() ? fields[fieldIndex] : "");
+        }
+        ++row;
+    }
+}
+
+/// The parameter line into the fields in order, and the column line into the tick.
+void readParameterSection(const std::vector<std::string>& lines, std::string_view name,
+                          const std::vector<std::string*>& targets,
+                          CheckState* includingColumn) {
+    auto section = findSection(lines, name);
+    if (!section || section->empty()) {
+        return;
+    }
+    std::vector<std::string> fields = dataFields(section->front());
+    for (std::size_t index = 0; index < targets.size(); ++index) {
+        *targets[index] = index < fields.size() ? fields[index] : "";
+    }
+    if (includingColumn != nullptr && section->size() > 1) {
+        const std::string& columnLine = (*section)[1];
+        if (columnLine == "WITH COLUMN") {
+            *includingColumn = CheckState::Ticked;
+        } else if (columnLine == "NO COLUMN") {
+            *includingColumn = CheckState::Clear;
+        }
+    }
+}
+
+void readGenerator(const std::vector<std::string>& lines, std::string_view name,
+                   GeneratorFields& fields, std::initializer_list<int> controlNumbers) {
+    std::vector<std::string*> targets;
+    for (int controlNumber : controlNumbers) {
+        targets.push_back(&fields.text(controlNumber));
+    }
+    readParameterSection(lines, name, targets, &fields.includingColumn);
+}
+
+/// A count section: the count into its field, the table laid out by the count rule, then the
+/// table section read into it.
+void readCountedTable(const std::vector<std::string>& lines, std::string_view countName,
+                      std::string& count, std::string_view tableName, GridTable& table,
+                      const TableLayout& layout) {
+    auto section = findSection(lines, countName);
+    if (!section || section->empty()) {
+        return;
+    }
+    std::vector<std::string> fields = dataFields(section->front());
+    count = fields.empty() ? "" : fields.front();
+    ApplyCountLayout(table, layout, count);
+    readTableSection(lines, tableName, table, 1);
+}
+
+std::string lineAt(const std::vector<std::string>& lines, std::size_t number) {
+    return number <= lines.size() ? lines[number - 1] : std::string();
+}
+
+void readHeader(Document& document, const std::vector<std::string>& lines) {
+    ProjectDescription& description = document.description;
+    description.project = lineAt(lines, 2);
+    description.title = lineAt(lines, 3);
+    description.jobNumber = lineAt(lines, 4);
+    description.revise = lineAt(lines, 5);
+    description.engineer = lineAt(lines, 6);
+    description.checkBy = lineAt(lines, 7);
+    std::string kind = lineAt(lines, 10);
+    for (StructureKind candidate :
+         {StructureKind::Truss, StructureKind::Frame, StructureKind::Floor}) {
+        if (kind == structureKindFileWord(candidate)) {
+            document.structureKind = candidate;
+        }
+    }
+    document.nodeCount = lineAt(lines, 11);
+    document.memberCount = lineAt(lines, 12);
+    document.supportCount = lineAt(lines, 13);
+}
+
+void readFloorWizard(Document& document, const std::vector<std::string>& lines) {
+    FloorWizardFields& wizard = document.floorWizard;
+    readParameterSection(lines, "[FLOOR]",
+                         {&wizard.length, &wizard.bayCountAlongLength, &wizard.width,
+                          &wizard.bayCountAlongWidth, &wizard.firstLevel, &wizard.lastLevel,
+                          &wizard.floorDatabase, &wizard.levelHeight},
+                         nullptr);
+    FillEqualSpans(document);
+    for (auto [table, layout] : {std::pair{&document.floorLengthTable, &layouts::floorLength},
+                                 std::pair{&document.floorWidthTable, &layouts::floorWidth}}) {
+        if (table->rows() > 1 && table->cols() > 1 && !table->textMatrix(1, 1).empty()) {
+            ApplyLayout(*table, *layout, table->rows(), 2, 1, 1);
+        }
+    }
+    readTableSection(lines, "[FLOOR LENGTH]", document.floorLengthTable, 1);
+    readTableSection(lines, "[FLOOR WIDTH]", document.floorWidthTable, 1);
+}
+
+void readChosenSections(Document& document, const std::vector<std::string>& lines) {
+    GridTable& sections = document.chosenSectionTable;
+    ApplyLayout(sections, layouts::chosenSections, chosenSectionCapacity, 5, 1, 0);
+    readTableSection(lines, "[SECTION]", sections, 0);
+    int filled = 0;
+    while (filled + 1 < sections.rows() && !sections.textMatrix(filled + 1, 0).empty()) {
+        ++filled;
+    }
+    sections.setRows(filled + 1);
+}
+
+} // namespace
+
+void ReadProjectFileText(Document& document, std::string_view bytes) {
+    std::vector<std::string> lines = splitLines(bytes);
+
+    // What the file always restores starts empty.
+    document.pointLoadCount.clear();
+    document.uniformLoadCount.clear();
+    ClearDataCells(document.pointLoadTable);
+    ClearDataCells(document.uniformLoadTable);
+    document.chosenSectionTable.clear();
+    ApplyLayout(document.chosenSectionTable, layouts::chosenSections, 2, 5, 1, 0);
+    document.chosenSectionTable.setRows(1);
+    ClearDataCells(document.memberForceTable);
+    ClearDataCells(document.memberSectionTable);
+
+    readHeader(document, lines);
+    ApplyCountLayout(document.nodeTable, layouts::node, document.nodeCount);
+    ApplyCountLayout(document.memberTable, layouts::member, document.memberCount);
+    ApplyCountLayout(document.supportTable, layouts::support, document.supportCount);
+    readTableSection(lines, "[COOR]", document.nodeTable, 1);
+    readTableSection(lines, "[MEMBER]", document.memberTable, 1);
+    readTableSection(lines, "[SUPPORT]", document.supportTable, 1);
+    CopyElementColumn(document.memberTable, document.memberSectionTable);
+
+    const std::initializer_list<int> trussFields{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    readGenerator(lines, "[LATTICE]", document.lattice, trussFields);
+    readGenerator(lines, "[HOWEROOF]", document.howeRoof, trussFields);
+    readGenerator(lines, "[ARCH]", document.arch, trussFields);
+    readGenerator(lines, "[PORTAL]", document.portal, {1, 2, 3, 7, 9, 10, 11, 12});
+    readFloorWizard(document, lines);
+
+    readCountedTable(lines, "[NO POINT]", document.pointLoadCount, "[POINT]",
+                     document.pointLoadTable, layouts::pointLoad);
+    readCountedTable(lines, "[NO UNIFORM]", document.uniformLoadCount, "[UNIFORM]",
+                     document.uniformLoadTable, layouts::uniformLoad);
+    readCountedTable(lines, "[NO FLOOR LOAD]", document.floorLoadCount, "[FLOOR LOAD]",
+                     document.floorLoadTable, layouts::floorLoad);
+    readCountedTable(lines, "[NO WALL LOAD]", document.wallLoadCount, "[WALL LOAD]",
+                     document.wallLoadTable, layouts::wallLoad);
+    readChosenSections(document, lines);
+}
+
+void OpenProject(Document& document, const std::filesystem::path& path) {
+    std::error_code error;
+    auto size = std::filesystem::file_size(path, error);
+    if (error) {
+        throw ProjectFileError("cannot open the project file \"" + path.string() + "\": " +
+                               error.message());
+    }
+    if (size > largestProjectFile) {
+        throw ProjectFileError("\"" + path.string() + "\" is too large to be a project file");
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) {
+        throw ProjectFileError("cannot read the project file \"" + path.string() + "\"");
+    }
+    // Read into a copy, so that the model changes whole or not at all.
+    Document opened = document;
+    ReadProjectFileText(opened, bytes);
+    opened.modified = false;
+    document = std::move(opened);
+}
+
+} // namespace kav

@@ -1,0 +1,227 @@
+#include "model/code_page.h"
+#include "model/numbers.h"
+#include "model/project_file.h"
+
+#include <array>
+#include <fstream>
+#include <system_error>
+
+namespace kav {
+
+namespace {
+
+constexpr std::string_view noBreakSpace = "\xC2\xA0";
+
+/// Collects the lines of the file, each ended by CR LF.
+class LineWriter {
+public:
+    void line(std::string_view text = {}) {
+        m_text += text;
+        m_text += "\r\n";
+    }
+
+    /// A data line of fields joined by single blanks.
+    template <typename Fields>
+    void fields(const Fields& texts) {
+        std::string joined;
+        for (const auto& text : texts) {
+            if (!joined.empty()) {
+                joined += ' ';
+            }
+            joined += project_file::encodeField(text);
+        }
+        line(joined);
+    }
+
+    /// The name line, one line per data row (columns firstColumn to Cols - 1), the empty line.
+    void tableSection(std::string_view name, const GridTable& table, int firstColumn) {
+        line(name);
+        std::vector<std::string> cells;
+        for (int row = 1; row < table.rows(); ++row) {
+            cells.clear();
+            for (int col = firstColumn; col < table.cols(); ++col) {
+                cells.push_back(table.textMatrix(row, col));
+            }
+            fields(cells);
+        }
+        line();
+    }
+
+    /// "[NO ...]", the count text, an empty line, then the table section.
+    void countedTableSection(std::string_view countName, std::string_view count,
+                             std::string_view tableName, const GridTable& table) {
+        line(countName);
+        fields(std::array{std::string(count)});
+        line();
+        tableSection(tableName, table, 1);
+    }
+
+    const std::string& text() const { return m_text; }
+
+private:
+    std::string m_text;
+};
+
+/// A header line is read whole, so only line breaks have to be kept out of it.
+std::string headerLine(std::string_view text) {
+    std::string line(text);
+    for (char& character : line) {
+        if (character == '\r' || character == '\n') {
+            character = ' ';
+        }
+    }
+    return line;
+}
+
+bool isAboveZero(std::string_view text) {
+    return textValue(text) > 0;
+}
+
+void writeGenerator(LineWriter& writer, std::string_view name, const GeneratorFields& fields,
+                    std::initializer_list<int> controlNumbers) {
+    if (!isAboveZero(fields.text(2))) {
+        return;
+    }
+    writer.line(name);
+    std::vector<std::string> texts;
+    for (int controlNumber : controlNumbers) {
+        texts.push_back(fields.text(controlNumber));
+    }
+    writer.fields(texts);
+    if (fields.includingColumn == CheckState::Ticked) {
+        writer.line("WITH COLUMN");
+    } else if (fields.includingColumn == CheckState::Clear) {
+        writer.line("NO COLUMN");
+    }
+    writer.line();
+}
+
+void writeFloorWizard(LineWriter& writer, const Document& document) {
+    const FloorWizardFields& wizard = document.floorWizard;
+    bool complete = isAboveZero(wizard.length) && isAboveZero(wizard.bayCountAlongLength) &&
+                    isAboveZero(wizard.width) && isAboveZero(wizard.bayCountAlongWidth) &&
+                    isAboveZero(wizard.firstLevel) && isAboveZero(wizard.lastLevel) &&
+                    isAboveZero(wizard.levelHeight) && !wizard.floorDatabase.empty();
+    if (!complete) {
+        return;
+    }
+    writer.line("[FLOOR]");
+    writer.fields(std::array{wizard.length, wizard.bayCountAlongLength, wizard.width,
+                             wizard.bayCountAlongWidth, wizard.firstLevel, wizard.lastLevel,
+                             wizard.floorDatabase, wizard.levelHeight});
+    writer.line();
+    writer.tableSection("[FLOOR LENGTH]", document.floorLengthTable, 1);
+    writer.tableSection("[FLOOR WIDTH]", document.floorWidthTable, 1);
+}
+
+} // namespace
+
+namespace project_file {
+
+std::string encodeField(std::string_view text) {
+    if (text.empty()) {
+        return "-";
+    }
+    std::string field;
+    for (char character : text) {
+        if (character == ' ' || character == '\r' || character == '\n') {
+            field += noBreakSpace;
+        } else {
+            field += character;
+        }
+    }
+    return field;
+}
+
+std::string decodeField(std::string_view field) {
+    if (field == "-") {
+        return {};
+    }
+    std::string text;
+    for (std::size_t position = 0; position < field.size(); ++position) {
+        if (field.substr(position, noBreakSpace.size()) == noBreakSpace) {
+            text += ' ';
+            position += noBreakSpace.size() - 1;
+        } else {
+            text += field[position];
+        }
+    }
+    return text;
+}
+
+} // namespace project_file
+
+std::string ProjectFileText(const Document& document) {
+    LineWriter writer;
+    const ProjectDescription& description = document.description;
+    writer.line("KAV STEEL DESIGNER");
+    for (const std::string* text : {&description.project, &description.title,
+                                    &description.jobNumber, &description.revise,
+                                    &description.engineer, &description.checkBy}) {
+        writer.line(headerLine(*text));
+    }
+    writer.line();
+    writer.line("[MODEL]");
+    writer.line(structureKindFileWord(document.structureKind));
+    writer.line(headerLine(document.nodeCount));
+    writer.line(headerLine(document.memberCount));
+    writer.line(headerLine(document.supportCount));
+    writer.line();
+
+    writer.tableSection("[COOR]", document.nodeTable, 1);
+    writer.tableSection("[MEMBER]", document.memberTable, 1);
+    writer.tableSection("[SUPPORT]", document.supportTable, 1);
+
+    const std::initializer_list<int> trussFields{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    writeGenerator(writer, "[LATTICE]", document.lattice, trussFields);
+    writeGenerator(writer, "[HOWEROOF]", document.howeRoof, trussFields);
+    writeGenerator(writer, "[ARCH]", document.arch, trussFields);
+    writeGenerator(writer, "[PORTAL]", document.portal, {1, 2, 3, 7, 9, 10, 11, 12});
+    writeFloorWizard(writer, document);
+
+    if (isAboveZero(document.pointLoadCount)) {
+        writer.countedTableSection("[NO POINT]", document.pointLoadCount, "[POINT]",
+                                   document.pointLoadTable);
+    }
+    if (isAboveZero(document.uniformLoadCount)) {
+        writer.countedTableSection("[NO UNIFORM]", document.uniformLoadCount, "[UNIFORM]",
+                                   document.uniformLoadTable);
+    }
+    writer.tableSection("[SECTION]", document.chosenSectionTable, 0);
+    if (isAboveZero(document.floorLoadCount)) {
+        writer.countedTableSection("[NO FLOOR LOAD]", document.floorLoadCount, "[FLOOR LOAD]",
+                                   document.floorLoadTable);
+    }
+    if (isAboveZero(document.wallLoadCount)) {
+        writer.countedTableSection("[NO WALL LOAD]", document.wallLoadCount, "[WALL LOAD]",
+                                   document.wallLoadTable);
+    }
+    return encodeCodePage(writer.text());
+}
+
+void SaveProject(Document& document, const std::filesystem::path& path) {
+    std::string bytes = ProjectFileText(document);
+    std::filesystem::path temporary = path;
+    temporary += ".saving";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) {
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            throw ProjectFileError("cannot write the project file \"" + path.string() + "\"");
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (error) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        throw ProjectFileError("cannot replace the project file \"" + path.string() +
+                               "\": " + error.message());
+    }
+    document.modified = false;
+}
+
+} // namespace kav
