@@ -1,0 +1,113 @@
+// kav save and kav show: a project file's round trip, and its model as tab-separated lines.
+
+#include "command.h"
+
+#include "model/project_file.h"
+
+#include <ostream>
+
+namespace kav::cli {
+
+namespace {
+
+void printTable(std::ostream& out, std::string_view name, const GridTable& table) {
+    out << '[' << name << "]\n";
+    for (int row = 0; row < table.rows(); ++row) {
+        for (int col = 0; col < table.cols(); ++col) {
+            out << (col > 0 ? "\t" : "") << table.textMatrix(row, col);
+        }
+        out << '\n';
+    }
+    out << '\n';
+}
+
+/// Opens the project or reports why it cannot; false after a report.
+bool openProject(Document& document, const std::string& path, std::ostream& err) {
+    try {
+        OpenProject(document, path);
+        return true;
+    } catch (const ProjectFileError& error) {
+        err << "kav: " << error.what() << '\n';
+        return false;
+    }
+}
+
+int runSave(const Command& command, const std::vector<std::string>& arguments,
+            std::ostream& err) {
+    if (arguments.size() != 2) {
+        return usageError(command, err);
+    }
+    Document document;
+    if (!openProject(document, arguments[0], err)) {
+        return ExitFileError;
+    }
+    try {
+        SaveProject(document, arguments[1]);
+    } catch (const ProjectFileError& error) {
+        err << "kav: " << error.what() << '\n';
+        return ExitFileError;
+    }
+    return ExitSuccess;
+}
+
+int runShow(const Command& command, const std::vector<std::string>& arguments,
+            std::ostream& out, std::ostream& err) {
+    if (arguments.size() != 1) {
+        return usageError(command, err);
+    }
+    Document document;
+    if (!openProject(document, arguments[0], err)) {
+        return ExitFileError;
+    }
+    const ProjectDescription& description = document.description;
+    const std::pair<const char*, const std::string*> texts[] = {
+        {"Project", &description.project},     {"Title", &description.title},
+        {"Job No.", &description.jobNumber},   {"Revise", &description.revise},
+        {"Engineer", &description.engineer},   {"Check by", &description.checkBy},
+        {"No. Node", &document.nodeCount},     {"No. Member", &document.memberCount},
+        {"No. Support", &document.supportCount}, {"No. Point Load", &document.pointLoadCount},
+        {"No. Uniform Load", &document.uniformLoadCount},
+        {"No. Floor Load", &document.floorLoadCount}, {"No.Wall Load", &document.wallLoadCount},
+    };
+    out << "Kind\t" << structureKindCaption(document.structureKind) << '\n';
+    for (const auto& [caption, text] : texts) {
+        out << caption << '\t' << *text << '\n';
+    }
+    out << '\n';
+    printTable(out, "NodeTable", document.nodeTable);
+    printTable(out, "MemberTable", document.memberTable);
+    printTable(out, "SupportTable", document.supportTable);
+    printTable(out, "PointLoadTable", document.pointLoadTable);
+    printTable(out, "UniformLoadTable", document.uniformLoadTable);
+    printTable(out, "FloorLoadTable", document.floorLoadTable);
+    printTable(out, "WallLoadTable", document.wallLoadTable);
+    printTable(out, "FloorLengthTable", document.floorLengthTable);
+    printTable(out, "FloorWidthTable", document.floorWidthTable);
+    printTable(out, "ChosenSectionTable", document.chosenSectionTable);
+    return ExitSuccess;
+}
+
+Command saveCommand() {
+    Command command{"save", "IN.SDS OUT.SDS",
+                    "Opens a project file and saves it again (the round trip of Open and Save).",
+                    {}};
+    command.run = [command](const std::vector<std::string>& arguments, std::ostream&,
+                            std::ostream& err) { return runSave(command, arguments, err); };
+    return command;
+}
+
+Command showCommand() {
+    Command command{"show", "IN.SDS",
+                    "Prints the kind, the counts and every table of a project, tab-separated.",
+                    {}};
+    command.run = [command](const std::vector<std::string>& arguments, std::ostream& out,
+                            std::ostream& err) { return runShow(command, arguments, out, err); };
+    return command;
+}
+
+const CommandRegistration registerSave(saveCommand());
+const CommandRegistration registerShow(showCommand());
+
+} // namespace
+
+} // namespace kav::cli
