@@ -159,14 +159,18 @@ TEST(SectionCatalog, CandidateRowsCopyTheSeriesFields) {
     EXPECT_EQ(sectionCatalog().record(SectionSeries::Angles, 14).fieldText(19), "1.97");
 }
 
-TEST(SectionCatalog, CutBeamWithEqualRadiiTakesField12) {
+TEST(SectionCatalog, CutBeamMinimumRadiusIsField12UnlessField13IsSmaller) {
     // Equal values written differently show which field was taken.
-    const SectionRecord equal(SectionSeries::CutBeam,
-                              "T-X(kg/m) T 100.0 100 6.0 8 10 10.00 7.85 50.0 50.0 2.40 2.4 5 10");
-    EXPECT_EQ(equal.candidateRow().minimumRadius(), "2.40");
-    const SectionRecord stemWeaker(SectionSeries::CutBeam,
-                                   "T-X(kg/m) T 100.0 100 6.0 8 10 10.00 7.85 50 50 2.39 2.4 5 10");
-    EXPECT_EQ(stemWeaker.candidateRow().minimumRadius(), "2.39");
+    const std::pair<std::string, std::string> cases[] = {
+        {"2.40 2.4", "2.40"},
+        {"2.39 2.4", "2.39"},
+        {"2.41 2.4", "2.4"},
+    };
+    for (const auto& [radii, expected] : cases) {
+        const std::string line = "T-X(kg/m) T 100.0 100 6.0 8 10 10.00 7.85 50 50 " + radii + " 5 10";
+        const SectionRecord tee(SectionSeries::CutBeam, line);
+        EXPECT_EQ(tee.candidateRow().minimumRadius(), expected) << radii;
+    }
 }
 
 TEST(SectionCatalog, NominalWeightIsTheThirdPieceOfTheDesignation) {
