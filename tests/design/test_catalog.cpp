@@ -167,7 +167,8 @@ TEST(SectionCatalog, CutBeamMinimumRadiusIsField12UnlessField13IsSmaller) {
         {"2.41 2.4", "2.4"},
     };
     for (const auto& [radii, expected] : cases) {
-        const std::string line = "T-X(kg/m) T 100.0 100 6.0 8 10 10.00 7.85 50 50 " + radii + " 5 10";
+        const std::string line =
+            "T-X(kg/m) T 100.0 100 6.0 8 10 10.00 7.85 50 50 " + radii + " 5 10";
         const SectionRecord tee(SectionSeries::CutBeam, line);
         EXPECT_EQ(tee.candidateRow().minimumRadius(), expected) << radii;
     }
