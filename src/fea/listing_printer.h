@@ -1,0 +1,56 @@
+#pragma once
+// The printer of the analysis listing. It works like the line printer the engine was written
+// for: a print statement is a sequence of items joined directly or by a zone step (to the next
+// 14-column print zone), and a statement that ends with a join or a zone step leaves its line
+// open for the next one. Numbers are printed free-format (shortest text between blanks) or by
+// one of the system's masks.
+//
+// The printer builds one line at a time in its own buffer and hands finished lines, ended by
+// CR LF, to the stream it was given; the caller owns that stream and keeps it alive.
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace kav::fea {
+
+class ListingPrinter {
+public:
+    static constexpr std::size_t zoneWidth = 14;
+
+    explicit ListingPrinter(std::ostream& out) : m_out(out) {}
+    ListingPrinter(const ListingPrinter&) = delete;
+    ListingPrinter& operator=(const ListingPrinter&) = delete;
+    /// Writes an open line as it stands (without a line end), as a closed file would keep it.
+    ~ListingPrinter();
+
+    /// A text item, joined directly.
+    ListingPrinter& text(std::string_view item);
+    /// A free-format number: "-" or " ", the shortest decimal text, " ".
+    ListingPrinter& number(double value);
+    /// A whole number without added blanks.
+    ListingPrinter& plain(long long value);
+    /// A number by one of the system's masks ("0.0000E+00", "####0", "00", ...).
+    ListingPrinter& masked(double value, std::string_view mask);
+    /// Pads with blanks to the start of the next print zone (at least one blank).
+    ListingPrinter& zone();
+    /// Ends the open line; with nothing open this prints an empty line (an empty statement).
+    void endLine();
+    /// A statement of one text item.
+    void line(std::string_view item);
+    void emptyLines(int count);
+    /// Hands the open text to the stream without ending the line.
+    void flush();
+
+    /// Number of characters on the open line.
+    std::size_t column() const { return m_line.size(); }
+    /// The free-format text of a number; throws InputFileFailure for a value that is not finite.
+    static std::string freeFormat(double value);
+
+private:
+    std::ostream& m_out;
+    std::string m_line;
+};
+
+} // namespace kav::fea
