@@ -11,6 +11,8 @@ namespace {
 // Sx Sy (cm3). Values of the TIS 1227 / JIS G3192 tables; where a table gives no elastic
 // modulus, Sx = Ix / (d/2) and Sy = Iy / (bf/2). The sizes 300x305x15x15, 456x201x10x17,
 // 446x302x13x21 and 494x302x13x21 are computed from their dimensions, fillets included.
+// Corrected misprints of the printed tables: the areas of 350x357x19x19 (198.4), 400x200x8x13
+// (84.12), 582x300 (174.5) and 612x202 (170.7), Ix of 612x202 and iy of 386x299 (7.21).
 constexpr std::array<std::string_view, 75> hSectionLines{
     "H-100X100X17.2(kg/m) W 100 100 6 8 10 0 21.9 17.2 383 134 4.2 2.47 77 27",
     "H-125X125X23.8(kg/m) W 125 125 6.5 9 10 0 30.31 23.8 847 293 5.29 3.11 136 47",
@@ -127,6 +129,8 @@ constexpr std::array<std::string_view, 11> channelLines{
 // ANGLES (equal legs): A B t r1 r2 (mm), area (cm2), weight (kg/m), Cx Cy (cm),
 // Ix Iy Iu Iv (cm4), rx ry ru rv (cm), tan of the principal angle, Sx Sy (cm3).
 // 75x75x8 and 100x100x10 are computed from their dimensions, fillets and toe radii included.
+// Corrected misprints: the area of 80x80x6, Sx of 75x75x9, Iu of 150x150x19 and 175x175x15;
+// rv of 100x100x7 is the catalogue's own 1.97.
 constexpr std::array<std::string_view, 30> angleLines{
     "L-50X50X3.06(kg/m) L 50 50 4 6.5 3 3.89 3.06 1.37 1.37 9.06 9.06 14.4 3.76 1.53 1.53 1.92"
         " 0.98 0 2.49 2.49",
