@@ -111,6 +111,10 @@ struct Document {
     // Analysis results, read back from the listing.
     GridTable memberForceTable;
 
+    // The main window's design-load caption, set by the generators and the floor wizard.
+    std::string designLoadCaption;
+    bool designLoadCaptionVisible = false;
+
     // Held for the run only, never saved.
     std::string steelGrade = "SS400 / SM400";
     std::string mainTrussName;

@@ -1,0 +1,72 @@
+#include "input/geometry.h"
+
+#include "model/numbers.h"
+#include "model/table_layouts.h"
+#include "model/table_operations.h"
+
+#include <array>
+#include <string>
+
+namespace kav {
+
+namespace {
+constexpr int generatorRows = 1000;
+}
+
+void ApplyGeometryCountLayouts(Document& document) {
+    ApplyCountLayout(document.nodeTable, layouts::node, document.nodeCount);
+    ApplyCountLayout(document.memberTable, layouts::member, document.memberCount);
+    ApplyCountLayout(document.supportTable, layouts::support, document.supportCount);
+}
+
+void PrepareTablesForGenerator(Document& document) {
+    ApplyLayout(document.nodeTable, layouts::node, generatorRows, 4, 1, 1);
+    ApplyLayout(document.memberTable, layouts::member, generatorRows, 7, 1, 1);
+}
+
+void LoadSampleFloor(Document& document) {
+    document.structureKind = StructureKind::Floor;
+    document.nodeCount = "12";
+    document.memberCount = "17";
+    document.supportCount = "4";
+    ApplyGeometryCountLayouts(document);
+
+    const std::array<int, 3> xs{0, 4, 8};
+    for (int node = 1; node <= 12; ++node) {
+        GridTable& nodes = document.nodeTable;
+        nodes.setTextMatrix(node, 1, std::to_string(node));
+        nodes.setTextMatrix(node, 2, std::to_string(xs[static_cast<std::size_t>((node - 1) % 3)]));
+        nodes.setTextMatrix(node, 3, std::to_string(3 * ((node - 1) / 3)));
+    }
+    const std::array<std::array<int, 2>, 17> members{{{1, 2}, {2, 3}, {4, 5}, {5, 6}, {7, 8},
+                                                      {8, 9}, {10, 11}, {11, 12}, {1, 4},
+                                                      {2, 5}, {3, 6}, {4, 7}, {5, 8}, {6, 9},
+                                                      {7, 10}, {8, 11}, {9, 12}}};
+    for (int member = 1; member <= 17; ++member) {
+        const auto& ends = members[static_cast<std::size_t>(member - 1)];
+        document.memberTable.setTextMatrix(member, 1, std::to_string(member));
+        document.memberTable.setTextMatrix(member, 2, std::to_string(ends[0]));
+        document.memberTable.setTextMatrix(member, 3, std::to_string(ends[1]));
+    }
+    const std::array<int, 4> supported{1, 3, 10, 12};
+    for (int row = 1; row <= 4; ++row) {
+        WriteRow(document.supportTable, row, supported[static_cast<std::size_t>(row - 1)], 1, 1, 0);
+    }
+    document.modified = true;
+}
+
+bool GeometryCountsPresent(const Document& document) {
+    return textValue(document.nodeCount) > 0 && textValue(document.memberCount) > 0 &&
+           textValue(document.supportCount) > 0;
+}
+
+bool AcceptGeometry(Document& document) {
+    document.memberSectionTable.setRows(1);
+    if (!GeometryCountsPresent(document)) {
+        return false;
+    }
+    CopyElementColumn(document.memberTable, document.memberSectionTable);
+    return true;
+}
+
+} // namespace kav

@@ -1,0 +1,27 @@
+#pragma once
+// What the geometry window does to the model: counts, the sample floor, "OK".
+
+#include "model/document.h"
+
+namespace kav {
+
+/// The count rule on the node, member and support tables from their three counts
+/// (what leaving a count field, and showing the window, do).
+void ApplyGeometryCountLayouts(Document& document);
+
+/// The node and member tables laid out with 1000 rows, their data kept, while a generator
+/// window is open.
+void PrepareTablesForGenerator(Document& document);
+
+/// What a double click on "Coordinate" loads: a floor of 12 nodes, 17 members, 4 supports.
+void LoadSampleFloor(Document& document);
+
+/// What "OK" does to the model: every section choice is discarded and, when the three counts
+/// are above 0, the "Member" column follows the member table. True when the model is to be
+/// redrawn (the three counts are above 0).
+bool AcceptGeometry(Document& document);
+
+/// True when the three geometry counts all have values above 0.
+bool GeometryCountsPresent(const Document& document);
+
+} // namespace kav

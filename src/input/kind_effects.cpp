@@ -1,0 +1,39 @@
+#include "input/kind_effects.h"
+
+#include "model/table_operations.h"
+
+namespace kav {
+
+namespace {
+constexpr int momentZColumn = 7;
+}
+
+bool AnalysisResultsComplete(const Document& document) {
+    return document.memberForceTable.dataRows() > 0 &&
+           IsColumnComplete(document.memberForceTable, momentZColumn);
+}
+
+KindEffects kindEffects(const Document& document) {
+    KindEffects effects;
+    switch (document.structureKind) {
+    case StructureKind::Truss:
+        effects.trussGenerators = true;
+        effects.bracing = AnalysisResultsComplete(document);
+        effects.pointLoads = true;
+        break;
+    case StructureKind::Frame:
+        effects.portal = true;
+        effects.pointLoads = true;
+        break;
+    case StructureKind::Floor:
+        effects.floor = true;
+        effects.uniformLoads = true;
+        effects.floorViews = true;
+        break;
+    case StructureKind::None:
+        break;
+    }
+    return effects;
+}
+
+} // namespace kav

@@ -1,0 +1,18 @@
+#pragma once
+// What the force window does to the model.
+
+#include "model/document.h"
+
+namespace kav {
+
+/// Leaving the point load count: a count above 0 lays the table out by the count rule; any
+/// other count is emptied and leaves 49 empty rows.
+void ApplyPointLoadCount(Document& document);
+/// The same for the uniform load count and its table.
+void ApplyUniformLoadCount(Document& document);
+
+/// What "OK" asks of the main window: true when the point load table is complete, so the model
+/// and its loads are to be drawn and the "Load" view box ticked.
+bool AcceptForces(Document& document);
+
+} // namespace kav

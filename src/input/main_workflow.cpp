@@ -1,0 +1,71 @@
+#include "input/main_workflow.h"
+
+#include "input/kind_effects.h"
+#include "model/table_layouts.h"
+#include "model/table_operations.h"
+
+namespace kav {
+
+void NewProject(Document& document) {
+    document.view = ViewOptions{};
+    ClearDataCells(document.memberSectionTable);
+
+    document.nodeCount.clear();
+    document.memberCount.clear();
+    document.supportCount.clear();
+    ClearDataCells(document.nodeTable);
+    ClearDataCells(document.memberTable);
+    ClearDataCells(document.supportTable);
+
+    document.pointLoadCount.clear();
+    document.uniformLoadCount.clear();
+    ClearDataCells(document.pointLoadTable);
+    ClearDataCells(document.uniformLoadTable);
+
+    ProjectDescription& description = document.description;
+    description = ProjectDescription{};
+    description.project = "KAV Design Kit";
+
+    document.chosenSectionTable.clear();
+    ApplyLayout(document.chosenSectionTable, layouts::chosenSections, 2, 5, 1, 0);
+    document.chosenSectionTable.setRows(1);
+
+    ClearDataCells(document.memberForceTable);
+    document.designLoadCaptionVisible = false;
+    document.modified = false;
+}
+
+LoadingTarget loadingTarget(const Document& document) {
+    if (document.structureKind == StructureKind::Floor) {
+        return IsComplete(document.nodeTable) ? LoadingTarget::FloorLoadingWindow
+                                              : LoadingTarget::MainWindow;
+    }
+    return LoadingTarget::ForceWindow;
+}
+
+ReportAction reportAction(const Document& document) {
+    const GridTable& sections = document.memberSectionTable;
+    for (int row = 1; row < sections.rows(); ++row) {
+        if (sections.cols() > 1 && sections.textMatrix(row, 1) == "O/S") {
+            return ReportAction::NotAllPass;
+        }
+    }
+    if (sections.rows() < 2 || sections.cols() < 2 || sections.textMatrix(1, 1).empty()) {
+        return ReportAction::NoDesignYet;
+    }
+    return ReportAction::OpenReport;
+}
+
+bool GroupDesignReady(const Document& document) {
+    constexpr int groupColumn = 6;
+    const GridTable& sections = document.memberSectionTable;
+    return sections.rows() > 1 && sections.cols() > 1 && !sections.textMatrix(1, 1).empty() &&
+           AnalysisResultsComplete(document) &&
+           IsColumnComplete(document.memberTable, groupColumn);
+}
+
+bool ViewRedrawAllowed(const Document& document) {
+    return IsComplete(document.supportTable) && IsComplete(document.nodeTable);
+}
+
+} // namespace kav

@@ -1,0 +1,32 @@
+#pragma once
+// What the main window's project and workflow buttons decide and do to the model.
+
+#include "model/document.h"
+
+namespace kav {
+
+/// What "Project" does to the model: view boxes and "Grouping" cleared, the geometry, the
+/// point and uniform loads, the section choices, the chosen sections and the results emptied,
+/// the description back to its new-project texts. The kind, the lock, the generator and
+/// floor wizard fields, the floor span tables, the floor and wall loads and the grade stay.
+void NewProject(Document& document);
+
+enum class LoadingTarget { ForceWindow, FloorLoadingWindow, MainWindow };
+
+/// Where "2. Loading" goes.
+LoadingTarget loadingTarget(const Document& document);
+
+enum class ReportAction { NotAllPass, NoDesignYet, OpenReport };
+
+/// What "5. Report" does: refuse with "Some Members Not Pass the Design Criterion" while a
+/// member reads "O/S", nothing before a design, otherwise open the report.
+ReportAction reportAction(const Document& document);
+
+/// True when "Group / Design" may act: a design is there, the analysis results are complete and
+/// every member has a group.
+bool GroupDesignReady(const Document& document);
+
+/// True when the view boxes may redraw: the node and support tables are complete.
+bool ViewRedrawAllowed(const Document& document);
+
+} // namespace kav

@@ -1,0 +1,142 @@
+#include "input/geometry.h"
+#include "input/kind_effects.h"
+#include "input/loads.h"
+#include "input/main_workflow.h"
+#include "model/table_layouts.h"
+
+#include <gtest/gtest.h>
+
+namespace kav {
+namespace {
+
+TEST(Geometry, SampleFloorAndAcceptingIt) {
+    Document document;
+    document.geometryLocked = true;
+    LoadSampleFloor(document);
+    EXPECT_EQ(document.structureKind, StructureKind::Floor);
+    EXPECT_EQ(document.nodeTable.dataRows(), 12);
+    EXPECT_EQ(document.nodeTable.textMatrix(5, 2), "4");
+    EXPECT_EQ(document.nodeTable.textMatrix(12, 3), "9");
+    EXPECT_EQ(document.memberTable.textMatrix(9, 2), "1");
+    EXPECT_EQ(document.memberTable.textMatrix(9, 3), "4");
+    EXPECT_EQ(document.memberTable.textMatrix(17, 3), "12");
+    EXPECT_EQ(document.supportTable.textMatrix(3, 1), "10");
+    EXPECT_EQ(document.supportTable.textMatrix(3, 4), "0");
+
+    document.memberSectionTable.setTextMatrix(1, 1, "H-100X100X17.2(kg/m)");
+    EXPECT_TRUE(AcceptGeometry(document));
+    EXPECT_EQ(document.memberSectionTable.dataRows(), 17);
+    EXPECT_EQ(document.memberSectionTable.textMatrix(1, 1), "") << "section choices discarded";
+    EXPECT_EQ(document.memberSectionTable.textMatrix(17, 0), "17");
+
+    document.supportCount = "";
+    EXPECT_FALSE(AcceptGeometry(document));
+    EXPECT_EQ(document.memberSectionTable.dataRows(), 0);
+}
+
+TEST(Geometry, CountChangesKeepTypedRows) {
+    Document document;
+    document.nodeCount = "4";
+    ApplyGeometryCountLayouts(document);
+    document.nodeTable.setTextMatrix(4, 1, "4");
+    document.nodeCount = "6";
+    ApplyGeometryCountLayouts(document);
+    EXPECT_EQ(document.nodeTable.dataRows(), 6);
+    EXPECT_EQ(document.nodeTable.textMatrix(4, 1), "4");
+    PrepareTablesForGenerator(document);
+    EXPECT_EQ(document.memberTable.rows(), 1000);
+}
+
+TEST(KindEffects, EachKindEnablesItsWindows) {
+    Document document;
+    document.structureKind = StructureKind::Truss;
+    KindEffects truss = kindEffects(document);
+    EXPECT_TRUE(truss.trussGenerators && truss.pointLoads);
+    EXPECT_FALSE(truss.portal || truss.floor || truss.bracing || truss.uniformLoads ||
+                 truss.floorViews);
+
+    document.memberForceTable.setRows(4);
+    for (int row = 1; row < 4; ++row) {
+        document.memberForceTable.setTextMatrix(row, 7, "0.0000E+00");
+    }
+    EXPECT_TRUE(kindEffects(document).bracing) << "a truss with complete results";
+
+    document.structureKind = StructureKind::Frame;
+    KindEffects frame = kindEffects(document);
+    EXPECT_TRUE(frame.portal && frame.pointLoads && !frame.uniformLoads && !frame.bracing);
+
+    document.structureKind = StructureKind::Floor;
+    KindEffects floor = kindEffects(document);
+    EXPECT_TRUE(floor.floor && floor.uniformLoads && floor.floorViews && !floor.pointLoads);
+}
+
+TEST(Loads, CountsNotAboveZeroAreEmptied) {
+    Document document;
+    document.pointLoadCount = "0";
+    ApplyPointLoadCount(document);
+    EXPECT_EQ(document.pointLoadCount, "");
+    EXPECT_EQ(document.pointLoadTable.dataRows(), 49);
+    document.pointLoadTable.setTextMatrix(2, 1, "kept");
+    document.pointLoadCount = "3";
+    ApplyPointLoadCount(document);
+    EXPECT_EQ(document.pointLoadTable.dataRows(), 3);
+    EXPECT_EQ(document.pointLoadTable.textMatrix(2, 1), "kept");
+    EXPECT_FALSE(AcceptForces(document));
+    EXPECT_FALSE(document.view.loads);
+    for (int row = 1; row <= 3; ++row) {
+        for (int col = 1; col <= 3; ++col) {
+            document.pointLoadTable.setTextMatrix(row, col, "1");
+        }
+    }
+    EXPECT_TRUE(AcceptForces(document));
+    EXPECT_TRUE(document.view.loads);
+}
+
+TEST(MainWorkflow, NewProjectKeepsKindAndFloorLoads) {
+    Document document;
+    LoadSampleFloor(document);
+    document.floorLoadCount = "1";
+    document.floorLoadTable.setTextMatrix(1, 1, "5");
+    document.view.nodes = true;
+    document.description.title = "Old";
+    document.chosenSectionTable.setRows(3);
+    NewProject(document);
+    EXPECT_EQ(document.structureKind, StructureKind::Floor);
+    EXPECT_EQ(document.floorLoadTable.textMatrix(1, 1), "5");
+    EXPECT_EQ(document.nodeCount, "");
+    EXPECT_EQ(document.nodeTable.textMatrix(1, 1), "");
+    EXPECT_EQ(document.nodeTable.dataRows(), 12) << "row counts stay until the next count rule";
+    EXPECT_FALSE(document.view.nodes);
+    EXPECT_EQ(document.description.project, "KAV Design Kit");
+    EXPECT_EQ(document.description.title, "Unknown Title");
+    EXPECT_EQ(document.chosenSectionTable.rows(), 1);
+}
+
+TEST(MainWorkflow, LoadingReportAndGroupDesignConditions) {
+    Document document;
+    document.structureKind = StructureKind::Truss;
+    EXPECT_EQ(loadingTarget(document), LoadingTarget::ForceWindow);
+    document.structureKind = StructureKind::Floor;
+    EXPECT_EQ(loadingTarget(document), LoadingTarget::MainWindow) << "incomplete node table";
+    LoadSampleFloor(document);
+    EXPECT_EQ(loadingTarget(document), LoadingTarget::FloorLoadingWindow);
+
+    AcceptGeometry(document);
+    EXPECT_EQ(reportAction(document), ReportAction::NoDesignYet);
+    document.memberSectionTable.setTextMatrix(1, 1, "H-100X100X17.2(kg/m)");
+    EXPECT_EQ(reportAction(document), ReportAction::OpenReport);
+    document.memberSectionTable.setTextMatrix(5, 1, "O/S");
+    EXPECT_EQ(reportAction(document), ReportAction::NotAllPass);
+
+    EXPECT_FALSE(GroupDesignReady(document)) << "no results, no groups";
+    document.memberForceTable.setRows(2);
+    document.memberForceTable.setTextMatrix(1, 7, "1");
+    EXPECT_FALSE(GroupDesignReady(document)) << "an empty Group cell";
+    for (int row = 1; row <= 17; ++row) {
+        document.memberTable.setTextMatrix(row, 6, "1");
+    }
+    EXPECT_TRUE(GroupDesignReady(document));
+}
+
+} // namespace
+} // namespace kav
