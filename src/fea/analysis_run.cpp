@@ -66,11 +66,31 @@ int loadStepCount(DeckReader& deck)
     return steps;
 }
 
-AnalysisOutcome RunAnalysis(const std::string& deckPath, const std::string& listingPath,
+AnalysisOutcome RunAnalysis(DeckReader& deck, std::ostream& listingStream,
                             ProgressSink& progress)
 {
     using Status = AnalysisOutcome::Status;
     addBanner(progress);
+    ListingPrinter listing(listingStream);
+    try {
+        runSteps(deck, listing, progress, loadStepCount(deck));
+        listing.line(" ");
+        listing.text(" ").text("*********** NORMAL EXIT FROM MAIN PROGRAM *********");
+        listing.endLine();
+    } catch (const InputFileFailure& failure) {
+        return {Status::InputFileFailure, failure.what()};
+    } catch (const NumberOverflow& overflow) {
+        return {Status::InputFileFailure, overflow.what()};
+    } catch (const std::bad_alloc&) {
+        return {Status::InputFileFailure, "out of memory"};
+    }
+    return {};
+}
+
+AnalysisOutcome RunAnalysis(const std::string& deckPath, const std::string& listingPath,
+                            ProgressSink& progress)
+{
+    using Status = AnalysisOutcome::Status;
 
     DeckReader deck;
     try {
@@ -83,22 +103,7 @@ AnalysisOutcome RunAnalysis(const std::string& deckPath, const std::string& list
         return {Status::FileError, "cannot create the listing " + listingPath};
     }
 
-    AnalysisOutcome outcome;
-    {
-        ListingPrinter listing(file);
-        try {
-            runSteps(deck, listing, progress, loadStepCount(deck));
-            listing.line(" ");
-            listing.text(" ").text("*********** NORMAL EXIT FROM MAIN PROGRAM *********");
-            listing.endLine();
-        } catch (const InputFileFailure& failure) {
-            outcome = {Status::InputFileFailure, failure.what()};
-        } catch (const NumberOverflow& overflow) {
-            outcome = {Status::InputFileFailure, overflow.what()};
-        } catch (const std::bad_alloc&) {
-            outcome = {Status::InputFileFailure, "out of memory"};
-        }
-    }
+    AnalysisOutcome outcome = RunAnalysis(deck, file, progress);
     file.close();
     if (outcome.succeeded() && file.fail()) {
         return {Status::InputFileFailure, "cannot write the listing " + listingPath};

@@ -6,6 +6,7 @@
 #include "fea/deck_reader.h"
 #include "fea/progress_sink.h"
 
+#include <ostream>
 #include <string>
 
 namespace kav::fea {
@@ -26,6 +27,10 @@ struct AnalysisOutcome {
 /// and the progress lines to progress.
 AnalysisOutcome RunAnalysis(const std::string& deckPath, const std::string& listingPath,
                             ProgressSink& progress);
+
+/// The same run on a deck already read, printing the listing to a stream the caller owns
+/// (a FileError is then never returned).
+AnalysisOutcome RunAnalysis(DeckReader& deck, std::ostream& listing, ProgressSink& progress);
 
 /// The number of load steps of a deck: columns 36 to 40 of the record two lines after the
 /// first line that is exactly "MESH"; 0 when there is none.

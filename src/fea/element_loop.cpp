@@ -14,37 +14,6 @@ namespace {
 
 constexpr int highestElementClass = 40;
 
-void gatherElement(EngineState& state, ElementCall& call, int e)
-{
-    const ProblemSize& size = state.size;
-    call.element = e;
-    call.materialSet = state.materialOf(e);
-    call.NEL = 0;
-    for (int k = 1; k <= size.NEN; ++k) {
-        int stored = state.IX(k, e);
-        call.nodes[k - 1] = stored;
-        int n = std::abs(stored);
-        double* xl = call.XL.data() + (k - 1) * localCoordinates;
-        int* ld = call.LD.data() + (k - 1) * size.NDF;
-        double* ul = call.UL.data() + (k - 1) * size.NDF;
-        std::fill(xl, xl + localCoordinates, 0.0);
-        if (n == 0) {
-            std::fill(ld, ld + size.NDF, 0);
-            std::fill(ul, ul + size.NDF, 0.0);
-            continue;
-        }
-        for (int i = 1; i <= std::min(size.NDM, localCoordinates); ++i) {
-            xl[i - 1] = state.X(i, n);
-        }
-        for (int j = 1; j <= size.NDF; ++j) {
-            int equation = state.equation(j, n);
-            ld[j - 1] = equation;
-            ul[j - 1] = equation > 0 ? state.nodalSolution[equation] : state.F(j, n);
-        }
-        call.NEL = k;
-    }
-}
-
 void visitElement(Engine& engine, ElementCall& call, int e, bool assembleMatrix,
                   bool assembleVector)
 {
@@ -75,6 +44,37 @@ void reportLoopStart(Engine& engine, const char* heading)
 }
 
 } // namespace
+
+void gatherElement(EngineState& state, ElementCall& call, int e)
+{
+    const ProblemSize& size = state.size;
+    call.element = e;
+    call.materialSet = state.materialOf(e);
+    call.NEL = 0;
+    for (int k = 1; k <= size.NEN; ++k) {
+        int stored = state.IX(k, e);
+        call.nodes[k - 1] = stored;
+        int n = std::abs(stored);
+        double* xl = call.XL.data() + (k - 1) * localCoordinates;
+        int* ld = call.LD.data() + (k - 1) * size.NDF;
+        double* ul = call.UL.data() + (k - 1) * size.NDF;
+        std::fill(xl, xl + localCoordinates, 0.0);
+        if (n == 0) {
+            std::fill(ld, ld + size.NDF, 0);
+            std::fill(ul, ul + size.NDF, 0.0);
+            continue;
+        }
+        for (int i = 1; i <= std::min(size.NDM, localCoordinates); ++i) {
+            xl[i - 1] = state.X(i, n);
+        }
+        for (int j = 1; j <= size.NDF; ++j) {
+            int equation = state.equation(j, n);
+            ld[j - 1] = equation;
+            ul[j - 1] = equation > 0 ? state.nodalSolution[equation] : state.F(j, n);
+        }
+        call.NEL = k;
+    }
+}
 
 void ElementCall::resize(const ProblemSize& size)
 {

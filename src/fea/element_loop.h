@@ -38,6 +38,9 @@ struct ElementCall {
     double xl(int i, int k) const { return XL[(k - 1) * localCoordinates + i - 1]; }
 };
 
+/// Fills the call with element e's nodes, coordinates, equations and displacements.
+void gatherElement(EngineState& state, ElementCall& call, int e);
+
 /// Visits the elements for a switch (3 stiffness, 4 resultants, 6 residual) and assembles the
 /// matrix and/or the vector of each.
 void ElementLoop(Engine& engine, int switchValue, bool assembleMatrix, bool assembleVector);

@@ -1,0 +1,46 @@
+#pragma once
+// The analysis deck: the model tables written as the fixed-column records the engine reads.
+//
+// Every model becomes a 3-D frame of beam elements with six degrees of freedom per node and one
+// extra node, the reference node, that orients all members. Truss, frame and floor models
+// differ only in their material properties, boundary codes and loads.
+
+#include "model/document.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace kav {
+
+/// A model that the deck cannot carry: a text longer than its field, a character that is not
+/// plain ASCII, a number beyond 16 bits. The message names the table, row and column (or the
+/// count) and is meant for the user.
+class AnalysisDeckError : public std::runtime_error {
+public:
+    explicit AnalysisDeckError(const std::string& what) : std::runtime_error(what) {}
+};
+
+/// The deck file could not be written; the message names the file.
+class AnalysisDeckFileError : public std::runtime_error {
+public:
+    explicit AnalysisDeckFileError(const std::string& what) : std::runtime_error(what) {}
+};
+
+/// The text preceded by (width - its length) blanks; a longer text is returned unchanged.
+std::string RightJustify(std::string_view text, int width);
+
+/// The bytes of the deck of a document, every line ended by CR LF.
+/// Throws AnalysisDeckError, before anything is produced, for a model the deck cannot carry.
+std::string AnalysisDeckText(const Document& document);
+
+/// Writes the deck to the path: beside it first, then in its place, so a refused model or a
+/// failed write leaves the previous deck as it was.
+/// Throws AnalysisDeckError (the model) or AnalysisDeckFileError (the file).
+void WriteAnalysisDeck(const Document& document, const std::filesystem::path& path);
+
+/// Writes the deck to kav.dat of the run file folder, creating the folder when needed.
+void WriteAnalysisDeck(const Document& document);
+
+} // namespace kav
