@@ -1,0 +1,397 @@
+#include "fea/deck_writer.h"
+
+#include "model/numbers.h"
+#include "model/run_files.h"
+#include "model/table_layouts.h"
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <limits>
+#include <vector>
+
+namespace kav {
+
+namespace {
+
+constexpr int wholeWidth = 5; // node and member numbers, codes, counts
+constexpr int realWidth = 10; // coordinates, loads, properties
+constexpr int largestWhole = std::numeric_limits<std::int16_t>::max();
+constexpr int smallestWhole = std::numeric_limits<std::int16_t>::min();
+
+constexpr std::string_view macroCards[] = {"END",  "LINE", "TANG", "FORM", "SOLV",
+                                           "STRE", "DISP", "END",  "STOP"};
+
+/// A model table with the names its messages use.
+struct NamedTable {
+    const GridTable& table;
+    const TableLayout& layout;
+    std::string_view name;
+
+    const std::string& text(int row, int col) const { return table.textMatrix(row, col); }
+
+    /// "The member table, row 3, column "Node1"": where a refused text sits.
+    std::string place(int row, int col) const {
+        std::string caption = col < layout.columnCount() ? layout.captions[col]
+                                                          : std::to_string(col);
+        return "The " + std::string(name) + ", row " + std::to_string(row) + ", column \"" +
+               caption + "\"";
+    }
+};
+
+/// Only printable ASCII keeps every field in its columns: one byte is one column, and no
+/// line end can split a record.
+bool isPlainAscii(std::string_view text) {
+    for (char character : text) {
+        if (character < ' ' || character > '~') {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The text right-justified in its field, or a refusal whose subject, such as
+/// "The node table, row 2, column "X (m.)" holds", is built only when it is needed.
+template <typename Subject>
+std::string fitted(std::string_view text, int width, const Subject& subject) {
+    if (!isPlainAscii(text)) {
+        throw AnalysisDeckError(std::string(subject()) + " \"" + std::string(text) +
+                                "\", which has a character the analysis deck cannot carry.");
+    }
+    if (static_cast<int>(text.size()) > width) {
+        throw AnalysisDeckError(std::string(subject()) + " \"" + std::string(text) +
+                                "\", more than the " + std::to_string(width) +
+                                " characters of its field in the analysis deck.");
+    }
+    return RightJustify(text, width);
+}
+
+/// fitted() for a computed value: "The reference node's number is".
+std::string fittedValue(std::string_view text, int width, std::string_view subject) {
+    return fitted(text, width, [subject] { return subject; });
+}
+
+/// A cell copied as it stands; an empty cell gives emptyText.
+std::string cellField(const NamedTable& source, int row, int col, int width,
+                      std::string_view emptyText = {}) {
+    const std::string& text = source.text(row, col);
+    if (text.empty()) {
+        return RightJustify(emptyText, width);
+    }
+    return fitted(text, width, [&] { return source.place(row, col) + " holds"; });
+}
+
+/// The whole number of a cell (halves to even); a value beyond 16 bits is refused.
+int wholeCell(const NamedTable& source, int row, int col) {
+    try {
+        return wholeValue(source.text(row, col));
+    } catch (const NumberOverflow&) {
+        throw AnalysisDeckError(source.place(row, col) + " holds \"" + source.text(row, col) +
+                                "\", not a whole number from -32768 to 32767.");
+    }
+}
+
+/// The integer part of a count text as a 16-bit whole number.
+int countValue(std::string_view text, std::string_view name) {
+    int count = integerPart(textValue(text));
+    if (count < smallestWhole || count > largestWhole) {
+        throw AnalysisDeckError("The " + std::string(name) + " \"" + std::string(text) +
+                                "\" is not a whole number from -32768 to 32767.");
+    }
+    return count;
+}
+
+struct ReferenceNode {
+    int number = 1;
+    std::string x = "1";
+    std::string y = "1";
+};
+
+std::string referenceCoordinate(float largest, std::string_view axis) {
+    float value = largest + 1.0f;
+    if (!std::isfinite(value)) {
+        throw AnalysisDeckError("The largest " + std::string(axis) +
+                                " of the node table is beyond single precision, so the "
+                                "reference node of the analysis deck cannot be placed.");
+    }
+    return shortestSingle(value);
+}
+
+/// One node beyond the largest node number, X and Y of the node table: it orients the local
+/// axes of every member.
+ReferenceNode referenceNode(const NamedTable& nodes) {
+    int largestNode = 0;
+    float largestX = 0.0f;
+    float largestY = 0.0f;
+    for (int row = 1; row <= nodes.table.dataRows(); ++row) {
+        int node = wholeCell(nodes, row, 1);
+        float x = singleValue(nodes.text(row, 2));
+        float y = singleValue(nodes.text(row, 3));
+        bool first = row == 1;
+        largestNode = first || node > largestNode ? node : largestNode;
+        largestX = first || x > largestX ? x : largestX;
+        largestY = first || y > largestY ? y : largestY;
+    }
+    if (largestNode == largestWhole) {
+        throw AnalysisDeckError("The node table's largest node number, 32767, leaves no number "
+                                "for the reference node of the analysis deck.");
+    }
+    return {largestNode + 1, referenceCoordinate(largestX, "X (m.)"),
+            referenceCoordinate(largestY, "Y (m.)")};
+}
+
+/// The floor load of one member and the uniform load row that gave it.
+struct FloorLoad {
+    float value = 0.0f;
+    int row = 0;
+};
+
+/// Member numbers 1 to the member table's data rows; a member listed twice takes its last row.
+/// Rows naming member 0 (empty rows) are passed over.
+std::vector<FloorLoad> floorLoads(const NamedTable& members, const NamedTable& loads) {
+    const int memberRows = members.table.dataRows();
+    std::vector<FloorLoad> list(static_cast<std::size_t>(memberRows) + 1);
+    for (int row = 1; row <= loads.table.dataRows(); ++row) {
+        int member = wholeCell(loads, row, 1);
+        if (member == 0) {
+            continue;
+        }
+        if (member < 0 || member > memberRows) {
+            throw AnalysisDeckError(loads.place(row, 1) + " holds \"" + loads.text(row, 1) +
+                                    "\", not a member number from 1 to " +
+                                    std::to_string(memberRows) + ".");
+        }
+        float value = singleValue(loads.text(row, 2));
+        if (!std::isfinite(value)) {
+            throw AnalysisDeckError(loads.place(row, 2) + " holds \"" + loads.text(row, 2) +
+                                    "\", beyond single precision.");
+        }
+        list[static_cast<std::size_t>(member)] = {value, row};
+    }
+    return list;
+}
+
+/// The deck's lines, each ended by CR LF.
+class DeckText {
+public:
+    void line(std::string_view text) {
+        m_text += text;
+        m_text += "\r\n";
+    }
+    std::string take() { return std::move(m_text); }
+
+private:
+    std::string m_text;
+};
+
+class DeckWriter {
+public:
+    explicit DeckWriter(const Document& document)
+        : m_document(document), m_floor(document.structureKind == StructureKind::Floor),
+          m_nodes{document.nodeTable, layouts::node, "node table"},
+          m_members{document.memberTable, layouts::member, "member table"},
+          m_supports{document.supportTable, layouts::support, "support table"},
+          m_pointLoads{document.pointLoadTable, layouts::pointLoad, "point load table"},
+          m_uniformLoads{document.uniformLoadTable, layouts::uniformLoad, "uniform load table"} {}
+
+    std::string write() {
+        for (std::string_view word : {"IMAG", "JOB", "3DBEAM", "MESH", "KAV STEEL DESIGNER"}) {
+            m_deck.line(word);
+        }
+        writeControlRecord();
+        m_deck.line("");
+        ReferenceNode reference = referenceNode(m_nodes);
+        m_referenceNumber = fittedValue(std::to_string(reference.number), wholeWidth,
+                                        "The reference node's number is");
+        writeCoordinates(reference);
+        writeElements();
+        writeMaterials();
+        writeBoundaryCodes();
+        if (!m_floor) {
+            writeForces();
+        }
+        for (std::string_view word : macroCards) {
+            m_deck.line(word);
+        }
+        return m_deck.take();
+    }
+
+private:
+    void writeControlRecord() {
+        int nodes = countValue(m_document.nodeCount, "node count");
+        int members = countValue(m_document.memberCount, "member count");
+        if (nodes == largestWhole) {
+            throw AnalysisDeckError("The node count 32767 leaves no room for the reference node "
+                                    "of the analysis deck: at most 32766 nodes.");
+        }
+        std::string memberText = fittedValue(std::to_string(members), wholeWidth,
+                                             "The member count is");
+        m_deck.line(fittedValue(std::to_string(nodes + 1), wholeWidth,
+                                "The node count with the reference node is") +
+                    memberText + memberText + RightJustify("3", wholeWidth) +
+                    RightJustify("6", wholeWidth) + RightJustify("3", wholeWidth));
+    }
+
+    void writeCoordinates(const ReferenceNode& reference) {
+        m_deck.line("COOR");
+        const std::string generation = RightJustify("0", wholeWidth);
+        const std::string zero = RightJustify("0", realWidth);
+        for (int row = 1; row <= m_nodes.table.dataRows(); ++row) {
+            m_deck.line(cellField(m_nodes, row, 1, wholeWidth) + generation +
+                        cellField(m_nodes, row, 2, realWidth) +
+                        cellField(m_nodes, row, 3, realWidth) + zero);
+        }
+        m_deck.line(m_referenceNumber + generation +
+                    fittedValue(reference.x, realWidth, "The reference node's X coordinate is") +
+                    fittedValue(reference.y, realWidth, "The reference node's Y coordinate is") +
+                    zero);
+        m_deck.line("");
+    }
+
+    void writeElements() {
+        m_deck.line("ELEM");
+        const std::string zero = RightJustify("0", wholeWidth);
+        for (int row = 1; row <= m_members.table.dataRows(); ++row) {
+            std::string element = cellField(m_members, row, 1, wholeWidth);
+            m_deck.line(element + element + cellField(m_members, row, 2, wholeWidth) +
+                        cellField(m_members, row, 3, wholeWidth) + m_referenceNumber + zero +
+                        zero + zero + cellField(m_members, row, 4, wholeWidth, "0") + zero +
+                        zero + cellField(m_members, row, 5, wholeWidth, "0"));
+        }
+        m_deck.line("");
+    }
+
+    void writeMaterials() {
+        m_deck.line("MATE");
+        std::vector<FloorLoad> loads;
+        if (m_floor) {
+            loads = floorLoads(m_members, m_uniformLoads);
+        }
+        const std::string beamClass = RightJustify("1", wholeWidth);
+        const std::string frameProperties = properties(
+            {"0.1", "0.000008", "0.000008", "0.000008", "2.04E10", "0", "7800"});
+        const std::string floorProperties = properties({"1", "1", "1", "1", "2.04E6", "1", "1"});
+        for (int row = 1; row <= m_members.table.dataRows(); ++row) {
+            m_deck.line(cellField(m_members, row, 1, wholeWidth) + beamClass);
+            if (!m_floor) {
+                m_deck.line(frameProperties);
+                continue;
+            }
+            int element = wholeCell(m_members, row, 1);
+            bool listed = element >= 1 && element < static_cast<int>(loads.size());
+            FloorLoad load = listed ? loads[static_cast<std::size_t>(element)] : FloorLoad{};
+            if (load.value == 0.0f) {
+                m_deck.line(floorProperties);
+                continue;
+            }
+            // The load keeps a leading blank when it is not negative.
+            std::string text = (load.value < 0.0f ? "" : " ") + shortestSingle(load.value);
+            m_deck.line(floorProperties +
+                        fitted(text, realWidth, [&] {
+                            return m_uniformLoads.place(load.row, 2) + " gives the floor load";
+                        }));
+            m_deck.line(RightJustify("3", realWidth)); // along the local 3-axis
+        }
+        m_deck.line("");
+    }
+
+    static std::string properties(std::initializer_list<std::string_view> values) {
+        std::string record;
+        for (std::string_view value : values) {
+            record += RightJustify(value, realWidth);
+        }
+        return record;
+    }
+
+    void writeBoundaryCodes() {
+        m_deck.line("BOUN");
+        const std::string zero = RightJustify("0", wholeWidth);
+        const std::string one = RightJustify("1", wholeWidth);
+        for (int row = 1; row <= m_supports.table.dataRows(); ++row) {
+            std::string node = cellField(m_supports, row, 1, wholeWidth);
+            if (m_floor) {
+                // A floor is a grid loaded across its plane: only Z is held.
+                m_deck.line(node + zero + zero + zero + one + zero + zero + zero);
+            } else {
+                m_deck.line(node + zero + cellField(m_supports, row, 2, wholeWidth) +
+                            cellField(m_supports, row, 3, wholeWidth) + zero + zero + zero +
+                            cellField(m_supports, row, 4, wholeWidth));
+            }
+        }
+        m_deck.line("");
+    }
+
+    void writeForces() {
+        m_deck.line("FORC");
+        const std::string generation = RightJustify("0", wholeWidth);
+        const std::string zero = RightJustify("0", realWidth);
+        for (int row = 1; row <= m_pointLoads.table.dataRows(); ++row) {
+            m_deck.line(cellField(m_pointLoads, row, 1, wholeWidth) + generation +
+                        cellField(m_pointLoads, row, 2, realWidth) +
+                        cellField(m_pointLoads, row, 3, realWidth) + zero + zero + zero + zero);
+        }
+        m_deck.line("");
+    }
+
+    const Document& m_document;
+    const bool m_floor;
+    const NamedTable m_nodes;
+    const NamedTable m_members;
+    const NamedTable m_supports;
+    const NamedTable m_pointLoads;
+    const NamedTable m_uniformLoads;
+    DeckText m_deck;
+    std::string m_referenceNumber;
+};
+
+} // namespace
+
+std::string RightJustify(std::string_view text, int width) {
+    std::string justified;
+    if (static_cast<int>(text.size()) < width) {
+        justified.assign(static_cast<std::size_t>(width) - text.size(), ' ');
+    }
+    justified += text;
+    return justified;
+}
+
+std::string AnalysisDeckText(const Document& document) {
+    return DeckWriter(document).write();
+}
+
+void WriteAnalysisDeck(const Document& document, const std::filesystem::path& path) {
+    std::string bytes = AnalysisDeckText(document);
+    std::filesystem::path temporary = path;
+    temporary += ".writing";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) {
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            throw AnalysisDeckFileError("cannot write the analysis deck \"" + path.string() +
+                                        "\"");
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (error) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        throw AnalysisDeckFileError("cannot replace the analysis deck \"" + path.string() +
+                                    "\": " + error.message());
+    }
+}
+
+void WriteAnalysisDeck(const Document& document) {
+    try {
+        ensureRunFileFolder();
+    } catch (const std::filesystem::filesystem_error& error) {
+        throw AnalysisDeckFileError(std::string("cannot create the run file folder: ") +
+                                    error.what());
+    }
+    WriteAnalysisDeck(document, analysisDeckPath());
+}
+
+} // namespace kav
