@@ -1,0 +1,70 @@
+#include "design/capacity_ratios.h"
+
+#include "model/numbers.h"
+
+#include <cmath>
+
+namespace kav {
+
+namespace {
+
+// Stand-ins for a force or moment of exactly zero: a member without force passes every
+// candidate instead of dividing by zero.
+constexpr float zeroForceStandIn = 0.01f;  // kg, counted as tension
+constexpr float zeroMomentStandIn = 1.0f;  // kg-m
+
+} // namespace
+
+float columnSlendernessLimit(std::int16_t yieldStress) {
+    return toSingle(std::sqrt(2.0 * designPi * designPi * elasticModulus / yieldStress));
+}
+
+float allowableCompressiveStress(float slenderness, std::int16_t yieldStress) {
+    const double limit = columnSlendernessLimit(yieldStress);
+    const double c = slenderness;
+    if (c > limit) {
+        // Elastic buckling.
+        return toSingle(12.0 * designPi * designPi * elasticModulus / (23.0 * c * c));
+    }
+    // Inelastic buckling, c = Cc included.
+    const double q = toSingle(c / limit);
+    return toSingle(yieldStress * (1.0 - q * q / 2.0) /
+                    (5.0 / 3.0 + 3.0 * q / 8.0 - q * q * q / 8.0));
+}
+
+/*
+ * Tension: allowable stress 0.6 Fy on the gross area.
+ *   ratio = |0.6 Fy Ag / P|     Fy kg/cm^2, Ag cm^2, P kg; single precision.
+ */
+float TensionRatio(float force, float area, std::int16_t yieldStress) {
+    if (force == 0.0f) {
+        force = zeroForceStandIn;
+    }
+    return toSingle(std::fabs(0.6 * yieldStress * area / force));
+}
+
+/*
+ * Compression by the column formula, effective length factor already in KL.
+ *   c = KL / r,  Fa from c and Cc,  ratio = Fa Ag / P
+ *   KL and r cm, Ag cm^2, P kg (positive), Fa kg/cm^2; c, Cc, q and Fa single precision.
+ */
+float CompressionRatio(float force, float area, float effectiveLength, float radius,
+                       std::int16_t yieldStress) {
+    const float slenderness = toSingle(static_cast<double>(effectiveLength) / radius);
+    const double stress = allowableCompressiveStress(slenderness, yieldStress);
+    return toSingle(stress * area / force);
+}
+
+/*
+ * Bending: allowable stress 0.66 Fy for every section.
+ *   ratio = 0.66 Fy Sx / 100 / M     Sx cm^3, M kg-m (the 100 turns kg-cm into kg-m);
+ *   single precision.
+ */
+float BendingRatio(float moment, float sectionModulus, std::int16_t yieldStress) {
+    if (moment == 0.0f) {
+        moment = zeroMomentStandIn;
+    }
+    return toSingle(0.66 * yieldStress * sectionModulus / 100.0 / moment);
+}
+
+} // namespace kav

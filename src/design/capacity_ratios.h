@@ -1,0 +1,34 @@
+#pragma once
+// Capacity ratios of the allowable-stress member checks (AISC ASD).
+//
+// A capacity ratio is what the section can carry divided by what it must carry: 1 or more
+// passes, below 1 fails. Forces are in kg, moments in kg-m, areas in cm^2, lengths and radii
+// in cm, section moduli in cm^3 and stresses in kg/cm^2. Results are single precision; the
+// yield stress Fy is the whole number of the steel grade.
+
+#include <cstdint>
+
+namespace kav {
+
+/// The ten-digit pi the design formulas use (deliberately not a more precise value).
+inline constexpr double designPi = 3.141592654;
+/// Modulus of elasticity of steel, kg/cm^2.
+inline constexpr double elasticModulus = 2040000.0;
+
+/// Cc = sqrt(2 pi^2 E / Fy), rounded to single precision
+float columnSlendernessLimit(std::int16_t yieldStress);
+
+/// Fa = 12 pi^2 E / (23 c^2) when c > Cc, else Fy (1 - q^2/2) / (5/3 + 3q/8 - q^3/8), q = c/Cc
+float allowableCompressiveStress(float slenderness, std::int16_t yieldStress);
+
+/// ratio = |0.6 Fy Ag / P|, with P = 0 taken as 0.01 kg
+float TensionRatio(float force, float area, std::int16_t yieldStress);
+
+/// ratio = Fa Ag / P with Fa of c = KL / r (P > 0 is compression; no guard for P = 0)
+float CompressionRatio(float force, float area, float effectiveLength, float radius,
+                       std::int16_t yieldStress);
+
+/// ratio = 0.66 Fy Sx / 100 / M, with M = 0 taken as 1 kg-m
+float BendingRatio(float moment, float sectionModulus, std::int16_t yieldStress);
+
+} // namespace kav

@@ -1,0 +1,41 @@
+#pragma once
+// Turning the pass/fail cells of the DesignMatrix into one section per member, written into
+// the Section column of the member/section table: per member, or one common section per group
+// under the rules that tie group numbers to kinds of section.
+
+#include "design/design_matrix.h"
+#include "design/design_state.h"
+#include "model/document.h"
+#include "model/grid_table.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kav {
+
+/// The Section text of a member or group that no candidate is acceptable for.
+inline constexpr std::string_view overStressMark = "O/S";
+
+/// For rows 1 to the member count (clamped to the table): the member number in column 0 gets
+/// its lightest passing candidate in column 1, or "O/S" when it passes none.
+void SelectPerMember(const DesignMatrix& designMatrix, std::string_view memberCount,
+                     GridTable& memberSectionTable);
+
+/// The "Group / Design" command. Acts only when a design has been made (Section of row 1 not
+/// empty), an analysis has been read (Moment-Z of every member force row filled) and every
+/// member has a group; returns false, changing nothing, otherwise. With "Grouping" clear it
+/// is SelectPerMember; ticked, every group gets the lightest candidate that all its members
+/// pass and that its group number admits for the structure kind, or "O/S".
+bool GroupDesign(Document& document, const DesignMatrix& designMatrix);
+
+/// True when no Section cell (outside column 0 and the caption row) reads exactly "O/S".
+bool AllMembersPass(const GridTable& memberSectionTable);
+
+/// The names of the candidates that pass the member, in candidate order.
+std::vector<std::string> PassingCandidates(const DesignMatrix& designMatrix, int member);
+
+/// True when a group of that number may take the section of that name in a grouped design.
+bool groupAdmitsSection(StructureKind kind, int group, std::string_view sectionName);
+
+} // namespace kav

@@ -1,0 +1,149 @@
+#include "design/member_checks.h"
+
+#include "design/capacity_ratios.h"
+#include "design/steel_grade.h"
+#include "model/numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace kav {
+
+namespace {
+
+constexpr int rowsPerMember = 3; // first node, midspan, second node
+constexpr int memberColumn = 0;
+constexpr int axialColumn = 2;
+constexpr int momentYColumn = 6;
+constexpr int momentZColumn = 7;
+constexpr float centimetresPerMetre = 100.0f;
+
+/// A property a check divides by or multiplies with must be a positive, finite number;
+/// a candidate whose text gives anything else cannot be shown adequate and fails.
+bool usable(float property) {
+    return property > 0.0f && std::isfinite(property);
+}
+
+int memberOfRow(const GridTable& forces, int row) {
+    return readMemberNumber(forces.textMatrix(row, memberColumn)).value_or(-1);
+}
+
+/// Marks every candidate whose ratio for the member is below 1.
+template <typename Ratio>
+void markFailures(DesignState& state, int member, Ratio ratioOf) {
+    if (!DesignMatrix::holdsMember(member)) {
+        return; // no member of the model has this number: there is no cell to mark
+    }
+    const int count = static_cast<int>(state.candidates.size());
+    for (int candidate = 1; candidate <= count; ++candidate) {
+        const auto& properties = state.candidates[static_cast<std::size_t>(candidate - 1)];
+        const std::optional<float> ratio = ratioOf(properties);
+        if (!ratio || *ratio < 1.0f) {
+            state.designMatrix.markFailed(member, candidate);
+        }
+    }
+}
+
+/// The largest absolute value of the column over the member's rows that the table holds.
+float largestMagnitude(const GridTable& forces, int firstRow, int column) {
+    const int lastRow = std::min(firstRow + rowsPerMember, forces.rows()) - 1;
+    float largest = 0.0f;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        largest = std::max(largest, std::fabs(singleValue(forces.textMatrix(row, column))));
+    }
+    return largest;
+}
+
+void checkBending(const GridTable& forces, int momentColumn, std::int16_t yieldStress,
+                  DesignState& state) {
+    for (int row = 1; row < forces.rows(); row += rowsPerMember) {
+        const float moment = largestMagnitude(forces, row, momentColumn);
+        markFailures(state, memberOfRow(forces, row),
+                     [&](const CandidateProperties& candidate) -> std::optional<float> {
+                         if (!usable(candidate.sectionModulus)) {
+                             return std::nullopt;
+                         }
+                         return BendingRatio(moment, candidate.sectionModulus, yieldStress);
+                     });
+    }
+}
+
+} // namespace
+
+/*
+ * Truss members, axial force P (kg) of the member's first row:
+ *   P > 0   compression: CompressionRatio(P, Ag, 100 L, r,min), L the member length in m
+ *   P <= 0  tension:     TensionRatio(P, Ag)
+ * Ag cm^2, r,min cm; single precision. A ratio below 1 fails the candidate.
+ */
+void CheckTrussMembers(const GridTable& memberForceTable, std::int16_t yieldStress,
+                       DesignState& state) {
+    for (int row = 1; row < memberForceTable.rows(); row += rowsPerMember) {
+        const int member = memberOfRow(memberForceTable, row);
+        const float force = singleValue(memberForceTable.textMatrix(row, axialColumn));
+        const float effectiveLength = state.memberLengths.length(member) * centimetresPerMetre;
+        markFailures(state, member,
+                     [&](const CandidateProperties& candidate) -> std::optional<float> {
+                         if (!usable(candidate.area)) {
+                             return std::nullopt;
+                         }
+                         if (force <= 0.0f) {
+                             return TensionRatio(force, candidate.area, yieldStress);
+                         }
+                         if (!usable(candidate.minimumRadius)) {
+                             return std::nullopt;
+                         }
+                         return CompressionRatio(force, candidate.area, effectiveLength,
+                                                 candidate.minimumRadius, yieldStress);
+                     });
+    }
+}
+
+/*
+ * Floor members: M = max |Moment-Y| (kg-m) of the member's three rows,
+ *   BendingRatio(M, Sx), Sx cm^3; single precision.
+ */
+void CheckFloorMembers(const GridTable& memberForceTable, std::int16_t yieldStress,
+                       DesignState& state) {
+    checkBending(memberForceTable, momentYColumn, yieldStress, state);
+}
+
+/*
+ * Frame members: M = max |Moment-Z| (kg-m) of the member's three rows,
+ *   BendingRatio(M, Sx), Sx cm^3; single precision. Axial force is not checked.
+ */
+void CheckFrameMembers(const GridTable& memberForceTable, std::int16_t yieldStress,
+                       DesignState& state) {
+    checkBending(memberForceTable, momentZColumn, yieldStress, state);
+}
+
+std::int16_t designYieldStress(const Document& document) {
+    if (document.steelGrade.empty()) {
+        return defaultSteelGrade().yieldStress;
+    }
+    const SteelGrade* grade = findSteelGrade(document.steelGrade);
+    if (grade == nullptr) {
+        throw std::invalid_argument("no steel grade is named \"" + document.steelGrade + "\"");
+    }
+    return grade->yieldStress;
+}
+
+void CheckMembers(const Document& document, DesignState& state) {
+    switch (document.structureKind) {
+    case StructureKind::Truss:
+        CheckTrussMembers(document.memberForceTable, designYieldStress(document), state);
+        break;
+    case StructureKind::Floor:
+        CheckFloorMembers(document.memberForceTable, designYieldStress(document), state);
+        break;
+    case StructureKind::Frame:
+        CheckFrameMembers(document.memberForceTable, designYieldStress(document), state);
+        break;
+    case StructureKind::None:
+        break;
+    }
+}
+
+} // namespace kav

@@ -1,0 +1,35 @@
+#pragma once
+// The member checks run after an analysis: every member of the member force table against
+// every candidate, marking in the DesignMatrix each pair whose capacity ratio is below 1.
+//
+// A truss is checked for axial force only; a floor for the largest moment about the local y
+// axis, a frame about the local z axis. There is no shear, combined or deflection check.
+
+#include "design/design_state.h"
+#include "model/document.h"
+#include "model/grid_table.h"
+
+#include <cstdint>
+
+namespace kav {
+
+/// Axial check of rows 1, 4, 7, ... (member in column 0, force in column 2, positive in
+/// compression; K = 1 on the prepared member length).
+void CheckTrussMembers(const GridTable& memberForceTable, std::int16_t yieldStress,
+                       DesignState& state);
+/// Bending about the local y axis: the largest |Moment-Y| (column 6) of a member's three rows.
+void CheckFloorMembers(const GridTable& memberForceTable, std::int16_t yieldStress,
+                       DesignState& state);
+/// Bending about the local z axis: the largest |Moment-Z| (column 7) of a member's three rows.
+void CheckFrameMembers(const GridTable& memberForceTable, std::int16_t yieldStress,
+                       DesignState& state);
+
+/// Fy of the document's steel grade; the default grade while none is named. Throws
+/// std::invalid_argument for a caption that names no grade.
+std::int16_t designYieldStress(const Document& document);
+
+/// The check of the document's structure kind on its member force table, with Fy of its grade.
+/// A document without a kind has nothing to check.
+void CheckMembers(const Document& document, DesignState& state);
+
+} // namespace kav

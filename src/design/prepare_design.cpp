@@ -1,0 +1,142 @@
+#include "design/prepare_design.h"
+
+#include "design/section_record.h"
+#include "model/numbers.h"
+
+#include <cmath>
+#include <unordered_map>
+
+namespace kav {
+
+namespace {
+
+constexpr int memberNumberColumn = 1;
+constexpr int firstNodeColumn = 2;
+constexpr int secondNodeColumn = 3;
+constexpr int nodeNumberColumn = 1;
+constexpr int nodeXColumn = 2;
+constexpr int nodeYColumn = 3;
+
+/// The first row of each number in column 1 of a table, so that lengths of a thousand
+/// members need not scan the tables a thousand times.
+class FirstRowIndex {
+public:
+    FirstRowIndex(const GridTable& table, int column) {
+        for (int row = 1; row < table.rows(); ++row) {
+            if (std::optional<int> number = readMemberNumber(table.textMatrix(row, column))) {
+                m_rows.try_emplace(*number, row);
+            }
+        }
+    }
+    std::optional<int> find(int number) const {
+        auto found = m_rows.find(number);
+        return found == m_rows.end() ? std::nullopt : std::optional<int>(found->second);
+    }
+
+private:
+    std::unordered_map<int, int> m_rows;
+};
+
+/// Member lengths from the node and member tables, read by the first row of each number.
+class LengthReader {
+public:
+    LengthReader(const GridTable& nodeTable, const GridTable& memberTable)
+        : m_nodeTable(nodeTable), m_memberTable(memberTable),
+          m_nodeRows(nodeTable, nodeNumberColumn), m_memberRows(memberTable, memberNumberColumn) {}
+
+    float length(int member) const {
+        std::optional<int> row = m_memberRows.find(member);
+        int first = row ? nodeNumber(*row, firstNodeColumn) : 0;
+        int second = row ? nodeNumber(*row, secondNodeColumn) : 0;
+        double dx = static_cast<double>(coordinate(second, nodeXColumn)) -
+                    coordinate(first, nodeXColumn);
+        double dy = static_cast<double>(coordinate(second, nodeYColumn)) -
+                    coordinate(first, nodeYColumn);
+        return toSingle(std::sqrt(dx * dx + dy * dy));
+    }
+
+private:
+    // A node number beyond 16 bits names no node: it reads as node 0.
+    int nodeNumber(int memberRow, int column) const {
+        return readMemberNumber(m_memberTable.textMatrix(memberRow, column)).value_or(0);
+    }
+    float coordinate(int node, int column) const {
+        std::optional<int> row = m_nodeRows.find(node);
+        return row ? singleValue(m_nodeTable.textMatrix(*row, column)) : 0.0f;
+    }
+
+    const GridTable& m_nodeTable;
+    const GridTable& m_memberTable;
+    FirstRowIndex m_nodeRows;
+    FirstRowIndex m_memberRows;
+};
+
+void sortByWeight(GridTable& chosenSections) {
+    if (chosenSections.cols() <= CandidateRow::WeightColumn) {
+        return;
+    }
+    chosenSections.setCol(CandidateRow::WeightColumn);
+    chosenSections.sort();
+}
+
+/// The member numbers of the member table, row by row; throws DesignLimitError for one that
+/// the design cannot hold.
+std::vector<int> designedMembers(const GridTable& memberTable) {
+    std::vector<int> members;
+    members.reserve(static_cast<std::size_t>(memberTable.dataRows()));
+    for (int row = 1; row < memberTable.rows(); ++row) {
+        const std::string& text = memberTable.textMatrix(row, memberNumberColumn);
+        std::optional<int> member = readMemberNumber(text);
+        if (!member || !DesignMatrix::holdsMember(*member)) {
+            throw DesignLimitError("Member number " + text + " is outside 0 to 10000");
+        }
+        members.push_back(*member);
+    }
+    return members;
+}
+
+CandidateProperties candidateProperties(const GridTable& chosenSections, int row) {
+    return {singleValue(chosenSections.textMatrix(row, CandidateRow::AreaColumn)),
+            singleValue(chosenSections.textMatrix(row, CandidateRow::MinimumRadiusColumn)),
+            singleValue(chosenSections.textMatrix(row, CandidateRow::ModulusColumn))};
+}
+
+} // namespace
+
+float MemberLength(const GridTable& nodeTable, const GridTable& memberTable, int member) {
+    return LengthReader(nodeTable, memberTable).length(member);
+}
+
+bool PrepareDesign(Document& document, DesignState& state) {
+    GridTable& chosen = document.chosenSectionTable;
+    sortByWeight(chosen);
+
+    const bool hasFirstName =
+        chosen.dataRows() > 0 && !chosen.textMatrix(1, CandidateRow::SectionColumn).empty();
+    if (!hasFirstName || !(textValue(document.nodeCount) > 0.0)) {
+        state.clear();
+        return false;
+    }
+    if (chosen.dataRows() > DesignMatrix::maximumCandidateCount) {
+        throw DesignLimitError("More than 1000 candidate sections");
+    }
+    const std::vector<int> members = designedMembers(document.memberTable);
+
+    std::vector<std::string> names;
+    state.candidates.clear();
+    for (int row = 1; row < chosen.rows(); ++row) {
+        names.push_back(chosen.textMatrix(row, CandidateRow::SectionColumn));
+        state.candidates.push_back(candidateProperties(chosen, row));
+    }
+    state.designMatrix.reset(std::move(names));
+    state.memberLengths.clear();
+
+    const LengthReader lengths(document.nodeTable, document.memberTable);
+    for (int member : members) {
+        state.memberLengths.setLength(member, lengths.length(member));
+        state.designMatrix.prepareMember(member);
+    }
+    return true;
+}
+
+} // namespace kav
