@@ -62,7 +62,9 @@ Command analyseCommand()
                     "Runs the finite-element analysis of a deck and writes its listing.",
                     {}};
     command.run = [command](const std::vector<std::string>& arguments, std::ostream& out,
-                            std::ostream& err) { return runAnalyse(command, arguments, out, err); };
+                            std::ostream& err) {
+        return runAnalyse(command, arguments, out, err);
+    };
     return command;
 }
 

@@ -18,8 +18,10 @@ void addBanner(ProgressSink& progress)
     progress.addLine("                             KAV DESIGN KIT - 2009     ");
     progress.addLine(" **************************************************************************"
                      "**");
-    progress.addLine(" *                  KAV DESIGN KIT - 2009 IS ANNLYSISED BY                  *");
-    progress.addLine(" *                        AN EXTENDED VERSION OF FEAP                       *");
+    progress.addLine(" *                  KAV DESIGN KIT - 2009 IS ANNLYSISED BY"
+                     "                  *");
+    progress.addLine(" *                        AN EXTENDED VERSION OF FEAP"
+                     "                       *");
     progress.addLine(" **************************************************************************"
                      "**");
 }

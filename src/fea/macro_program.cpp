@@ -13,7 +13,8 @@ namespace kav::fea {
 
 namespace {
 
-constexpr const char* instructionText = " CURRENT LINEAR MACRO-COMMAND INSTRUCTION >>>>>>>>>>>>>>> ";
+constexpr const char* instructionText =
+    " CURRENT LINEAR MACRO-COMMAND INSTRUCTION >>>>>>>>>>>>>>> ";
 
 void printTableBorder(ListingPrinter& listing)
 {

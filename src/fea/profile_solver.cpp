@@ -121,8 +121,9 @@ void AssembleElement(EngineState& state, std::span<const double> S, std::span<co
     }
 }
 
-void SolveProfile(std::span<double> AValues, std::span<double> bValues, std::span<const int> JDValues,
-                  int NEQ, bool factor, bool reduce, ProgressSink& progress)
+void SolveProfile(std::span<double> AValues, std::span<double> bValues,
+                  std::span<const int> JDValues, int NEQ, bool factor, bool reduce,
+                  ProgressSink& progress)
 {
     double* A = AValues.data();
     double* b = bValues.data();
@@ -169,7 +170,8 @@ void SolveProfile(std::span<double> AValues, std::span<double> bValues, std::spa
                     A[jd] -= d * A[i];
                 }
                 if (A[jd] * dd < 0) {
-                    warn(progress, "     **WARNING 01** SIGN OF EQUATION", j, " CHANGED IN ACTCOL");
+                    warn(progress, "     **WARNING 01** SIGN OF EQUATION", j,
+                         " CHANGED IN ACTCOL");
                 }
                 if (std::fabs(A[jd]) < digitLossTolerance * std::fabs(dd)) {
                     warn(progress, "     **WARNING 02** EQUATION", j,

@@ -45,7 +45,8 @@ std::string FrameDeck::text() const
         deck += record(5, {std::to_string(e), "1"}) + "\r\n";
         deck += record(10, {area, inertia, inertia, inertia, modulus, shearModulus, "7800"});
         if (member.uniformLoad != 0) {
-            deck += record(10, {" " + number(member.uniformLoad)}) + "\r\n" + record(10, {member.loadDirection});
+            deck += record(10, {" " + number(member.uniformLoad)}) + "\r\n";
+            deck += record(10, {member.loadDirection});
         }
         deck += "\r\n";
     }

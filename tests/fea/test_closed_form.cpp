@@ -22,7 +22,8 @@ std::vector<std::vector<std::string>> resultantLines(EngineRun& run, int e)
     auto listing = run.listing();
     for (std::size_t i = 0; i + 2 < listing.size(); ++i) {
         auto first = words(listing[i]);
-        if (first.size() == 9 && first[0] == std::to_string(e) && first[2].rfind("NODE(", 0) == 0) {
+        if (first.size() == 9 && first[0] == std::to_string(e) &&
+            first[2].rfind("NODE(", 0) == 0) {
             return {first, words(listing[i + 1]), words(listing[i + 2])};
         }
     }
