@@ -1,0 +1,75 @@
+#include "fea/run_checks.h"
+
+#include "model/project_file.h"
+#include "support/files.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace kav {
+namespace {
+
+TEST(DeckRunChecks, FirstUnmetConditionDecides) {
+    struct Case {
+        const char* name;
+        std::function<void(Document&)> change;
+        RunReadiness expected;
+    };
+    const Case cases[] = {
+        {"example", [](Document&) {}, RunReadiness::Ready},
+        {"empty release and group", [](Document& d) {
+             d.memberTable.setTextMatrix(1, 4, "");
+             d.memberTable.setTextMatrix(2, 6, "");
+         }, RunReadiness::Ready},
+        {"fractional count", [](Document& d) { d.supportCount = "0.5"; }, RunReadiness::Ready},
+        {"node count empty", [](Document& d) { d.nodeCount = ""; }, RunReadiness::CountsMissing},
+        {"member count 0", [](Document& d) { d.memberCount = "0"; }, RunReadiness::CountsMissing},
+        {"support count text", [](Document& d) { d.supportCount = "abc"; },
+         RunReadiness::CountsMissing},
+        {"counts before nodes", [](Document& d) {
+             d.supportCount = "-1";
+             d.nodeTable.setTextMatrix(1, 2, "");
+         }, RunReadiness::CountsMissing},
+        {"empty Y", [](Document& d) { d.nodeTable.setTextMatrix(3, 3, ""); },
+         RunReadiness::NodesIncomplete},
+        {"blank X counts as filled", [](Document& d) { d.nodeTable.setTextMatrix(2, 2, " "); },
+         RunReadiness::Ready},
+        {"empty Node2", [](Document& d) { d.memberTable.setTextMatrix(3, 3, ""); },
+         RunReadiness::MembersIncomplete},
+        {"empty Element", [](Document& d) { d.memberTable.setTextMatrix(1, 1, ""); },
+         RunReadiness::MembersIncomplete},
+        {"nodes before members", [](Document& d) {
+             d.memberTable.setTextMatrix(1, 1, "");
+             d.nodeTable.setTextMatrix(1, 1, "");
+         }, RunReadiness::NodesIncomplete},
+        {"no section row", [](Document& d) { d.chosenSectionTable.setRows(1); },
+         RunReadiness::NoCandidateSection},
+        {"no section caption", [](Document& d) { d.chosenSectionTable.setTextMatrix(0, 0, ""); },
+         RunReadiness::NoCandidateSection},
+        {"members before sections", [](Document& d) {
+             d.chosenSectionTable.setRows(1);
+             d.memberTable.setTextMatrix(2, 2, "");
+         }, RunReadiness::MembersIncomplete},
+    };
+    for (const Case& row : cases) {
+        Document document;
+        OpenProject(document, testing::sourcePath("examples/three-node-truss.SDS"));
+        row.change(document);
+        EXPECT_EQ(checkRunReadiness(document), row.expected) << row.name;
+    }
+}
+
+TEST(DeckRunChecks, MessagesAreTheMessageBoxTexts) {
+    EXPECT_EQ(runReadinessMessage(RunReadiness::CountsMissing), "Input Data Not Complete!");
+    EXPECT_EQ(runReadinessMessage(RunReadiness::NodesIncomplete),
+              "Node Coordinate Data Not Complete!");
+    EXPECT_EQ(runReadinessMessage(RunReadiness::MembersIncomplete),
+              "Member Indicated Data Not Complete!");
+    EXPECT_EQ(runReadinessMessage(RunReadiness::NoCandidateSection), "");
+    EXPECT_EQ(runReadinessMessage(RunReadiness::Ready), "");
+}
+
+} // namespace
+} // namespace kav
