@@ -29,11 +29,6 @@ void visitElement(Engine& engine, ElementCall& call, int e, bool assembleMatrix,
     }
 }
 
-void reportElement(ProgressSink& progress, int e)
-{
-    progress.addLine("+CURRENT ELEMENT NOS.     ===> " + std::to_string(e));
-}
-
 void reportLoopStart(Engine& engine, const char* heading)
 {
     engine.progress.addLine("");
@@ -93,6 +88,7 @@ void ElementLoop(Engine& engine, int switchValue, bool assembleMatrix, bool asse
     ElementCall call;
     call.resize(size);
     call.switchValue = switchValue;
+    CounterLine elementCounter(engine.progress, "+CURRENT ELEMENT NOS.     ===> ");
     // Elements left without a material set by a mesh error are not analysed.
     auto hasSet = [&](int e) {
         int set = state.materialOf(e);
@@ -103,7 +99,7 @@ void ElementLoop(Engine& engine, int switchValue, bool assembleMatrix, bool asse
         reportLoopStart(engine, " <<<<<<<<<<<<<<<<<<  FORMING STIFFNESS MATRIX    >>>>>>>>>>>>>");
         std::fill(state.profileMatrix.begin(), state.profileMatrix.end(), 0.0);
         for (int e = 1; e <= size.NUMEL; ++e) {
-            reportElement(engine.progress, e);
+            elementCounter.report(e);
             if (hasSet(e)) {
                 visitElement(engine, call, e, assembleMatrix, assembleVector);
             }
@@ -118,7 +114,7 @@ void ElementLoop(Engine& engine, int switchValue, bool assembleMatrix, bool asse
     for (int set = 1; set <= size.NUMMAT; ++set) {
         for (int e = 1; e <= size.NUMEL; ++e) {
             if (switchValue == FormResidual) {
-                reportElement(engine.progress, e);
+                elementCounter.report(e);
             }
             if (state.materialOf(e) == set) {
                 visitElement(engine, call, e, assembleMatrix, assembleVector);

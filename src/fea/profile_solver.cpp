@@ -22,11 +22,6 @@ inline double dot(const double* a, const double* b, int count)
     return sum;
 }
 
-void reportEquation(ProgressSink& progress, int j)
-{
-    progress.addLine("+CURRENT ACTIVE EQUATION NOS. ===>" + std::to_string(j));
-}
-
 void warn(ProgressSink& progress, const char* before, int j, const char* after)
 {
     progress.addLine(before + std::to_string(j) + after);
@@ -139,9 +134,10 @@ void SolveProfile(std::span<double> AValues, std::span<double> bValues,
         progress.addLine("");
     }
 
+    CounterLine equationCounter(progress, "+CURRENT ACTIVE EQUATION NOS. ===>");
     int jr = 0; // position of the previous diagonal
     for (int j = 1; j <= NEQ; ++j) {
-        reportEquation(progress, j);
+        equationCounter.report(j);
         const int jd = JD[j];
         const int jh = jd - jr; // terms in column j
         const int is = j - jh + 2;
@@ -209,7 +205,7 @@ void SolveProfile(std::span<double> AValues, std::span<double> bValues,
     while (true) {
         const double d = b[j];
         --j;
-        reportEquation(progress, j);
+        equationCounter.report(j);
         if (j <= 0) {
             break;
         }

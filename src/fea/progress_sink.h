@@ -2,7 +2,9 @@
 // Where the engine reports its progress: the banner, the macro INSTRUCTION lines, the element
 // and equation counters and the solver warnings. None of these lines go into the listing.
 
+#include <charconv>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kav::fea {
@@ -28,6 +30,30 @@ private:
 class SilentProgress : public ProgressSink {
 public:
     void addLine(const std::string&) override {}
+};
+
+/// A progress line made of a fixed text and a number ("+CURRENT ELEMENT NOS.     ===> 12"),
+/// built in one reused buffer: these lines come by the hundred thousand.
+class CounterLine {
+public:
+    CounterLine(ProgressSink& progress, std::string_view text)
+        : m_progress(progress), m_line(text), m_textLength(text.size())
+    {
+    }
+
+    void report(long long number)
+    {
+        char digits[24];
+        auto result = std::to_chars(digits, digits + sizeof digits, number);
+        m_line.resize(m_textLength);
+        m_line.append(digits, result.ptr);
+        m_progress.addLine(m_line);
+    }
+
+private:
+    ProgressSink& m_progress;
+    std::string m_line;
+    std::size_t m_textLength = 0;
 };
 
 } // namespace kav::fea
