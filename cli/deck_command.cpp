@@ -1,0 +1,96 @@
+// kav deck and kav forces: the analysis deck of a project, and the member forces of a listing.
+
+#include "command.h"
+
+#include "fea/deck_writer.h"
+#include "fea/member_forces.h"
+#include "fea/run_checks.h"
+#include "model/project_file.h"
+
+#include <ostream>
+
+namespace kav::cli {
+
+namespace {
+
+int runDeck(const Command& command, const std::vector<std::string>& arguments,
+            std::ostream& err) {
+    if (arguments.size() != 2) {
+        return usageError(command, err);
+    }
+    Document document;
+    try {
+        OpenProject(document, arguments[0]);
+    } catch (const ProjectFileError& error) {
+        err << "kav: " << error.what() << '\n';
+        return ExitFileError;
+    }
+    RunReadiness readiness = checkRunReadiness(document);
+    if (readiness == RunReadiness::NoCandidateSection) {
+        // The window stops without a word here; the command line owes its user a reason.
+        err << "kav: no candidate section has been chosen\n";
+        return ExitModelError;
+    }
+    if (readiness != RunReadiness::Ready) {
+        err << "kav: " << runReadinessMessage(readiness) << '\n';
+        return ExitModelError;
+    }
+    try {
+        WriteAnalysisDeck(document, arguments[1]);
+    } catch (const AnalysisDeckError& error) {
+        err << "kav: " << error.what() << '\n';
+        return ExitModelError;
+    } catch (const AnalysisDeckFileError& error) {
+        err << "kav: " << error.what() << '\n';
+        return ExitFileError;
+    }
+    return ExitSuccess;
+}
+
+int runForces(const Command& command, const std::vector<std::string>& arguments,
+              std::ostream& out, std::ostream& err) {
+    if (arguments.size() != 1) {
+        return usageError(command, err);
+    }
+    GridTable table;
+    ApplyMemberForceLayout(table);
+    try {
+        ReadMemberForces(table, arguments[0]);
+    } catch (const ListingReadError& error) {
+        err << "kav: " << error.what() << '\n';
+        return ExitFileError;
+    }
+    for (int row = 0; row < table.rows(); ++row) {
+        for (int col = 0; col < table.cols(); ++col) {
+            out << (col > 0 ? "\t" : "") << table.textMatrix(row, col);
+        }
+        out << '\n';
+    }
+    return ExitSuccess;
+}
+
+Command deckCommand() {
+    Command command{"deck", "PROJECT.SDS DECK",
+                    "Checks a project as \"4. Run\" does and writes its analysis deck.",
+                    {}};
+    command.run = [command](const std::vector<std::string>& arguments, std::ostream&,
+                            std::ostream& err) { return runDeck(command, arguments, err); };
+    return command;
+}
+
+Command forcesCommand() {
+    Command command{"forces", "LISTING",
+                    "Reads the member end forces of an analysis listing and prints the member "
+                    "force table, tab-separated.",
+                    {}};
+    command.run = [command](const std::vector<std::string>& arguments, std::ostream& out,
+                            std::ostream& err) { return runForces(command, arguments, out, err); };
+    return command;
+}
+
+const CommandRegistration registerDeck(deckCommand());
+const CommandRegistration registerForces(forcesCommand());
+
+} // namespace
+
+} // namespace kav::cli
