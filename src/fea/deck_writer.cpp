@@ -102,9 +102,9 @@ int countValue(std::string_view text, std::string_view name) {
 }
 
 struct ReferenceNode {
-    int number = 1;
-    std::string x = "1";
-    std::string y = "1";
+    int number;
+    std::string x;
+    std::string y;
 };
 
 std::string referenceCoordinate(float largest, std::string_view axis) {

@@ -3,7 +3,8 @@
 //
 // Every model becomes a 3-D frame of beam elements with six degrees of freedom per node and one
 // extra node, the reference node, that orients all members. Truss, frame and floor models
-// differ only in their material properties, boundary codes and loads.
+// differ only in their material properties, boundary codes and loads; a model whose kind has
+// not been chosen yet is written as a truss, the kind the geometry window starts with.
 
 #include "model/document.h"
 
