@@ -140,6 +140,7 @@ TEST(CheckStorage, MeshBeyondTheArraysFailsAtOnce)
 {
     EXPECT_TRUE(EngineRun(bareDeck("30000", "6", {})).failed());
     EXPECT_TRUE(EngineRun(bareDeck("-3", "6", {})).failed());
+    EXPECT_TRUE(EngineRun(bareDeck("99999", "1", {})).failed()); // beyond 16 bits
 }
 
 TEST(MacroProgram, TwentyFiveCardsAtMost)
