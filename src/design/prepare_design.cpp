@@ -71,14 +71,6 @@ private:
     FirstRowIndex m_memberRows;
 };
 
-void sortByWeight(GridTable& chosenSections) {
-    if (chosenSections.cols() <= CandidateRow::WeightColumn) {
-        return;
-    }
-    chosenSections.setCol(CandidateRow::WeightColumn);
-    chosenSections.sort();
-}
-
 /// The member numbers of the member table, row by row; throws DesignLimitError for one that
 /// the design cannot hold.
 std::vector<int> designedMembers(const GridTable& memberTable) {
@@ -95,13 +87,31 @@ std::vector<int> designedMembers(const GridTable& memberTable) {
     return members;
 }
 
-CandidateProperties candidateProperties(const GridTable& chosenSections, int row) {
-    return {singleValue(chosenSections.textMatrix(row, CandidateRow::AreaColumn)),
-            singleValue(chosenSections.textMatrix(row, CandidateRow::MinimumRadiusColumn)),
-            singleValue(chosenSections.textMatrix(row, CandidateRow::ModulusColumn))};
+} // namespace
+
+void sortCandidatesByWeight(GridTable& chosenSectionTable) {
+    if (chosenSectionTable.cols() <= CandidateRow::WeightColumn) {
+        return;
+    }
+    chosenSectionTable.setCol(CandidateRow::WeightColumn);
+    chosenSectionTable.sort();
 }
 
-} // namespace
+std::vector<CandidateProperties> readCandidateProperties(const GridTable& chosenSectionTable) {
+    std::vector<CandidateProperties> candidates;
+    candidates.reserve(static_cast<std::size_t>(chosenSectionTable.dataRows()));
+    for (int row = 1; row < chosenSectionTable.rows(); ++row) {
+        const auto value = [&](int column) {
+            return column < chosenSectionTable.cols()
+                       ? singleValue(chosenSectionTable.textMatrix(row, column))
+                       : 0.0f;
+        };
+        candidates.push_back({value(CandidateRow::AreaColumn),
+                              value(CandidateRow::MinimumRadiusColumn),
+                              value(CandidateRow::ModulusColumn)});
+    }
+    return candidates;
+}
 
 float MemberLength(const GridTable& nodeTable, const GridTable& memberTable, int member) {
     return LengthReader(nodeTable, memberTable).length(member);
@@ -109,10 +119,11 @@ float MemberLength(const GridTable& nodeTable, const GridTable& memberTable, int
 
 bool PrepareDesign(Document& document, DesignState& state) {
     GridTable& chosen = document.chosenSectionTable;
-    sortByWeight(chosen);
+    sortCandidatesByWeight(chosen);
 
     const bool hasFirstName =
-        chosen.dataRows() > 0 && !chosen.textMatrix(1, CandidateRow::SectionColumn).empty();
+        chosen.dataRows() > 0 && chosen.cols() > 0 &&
+        !chosen.textMatrix(1, CandidateRow::SectionColumn).empty();
     if (!hasFirstName || !(textValue(document.nodeCount) > 0.0)) {
         state.clear();
         return false;
@@ -123,11 +134,10 @@ bool PrepareDesign(Document& document, DesignState& state) {
     const std::vector<int> members = designedMembers(document.memberTable);
 
     std::vector<std::string> names;
-    state.candidates.clear();
     for (int row = 1; row < chosen.rows(); ++row) {
         names.push_back(chosen.textMatrix(row, CandidateRow::SectionColumn));
-        state.candidates.push_back(candidateProperties(chosen, row));
     }
+    state.candidates = readCandidateProperties(chosen);
     state.designMatrix.reset(std::move(names));
     state.memberLengths.clear();
 

@@ -8,6 +8,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace kav {
 
@@ -23,6 +24,15 @@ public:
 /// nodes 0, 0 or coordinates 0, 0. Single precision.
 /// L = sqrt((x2 - x1)^2 + (y2 - y1)^2)
 float MemberLength(const GridTable& nodeTable, const GridTable& memberTable, int member);
+
+/// Orders the rows of the chosen sections by the Weight column, lightest first: the generic
+/// ascending sort (texts that read as numbers compare as numbers), equal weights keeping their
+/// order. Candidate i is then row i.
+void sortCandidatesByWeight(GridTable& chosenSectionTable);
+
+/// Ag, r,min and Sx of every candidate row, by the system's number rule (a text without a
+/// number reads 0); candidate i at [i - 1].
+std::vector<CandidateProperties> readCandidateProperties(const GridTable& chosenSectionTable);
 
 /// Orders the chosen sections by weight, lightest first (generic ascending sort of the Weight
 /// column; equal weights keep their order), then rebuilds the design: the length of every
