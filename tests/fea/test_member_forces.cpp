@@ -4,10 +4,12 @@
 #include "fea/deck_writer.h"
 #include "model/numbers.h"
 #include "model/project_file.h"
+#include "model/table_layouts.h"
 #include "support/files.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -158,16 +160,21 @@ TEST(MemberForceReader, MissingListingIsReportedAndChangesNothing) {
     EXPECT_EQ(table.rows(), 2000);
 }
 
-TEST(MemberForceReader, ReadsTheEngineListingOfTheExampleTruss) {
-    testing::ScratchFolder folder("member-forces-engine");
-    Document document;
-    OpenProject(document, testing::sourcePath("examples/three-node-truss.SDS"));
+/// Writes the document's deck, runs the engine on it and reads the listing back.
+void analyse(Document& document, const testing::ScratchFolder& folder) {
     WriteAnalysisDeck(document, folder / "kav.dat");
     fea::SilentProgress progress;
     fea::AnalysisOutcome outcome = fea::RunAnalysis((folder / "kav.dat").string(),
                                                     (folder / "kav.out").string(), progress);
     ASSERT_TRUE(outcome.succeeded()) << outcome.reason;
     ReadMemberForces(document.memberForceTable, folder / "kav.out");
+}
+
+TEST(MemberForceReader, ReadsTheEngineListingOfTheExampleTruss) {
+    testing::ScratchFolder folder("member-forces-engine");
+    Document document;
+    OpenProject(document, testing::sourcePath("examples/three-node-truss.SDS"));
+    analyse(document, folder);
 
     const GridTable& table = document.memberForceTable;
     ASSERT_EQ(table.rows(), 10);
@@ -191,6 +198,41 @@ TEST(MemberForceReader, ReadsTheEngineListingOfTheExampleTruss) {
         EXPECT_NEAR(textValue(table.textMatrix(row, 2)), members[m].axial, 5.0);
         EXPECT_NEAR(textValue(table.textMatrix(row + 2, 2)), -members[m].axial, 5.0);
     }
+}
+
+TEST(MemberForceReader, ReadsTheMidspanMomentOfAFloorBeam) {
+    // One 4 m beam on two supports under 1500 kg/m: w L^2 / 8 = 3000 at midspan.
+    testing::ScratchFolder folder("member-forces-floor");
+    Document document;
+    document.structureKind = StructureKind::Floor;
+    document.nodeCount = "2";
+    document.memberCount = "1";
+    document.supportCount = "2";
+    document.uniformLoadCount = "1";
+    ApplyCountLayout(document.nodeTable, layouts::node, document.nodeCount);
+    ApplyCountLayout(document.memberTable, layouts::member, document.memberCount);
+    ApplyCountLayout(document.supportTable, layouts::support, document.supportCount);
+    ApplyCountLayout(document.uniformLoadTable, layouts::uniformLoad, document.uniformLoadCount);
+    const Row nodes[] = {{"1", "0.00", "0.00"}, {"2", "4.00", "0.00"}};
+    for (int row = 1; row <= 2; ++row) {
+        for (int col = 1; col <= 3; ++col) {
+            document.nodeTable.setTextMatrix(row, col, nodes[row - 1][col - 1]);
+        }
+        document.supportTable.setTextMatrix(row, 1, std::to_string(row));
+    }
+    const Row member = {"1", "1", "2"};
+    for (int col = 1; col <= 3; ++col) {
+        document.memberTable.setTextMatrix(1, col, member[col - 1]);
+    }
+    document.uniformLoadTable.setTextMatrix(1, 1, "1");
+    document.uniformLoadTable.setTextMatrix(1, 2, "1500");
+    analyse(document, folder);
+
+    const GridTable& table = document.memberForceTable;
+    ASSERT_EQ(table.rows(), 4);
+    EXPECT_NEAR(std::abs(textValue(table.textMatrix(2, 6))), 3000.0, 1.0);
+    EXPECT_NEAR(textValue(table.textMatrix(1, 6)), 0.0, 1.0);
+    EXPECT_NEAR(textValue(table.textMatrix(3, 6)), 0.0, 1.0);
 }
 
 } // namespace
