@@ -1,0 +1,124 @@
+#include "grid/cell_editor.h"
+
+#include "input/cell_navigation.h"
+
+#include <QKeyEvent>
+#include <QScrollBar>
+
+namespace kav::app {
+
+namespace {
+
+EditorKey editorKey(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+        return EditorKey::Left;
+    case Qt::Key_Up:
+        return EditorKey::Up;
+    case Qt::Key_Right:
+        return EditorKey::Right;
+    case Qt::Key_Down:
+        return EditorKey::Down;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return EditorKey::Enter;
+    case Qt::Key_Home:
+        return EditorKey::Home;
+    case Qt::Key_End:
+        return EditorKey::End;
+    case Qt::Key_F2:
+        return EditorKey::F2;
+    default:
+        return EditorKey::Other;
+    }
+}
+
+bool isMovingKey(EditorKey key) {
+    return key != EditorKey::F2 && key != EditorKey::Other;
+}
+
+} // namespace
+
+CellEditor::CellEditor(GridView* view, const QString& objectName, QWidget* window)
+    : QObject(window), m_view(view), m_editor(new QLineEdit(window)), m_window(window) {
+    m_editor->setObjectName(objectName);
+    m_editor->setFrame(false);
+    m_editor->setStyleSheet("QLineEdit { background: #FFFFE1; color: black; }");
+    m_editor->hide();
+    m_editor->installEventFilter(this);
+    connect(view, &GridView::cellClicked, this, [this](int, int) { open(); });
+    connect(m_editor, &QLineEdit::textChanged, this, &CellEditor::copyTextIntoCell);
+    auto follow = [this] {
+        if (m_editor->isVisible()) {
+            place();
+        }
+    };
+    connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, follow);
+    connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, this, follow);
+}
+
+void CellEditor::open() {
+    if (!m_view->isEnabled() || !m_view->table().enabled()) {
+        return;
+    }
+    m_editor->show();
+    m_editor->raise();
+    m_editor->setFocus(Qt::MouseFocusReason);
+    place();
+}
+
+void CellEditor::close() {
+    m_editor->hide();
+}
+
+void CellEditor::place() {
+    GridTable& table = m_view->table();
+    m_view->showCurrentCell();
+    QModelIndex index = m_view->gridModel()->indexOfCell(table.row(), table.col());
+    QRect cell = m_view->visualRect(index);
+    QPoint topLeft = m_view->viewport()->mapTo(m_window, cell.topLeft());
+    m_editor->setGeometry(QRect(topLeft, cell.size()));
+    QString text = QString::fromStdString(table.text());
+    if (m_editor->text() != text) {
+        m_editor->setText(text);
+    }
+    cellNavigationFlag() = true;
+}
+
+void CellEditor::copyTextIntoCell(const QString& text) {
+    GridTable& table = m_view->table();
+    if (!m_editor->isVisible() || table.row() < table.fixedRows() ||
+        table.col() < table.fixedCols()) {
+        return;
+    }
+    QModelIndex index = m_view->gridModel()->indexOfCell(table.row(), table.col());
+    m_view->gridModel()->setData(index, text, Qt::EditRole);
+}
+
+bool CellEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_editor) {
+        return false;
+    }
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        EditorKey key = editorKey(static_cast<QKeyEvent*>(event)->key());
+        if (!EditorKeyDown(m_view->table(), key)) {
+            return false; // the key types or moves the caret
+        }
+        place();
+        return isMovingKey(key);
+    }
+    case QEvent::KeyRelease:
+        if (EditorKeyUpSelectsAll(editorKey(static_cast<QKeyEvent*>(event)->key()))) {
+            m_editor->selectAll();
+        }
+        return false;
+    case QEvent::FocusOut:
+        close();
+        return false;
+    default:
+        return false;
+    }
+}
+
+} // namespace kav::app

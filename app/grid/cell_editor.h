@@ -1,0 +1,38 @@
+#pragma once
+// The in-cell editor: a light yellow line edit laid over the current cell of one table. Every
+// keystroke goes straight into the cell; arrows, Enter, Home and End walk the cells; F2 lets
+// Left and Right move the caret instead. Hidden again when it loses the focus.
+
+#include "grid/grid_view.h"
+
+#include <QLineEdit>
+#include <QObject>
+
+namespace kav::app {
+
+class CellEditor : public QObject {
+    Q_OBJECT
+public:
+    /// Creates the editor, named as the window names it ("Text4"), as a child of the window.
+    CellEditor(GridView* view, const QString& objectName, QWidget* window);
+
+    QLineEdit* lineEdit() const { return m_editor; }
+
+    /// Shows the editor over the table's current cell, focused, with the cell's text.
+    void open();
+    /// Hides the editor (nothing is pending: the cell already holds every keystroke).
+    void close();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void place();
+    void copyTextIntoCell(const QString& text);
+
+    GridView* m_view;
+    QLineEdit* m_editor;
+    QWidget* m_window;
+};
+
+} // namespace kav::app

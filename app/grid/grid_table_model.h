@@ -1,0 +1,40 @@
+#pragma once
+// A Qt table model over one GridTable of the document. The caption row and the running-number
+// column of the table are the model's headers; the data cells are its items.
+
+#include "model/document.h"
+#include "model/grid_table.h"
+
+#include <QAbstractTableModel>
+
+namespace kav::app {
+
+class GridTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    GridTableModel(Document& document, GridTable& table, QObject* parent = nullptr);
+
+    GridTable& table() { return m_table; }
+    const GridTable& table() const { return m_table; }
+
+    /// The table's row and column of a model index, and back.
+    int tableRow(const QModelIndex& index) const { return index.row() + m_table.fixedRows(); }
+    int tableCol(const QModelIndex& index) const { return index.column() + m_table.fixedCols(); }
+    QModelIndex indexOfCell(int tableRow, int tableCol) const;
+
+    /// Tells the views that the table changed size, layout or text behind the model's back.
+    void refresh();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    Document& m_document;
+    GridTable& m_table;
+};
+
+} // namespace kav::app

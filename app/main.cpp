@@ -1,0 +1,17 @@
+// kav-design: the desktop program. `kav-design PROJECT.SDS` opens that project directly.
+
+#include "shell/kav_application.h"
+#include "shell/prompts.h"
+
+#include <QApplication>
+
+int main(int argumentCount, char** argumentValues) {
+    QApplication application(argumentCount, argumentValues);
+    QApplication::setApplicationName(QStringLiteral("KAV Design Kit"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    kav::app::Prompts prompts;
+    kav::app::KavApplication kav(prompts);
+    QStringList arguments = QApplication::arguments();
+    kav.start(arguments.size() > 1 ? arguments.at(1) : QString());
+    return QApplication::exec();
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The running program: the one document, the table models over it, the windows (each created
+// at its first use and then only hidden), and the prompts that put questions to the user.
+
+#include "grid/grid_table_model.h"
+#include "model/document.h"
+#include "shell/prompts.h"
+
+#include <QObject>
+#include <QString>
+
+#include <map>
+#include <memory>
+
+namespace kav::app {
+
+class FrmAbout;
+class FrmForce;
+class FrmInput;
+class FrmLogo;
+class FrmNode;
+class FrmProject;
+
+class KavApplication : public QObject {
+    Q_OBJECT
+public:
+    /// The prompts are the user's answers: the Qt dialogs, or a test's script.
+    explicit KavApplication(Prompts& prompts);
+    ~KavApplication() override;
+
+    Document& document() { return m_document; }
+    Prompts& prompts() { return m_prompts; }
+
+    /// The one model of a table of the document.
+    GridTableModel* model(GridTable& table);
+    /// Tells every table view that the document changed behind them (a new or opened project).
+    void refreshAllTables();
+
+    FrmLogo* startupWindow();
+    FrmInput* mainWindow();
+    FrmNode* geometryWindow();
+    FrmForce* forceWindow();
+    FrmProject* projectWindow();
+    FrmAbout* aboutWindow();
+
+    /// Shows the start-up window, or with a project path the main window on that project.
+    void start(const QString& projectPath = {});
+
+    /// Hides one window and shows another in its place.
+    void showInstead(QWidget* current, QWidget* next);
+
+    /// Asks to save unsaved changes before they would be lost; false when the user cancels
+    /// (or the save fails or is cancelled).
+    bool confirmDiscardChanges(QWidget* parent);
+
+    /// "Save": asks for a file name and writes the project; false when cancelled or failed.
+    bool saveProject(QWidget* parent);
+
+signals:
+    /// The document was replaced or reset as a whole (New, Open).
+    void documentReset();
+
+private:
+    Document m_document;
+    Prompts& m_prompts;
+    std::map<GridTable*, GridTableModel*> m_models;
+    FrmLogo* m_startup = nullptr;
+    std::unique_ptr<FrmInput> m_main;
+    std::unique_ptr<FrmNode> m_geometry;
+    std::unique_ptr<FrmForce> m_force;
+    std::unique_ptr<FrmProject> m_project;
+    std::unique_ptr<FrmAbout> m_about;
+};
+
+} // namespace kav::app

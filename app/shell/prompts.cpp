@@ -1,0 +1,54 @@
+#include "shell/prompts.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QUrl>
+
+namespace kav::app {
+
+namespace {
+const QString projectFilter = QStringLiteral("Data Files (*.SDS);;All Files (*.*)");
+}
+
+void Prompts::message(QWidget* parent, const QString& title, const QString& text,
+                      QMessageBox::Icon icon) {
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+SaveChoice Prompts::askToSaveChanges(QWidget* parent) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("KAV"),
+                    QStringLiteral("The project has changed. Save the changes?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveChoice::Save;
+    case QMessageBox::Discard:
+        return SaveChoice::Discard;
+    default:
+        return SaveChoice::Cancel;
+    }
+}
+
+QString Prompts::openProjectFileName(QWidget* parent) {
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), QString(),
+                                        projectFilter);
+}
+
+QString Prompts::saveProjectFileName(QWidget* parent) {
+    QFileDialog dialog(parent, QStringLiteral("Save"), QStringLiteral("Project01.SDS"),
+                       projectFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("SDS"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().first();
+}
+
+bool Prompts::openWithDesktop(const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+} // namespace kav::app

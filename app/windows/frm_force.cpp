@@ -1,0 +1,107 @@
+#include "windows/frm_force.h"
+
+#include "grid/cell_editor.h"
+#include "grid/grid_view.h"
+#include "input/kind_effects.h"
+#include "input/loads.h"
+#include "shell/kav_application.h"
+#include "windows/frm_input.h"
+#include "windows/window_support.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kav::app {
+
+FrmForce::FrmForce(KavApplication& application) : m_application(application) {
+    setObjectName(QStringLiteral("frmForce"));
+    setWindowTitle(QStringLiteral("Force"));
+    setFixedSizeInTwips(this, 7596, 4596);
+    createFocusSink(this);
+    Document& document = m_application.document();
+
+    auto addCount = [this](const QString& caption, const QString& name, int left,
+                           std::string* countText) {
+        auto* label = new QLabel(caption, this);
+        placeInTwips(label, left, 780, 1560, 285);
+        auto* count = new QLineEdit(this);
+        count->setObjectName(name);
+        placeInTwips(count, left + 1620, 750, 855, 315);
+        connect(count, &QLineEdit::textEdited, this, [this, countText](const QString& text) {
+            *countText = text.toStdString();
+            m_application.document().modified = true;
+        });
+        return count;
+    };
+    m_pointCount = addCount(QStringLiteral("No. Point Load"), QStringLiteral("Text3"), 240,
+                            &document.pointLoadCount);
+    m_uniformCount = addCount(QStringLiteral("No. Uniform Load"), QStringLiteral("Text4"), 4320,
+                              &document.uniformLoadCount);
+
+    m_pointGrid = new GridView(m_application.model(document.pointLoadTable),
+                               QStringLiteral("MSFlexGrid1"), this);
+    placeInTwips(m_pointGrid, 240, 1200, 3735, 3255);
+    m_uniformGrid = new GridView(m_application.model(document.uniformLoadTable),
+                                 QStringLiteral("MSFlexGrid2"), this);
+    placeInTwips(m_uniformGrid, 4320, 1200, 3015, 3255);
+    new CellEditor(m_pointGrid, QStringLiteral("Text1"), this);
+    new CellEditor(m_uniformGrid, QStringLiteral("Text2"), this);
+
+    onFocusLost(m_pointCount, [this] {
+        ApplyPointLoadCount(m_application.document());
+        refreshFromDocument();
+    });
+    onFocusLost(m_uniformCount, [this] {
+        ApplyUniformLoadCount(m_application.document());
+        refreshFromDocument();
+    });
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("Command1"));
+    placeInTwips(ok, 6120, 180, 1215, 420);
+    connect(ok, &QPushButton::clicked, this, &FrmForce::accept);
+    connect(&m_application, &KavApplication::documentReset, this,
+            &FrmForce::refreshFromDocument);
+}
+
+void FrmForce::refreshFromDocument() {
+    Document& document = m_application.document();
+    m_pointCount->setText(QString::fromStdString(document.pointLoadCount));
+    m_uniformCount->setText(QString::fromStdString(document.uniformLoadCount));
+    KindEffects effects = kindEffects(document);
+    document.pointLoadTable.setEnabled(effects.pointLoads);
+    document.uniformLoadTable.setEnabled(effects.uniformLoads);
+    m_pointCount->setEnabled(effects.pointLoads);
+    m_uniformCount->setEnabled(effects.uniformLoads);
+    m_pointGrid->refresh();
+    m_uniformGrid->refresh();
+}
+
+void FrmForce::showEvent(QShowEvent* event) {
+    centreOnScreen(this);
+    ApplyPointLoadCount(m_application.document());
+    ApplyUniformLoadCount(m_application.document());
+    refreshFromDocument();
+    QWidget::showEvent(event);
+}
+
+void FrmForce::accept() {
+    moveFocusToSink(this);
+    FrmInput* main = m_application.mainWindow();
+    m_application.showInstead(this, main);
+    if (AcceptForces(m_application.document())) {
+        main->refreshFromDocument();
+        main->redrawModel();
+    }
+}
+
+void FrmForce::closeEvent(QCloseEvent* event) {
+    // Closing by the frame keeps the loads; the main window comes back without a redraw.
+    event->ignore();
+    moveFocusToSink(this);
+    m_application.showInstead(this, m_application.mainWindow());
+}
+
+} // namespace kav::app

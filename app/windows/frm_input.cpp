@@ -1,0 +1,402 @@
+#include "windows/frm_input.h"
+
+#include "artwork/artwork.h"
+#include "fea/run_checks.h"
+#include "graphics/model_picture.h"
+#include "grid/grid_view.h"
+#include "input/geometry.h"
+#include "input/kind_effects.h"
+#include "input/main_workflow.h"
+#include "model/numbers.h"
+#include "model/project_file.h"
+#include "model/table_layouts.h"
+#include "model/table_operations.h"
+#include "shell/kav_application.h"
+#include "windows/frm_about.h"
+#include "windows/frm_force.h"
+#include "windows/frm_node.h"
+#include "windows/frm_project.h"
+#include "windows/window_support.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QToolButton>
+
+namespace kav::app {
+
+namespace {
+constexpr int memberSectionRows = 500;
+}
+
+FrmInput::FrmInput(KavApplication& application) : m_application(application) {
+    setObjectName(QStringLiteral("frmInput"));
+    setWindowTitle(QStringLiteral("Kav Building design software "));
+    setFixedSizeInTwips(this, 11916, 8616);
+
+    auto* logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("Image9"));
+    placeInTwips(logo, 240, 120, 600, 600);
+    logo->setPixmap(glyphPixmap(Glyph::Logo, logo->size()));
+    auto* title = new QLabel(QStringLiteral("Kav Design Kit"), this);
+    title->setObjectName(QStringLiteral("Label9"));
+    QFont titleFont = title->font();
+    titleFont.setBold(true);
+    titleFont.setPointSize(titleFont.pointSize() + 5);
+    title->setFont(titleFont);
+    title->setStyleSheet(QStringLiteral("color: #224E8C;"));
+    placeInTwips(title, 960, 180, 2760, 480);
+
+    m_picture = new ModelPicture(m_application.document(), this);
+    placeInTwips(m_picture, 3840, 840, 7815, 7095);
+    createFocusSink(this)->stackUnder(m_picture);
+
+    buildToolbar();
+    buildWorkflow();
+    buildViewBoxes();
+
+    Document& document = m_application.document();
+    ApplyLayout(document.memberSectionTable, layouts::memberSection, memberSectionRows, 2, 1, 1);
+    m_sectionGrid = new GridView(m_application.model(document.memberSectionTable),
+                                 QStringLiteral("MSFlexGrid1"), this);
+    placeInTwips(m_sectionGrid, 120, 4560, 3375, 3855);
+    connect(m_sectionGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                sectionCellEntered(m_sectionGrid->gridModel()->tableRow(current));
+            });
+    m_sectionChooser = new QComboBox(this);
+    m_sectionChooser->setObjectName(QStringLiteral("Combo1"));
+    m_sectionChooser->hide();
+
+    m_designLoadCaption = new QLabel(this);
+    m_designLoadCaption->setObjectName(QStringLiteral("Label2"));
+    m_designLoadCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    placeInTwips(m_designLoadCaption, 3840, 540, 7815, 285);
+    m_designLoadCaption->hide();
+
+    auto* credit = new QLabel(QStringLiteral("WITH BEST COMPLEMENTS FROM TORVIK STEEL"), this);
+    credit->setObjectName(QStringLiteral("Label1"));
+    placeInTwips(credit, 3840, 8040, 6600, 330);
+    auto* secondLogo = new QLabel(this);
+    secondLogo->setObjectName(QStringLiteral("Image01"));
+    placeInTwips(secondLogo, 11160, 7980, 450, 450);
+    secondLogo->setPixmap(glyphPixmap(Glyph::Logo, secondLogo->size()));
+
+    connect(&m_application, &KavApplication::documentReset, this,
+            &FrmInput::refreshFromDocument);
+    refreshFromDocument();
+}
+
+QToolButton* FrmInput::addButton(const QString& name, Glyph glyph, const QString& caption,
+                                 const QString& tooltip) {
+    auto* button = new QToolButton(this);
+    button->setObjectName(name);
+    button->setIcon(glyphIcon(glyph));
+    if (!caption.isEmpty()) {
+        button->setText(caption);
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        QFont small = button->font();
+        small.setPixelSize(10);
+        button->setFont(small);
+        button->setStyleSheet(QStringLiteral("QToolButton { padding: 1px; }"));
+    }
+    if (!tooltip.isEmpty()) {
+        button->setToolTip(tooltip);
+    }
+    button->setAutoRaise(false);
+    return button;
+}
+
+void FrmInput::buildToolbar() {
+    struct Tool {
+        const char* name;
+        Glyph glyph;
+        const char* tooltip;
+        void (FrmInput::*action)();
+    };
+    const Tool tools[] = {
+        {"Command1", Glyph::NewProject, "Project", &FrmInput::newProject},
+        {"Command2", Glyph::Open, "Open", &FrmInput::openProject},
+        {"Command3", Glyph::Save, "Save", &FrmInput::saveProject},
+        {"Command13", Glyph::Description, "Project Description", nullptr},
+        {"Command4", Glyph::Advisor, "Advisor", nullptr},
+        {"Command6", Glyph::About, "About", nullptr},
+        {"Command14", Glyph::Help, "help", &FrmInput::showHelp},
+        {"Command7", Glyph::Exit, "Exit", nullptr},
+    };
+    int left = 3840;
+    for (const Tool& tool : tools) {
+        QToolButton* button = addButton(QString::fromUtf8(tool.name), tool.glyph, {},
+                                        QString::fromUtf8(tool.tooltip));
+        button->setIconSize(QSize(30, 30));
+        placeInTwips(button, left, 90, 615, 615);
+        left += 675;
+        if (tool.action != nullptr) {
+            connect(button, &QToolButton::clicked, this, [this, action = tool.action] {
+                moveFocusToSink(this);
+                (this->*action)();
+            });
+        }
+    }
+    auto* description = findChild<QToolButton*>(QStringLiteral("Command13"));
+    connect(description, &QToolButton::clicked, this, [this] {
+        moveFocusToSink(this);
+        m_application.showInstead(this, m_application.projectWindow());
+    });
+    auto* about = findChild<QToolButton*>(QStringLiteral("Command6"));
+    connect(about, &QToolButton::clicked, this, [this] {
+        moveFocusToSink(this);
+        m_application.showInstead(this, m_application.aboutWindow());
+    });
+    auto* exit = findChild<QToolButton*>(QStringLiteral("Command7"));
+    connect(exit, &QToolButton::clicked, this, [this] {
+        moveFocusToSink(this);
+        close();
+    });
+    // The advisor comes with its own window; until then the button offers nothing.
+    findChild<QToolButton*>(QStringLiteral("Command4"))->setEnabled(false);
+}
+
+void FrmInput::buildWorkflow() {
+    struct Step {
+        const char* name;
+        Glyph glyph;
+        const char* caption;
+        void (FrmInput::*action)();
+    };
+    const Step steps[] = {
+        {"Command5", Glyph::Geometry, "1. Geometry", &FrmInput::openGeometry},
+        {"Command9", Glyph::Loading, "2. Loading", &FrmInput::openLoading},
+        {"Command8", Glyph::Sections, "3. KAV Section", nullptr},
+        {"Command10", Glyph::Run, "4. Run", &FrmInput::run},
+        {"Command12", Glyph::Report, "5. Report", &FrmInput::report},
+    };
+    int top = 840;
+    for (const Step& step : steps) {
+        QToolButton* button = addButton(QString::fromUtf8(step.name), step.glyph,
+                                        QString::fromUtf8(step.caption), {});
+        button->setIconSize(QSize(20, 20));
+        placeInTwips(button, 360, top, 1215, 735);
+        top += 735;
+        if (step.action != nullptr) {
+            connect(button, &QToolButton::clicked, this, [this, action = step.action] {
+                moveFocusToSink(this);
+                (this->*action)();
+            });
+        }
+    }
+    // The section selection window comes with the design windows.
+    findChild<QToolButton*>(QStringLiteral("Command8"))->setEnabled(false);
+
+    QToolButton* group = addButton(QStringLiteral("Command16"), Glyph::GroupDesign,
+                                   QStringLiteral("Group / Design"), {});
+    group->setIconSize(QSize(20, 20));
+    placeInTwips(group, 1920, 3720, 1335, 735);
+    connect(group, &QToolButton::clicked, this, [this] {
+        moveFocusToSink(this);
+        groupDesign();
+    });
+}
+
+void FrmInput::buildViewBoxes() {
+    auto* frame = new QGroupBox(QStringLiteral("View"), this);
+    placeInTwips(frame, 1920, 720, 1455, 2415);
+    const char* captions[4] = {"Node", "Member", "Load", "Support"};
+    for (int index = 0; index < 4; ++index) {
+        auto* box = new QCheckBox(QString::fromUtf8(captions[index]), frame);
+        box->setObjectName(QStringLiteral("Check%1").arg(index + 1));
+        placeInTwips(box, 120, 300 + index * 330, 1215, 285);
+        connect(box, &QCheckBox::clicked, this, &FrmInput::viewBoxClicked);
+        m_viewBoxes[index] = box;
+    }
+    m_view3D = addButton(QStringLiteral("Command11"), Glyph::View3D, {},
+                         QStringLiteral("3D"));
+    m_view3D->setParent(frame);
+    placeInTwips(m_view3D, 120, 1680, 555, 555);
+    m_view2D = addButton(QStringLiteral("Command15"), Glyph::View2D, {},
+                         QStringLiteral("2D"));
+    m_view2D->setParent(frame);
+    placeInTwips(m_view2D, 780, 1680, 555, 555);
+    connect(m_view2D, &QToolButton::clicked, this, [this] {
+        moveFocusToSink(this);
+        for (QCheckBox* box : m_viewBoxes) {
+            box->setEnabled(true);
+        }
+        m_picture->drawFloorPlan();
+    });
+    connect(m_view3D, &QToolButton::clicked, this, [this] {
+        moveFocusToSink(this);
+        m_picture->drawFloor3D();
+    });
+
+    m_grouping = new QCheckBox(QStringLiteral("Grouping"), this);
+    m_grouping->setObjectName(QStringLiteral("Check5"));
+    placeInTwips(m_grouping, 1920, 3300, 1335, 285);
+    connect(m_grouping, &QCheckBox::clicked, this, [this](bool ticked) {
+        m_application.document().view.grouping = ticked;
+    });
+}
+
+void FrmInput::refreshFromDocument() {
+    Document& document = m_application.document();
+    m_sectionGrid->refresh();
+    bool* boxes[4] = {&document.view.nodes, &document.view.members, &document.view.loads,
+                      &document.view.supports};
+    for (int index = 0; index < 4; ++index) {
+        m_viewBoxes[index]->setChecked(*boxes[index]);
+    }
+    m_grouping->setChecked(document.view.grouping);
+    bool floorViews = kindEffects(document).floorViews;
+    m_view3D->setVisible(floorViews);
+    m_view2D->setVisible(floorViews);
+    m_designLoadCaption->setText(QString::fromStdString(document.designLoadCaption));
+    m_designLoadCaption->setVisible(document.designLoadCaptionVisible);
+}
+
+void FrmInput::redrawModel() {
+    m_picture->drawModel();
+}
+
+void FrmInput::clearDrawing() {
+    m_picture->clearDrawing();
+}
+
+void FrmInput::sectionCellEntered(int row) {
+    const Document& document = m_application.document();
+    const GridTable& sections = document.memberSectionTable;
+    if (row < 1 || row >= sections.rows() || sections.textMatrix(row, 1).empty() ||
+        !GeometryCountsPresent(document) || !IsComplete(document.nodeTable) ||
+        !IsComplete(document.supportTable)) {
+        return;
+    }
+    try {
+        m_picture->highlightMember(wholeValue(sections.textMatrix(row, 0)));
+    } catch (const NumberOverflow&) {
+        // A member number beyond 16 bits names no member that can be drawn.
+    }
+}
+
+void FrmInput::showEvent(QShowEvent* event) {
+    refreshFromDocument();
+    QWidget::showEvent(event);
+}
+
+void FrmInput::closeEvent(QCloseEvent* event) {
+    if (!m_application.confirmDiscardChanges(this)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    QApplication::quit();
+}
+
+void FrmInput::newProject() {
+    if (!m_application.confirmDiscardChanges(this)) {
+        return;
+    }
+    NewProject(m_application.document());
+    m_application.refreshAllTables();
+    clearDrawing();
+}
+
+bool FrmInput::openProjectFile(const QString& path) {
+    try {
+        OpenProject(m_application.document(), path.toStdString());
+    } catch (const ProjectFileError& error) {
+        m_application.prompts().message(this, QStringLiteral("KAV"),
+                                        QString::fromStdString(error.what()),
+                                        QMessageBox::Warning);
+        return false;
+    }
+    m_application.refreshAllTables();
+    redrawModel();
+    return true;
+}
+
+void FrmInput::openProject() {
+    if (!m_application.confirmDiscardChanges(this)) {
+        return;
+    }
+    QString path = m_application.prompts().openProjectFileName(this);
+    if (!path.isEmpty()) {
+        openProjectFile(path);
+    }
+}
+
+void FrmInput::saveProject() {
+    m_application.saveProject(this);
+}
+
+void FrmInput::showHelp() {
+    QString manual = QApplication::applicationDirPath() +
+                     QStringLiteral("/KAV_Design_Kit_Manual.pdf");
+    if (!m_application.prompts().openWithDesktop(manual)) {
+        m_application.prompts().message(this, QStringLiteral("Help Error"),
+                                        QStringLiteral("Adobe Acrobat File Open Error !"));
+    }
+}
+
+void FrmInput::openGeometry() {
+    Document& document = m_application.document();
+    ClearIfNotNumber(document.nodeCount);
+    ClearIfNotNumber(document.memberCount);
+    ClearIfNotNumber(document.supportCount);
+    m_application.showInstead(this, m_application.geometryWindow());
+}
+
+void FrmInput::openLoading() {
+    switch (loadingTarget(m_application.document())) {
+    case LoadingTarget::ForceWindow:
+        m_application.showInstead(this, m_application.forceWindow());
+        break;
+    case LoadingTarget::FloorLoadingWindow:
+    case LoadingTarget::MainWindow:
+        // The floor loading window comes with floor design; until then the main window
+        // stays, as it does for a floor whose node table is incomplete.
+        hide();
+        show();
+        break;
+    }
+}
+
+void FrmInput::run() {
+    RunReadiness readiness = checkRunReadiness(m_application.document());
+    std::string_view text = runReadinessMessage(readiness);
+    if (!text.empty()) {
+        m_application.prompts().message(this, QStringLiteral("KAV"),
+                                        QString::fromUtf8(text.data(),
+                                                          static_cast<int>(text.size())));
+    }
+}
+
+void FrmInput::report() {
+    if (reportAction(m_application.document()) == ReportAction::NotAllPass) {
+        m_application.prompts().message(
+            this, QStringLiteral("KAV"),
+            QStringLiteral("Some Members Not Pass the Design Criterion"));
+    }
+}
+
+void FrmInput::groupDesign() {
+    if (!GroupDesignReady(m_application.document())) {
+        return;
+    }
+    m_sectionGrid->refresh();
+}
+
+void FrmInput::viewBoxClicked() {
+    Document& document = m_application.document();
+    bool* boxes[4] = {&document.view.nodes, &document.view.members, &document.view.loads,
+                      &document.view.supports};
+    for (int index = 0; index < 4; ++index) {
+        *boxes[index] = m_viewBoxes[index]->isChecked();
+    }
+    if (ViewRedrawAllowed(document)) {
+        redrawModel();
+    }
+}
+
+} // namespace kav::app

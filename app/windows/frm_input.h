@@ -1,0 +1,71 @@
+#pragma once
+// The main window "Kav Building design software ": the toolbar, the five workflow steps, the
+// view boxes, the member/section table and the drawing area.
+
+#include "artwork/artwork.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QToolButton;
+
+namespace kav::app {
+
+class GridView;
+class KavApplication;
+class ModelPicture;
+
+class FrmInput : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmInput(KavApplication& application);
+
+    /// Opens a project file into the model, reporting a file that cannot be read.
+    bool openProjectFile(const QString& path);
+
+    /// Re-reads the document: the member/section table, the view boxes, the kind's buttons.
+    void refreshFromDocument();
+
+    /// What "OK" of the geometry window and of the force window ask of the main window.
+    void redrawModel();
+    /// Clears the drawing area (a new project, the geometry window's "OK").
+    void clearDrawing();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildToolbar();
+    void buildWorkflow();
+    void buildViewBoxes();
+
+    void newProject();
+    void openProject();
+    void saveProject();
+    void showHelp();
+    void openGeometry();
+    void openLoading();
+    void run();
+    void report();
+    void groupDesign();
+    void viewBoxClicked();
+    void sectionCellEntered(int row);
+
+    QToolButton* addButton(const QString& name, Glyph glyph, const QString& caption,
+                           const QString& tooltip);
+
+    KavApplication& m_application;
+    GridView* m_sectionGrid = nullptr;
+    QComboBox* m_sectionChooser = nullptr;
+    ModelPicture* m_picture = nullptr;
+    QLabel* m_designLoadCaption = nullptr;
+    QCheckBox* m_viewBoxes[4] = {};
+    QCheckBox* m_grouping = nullptr;
+    QToolButton* m_view3D = nullptr;
+    QToolButton* m_view2D = nullptr;
+};
+
+} // namespace kav::app

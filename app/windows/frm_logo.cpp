@@ -1,0 +1,54 @@
+#include "windows/frm_logo.h"
+
+#include "artwork/artwork.h"
+#include "design/section_catalog.h"
+#include "shell/kav_application.h"
+#include "windows/frm_input.h"
+#include "windows/window_support.h"
+
+#include <QLabel>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace kav::app {
+
+FrmLogo::FrmLogo(KavApplication& application) : m_application(application) {
+    setObjectName(QStringLiteral("frmLogo"));
+    setFixedSizeInTwips(this, 6072, 7800);
+    setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
+    sectionCatalog(); // built once, when the program starts
+
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Image1"));
+    placeInTwips(picture, 0, 0, 6072, 6480);
+    picture->setPixmap(startupPicture(picture->size()));
+
+    auto* strip = new QWidget(this);
+    strip->setStyleSheet(QStringLiteral("background: #1A1E26; color: white;"));
+    placeInTwips(strip, 0, 6480, 6072, 1320);
+    m_advisor = new QRadioButton(QStringLiteral("Using Advisor"), strip);
+    m_advisor->setObjectName(QStringLiteral("Option1"));
+    placeInTwips(m_advisor, 480, 240, 2400, 330);
+    m_program = new QRadioButton(QStringLiteral("Go to Program"), strip);
+    m_program->setObjectName(QStringLiteral("Option2"));
+    placeInTwips(m_program, 480, 660, 2400, 330);
+    m_advisor->setChecked(true);
+    m_advisor->setFocus();
+
+    auto* go = new QToolButton(strip);
+    go->setObjectName(QStringLiteral("Command1"));
+    go->setIcon(glyphIcon(Glyph::Go));
+    go->setIconSize(QSize(32, 32));
+    go->setStyleSheet(QStringLiteral("QToolButton { background: #224E8C; border: none; }"));
+    placeInTwips(go, 4680, 300, 840, 720);
+    connect(go, &QToolButton::clicked, this, &FrmLogo::go);
+    centreOnScreen(this);
+}
+
+void FrmLogo::go() {
+    // The advisor comes with its own window; until then both choices open the program.
+    m_application.showInstead(this, m_application.mainWindow());
+    close();
+}
+
+} // namespace kav::app

@@ -1,0 +1,280 @@
+#include "windows/frm_node.h"
+
+#include "artwork/artwork.h"
+#include "grid/cell_editor.h"
+#include "grid/grid_view.h"
+#include "input/geometry.h"
+#include "input/kind_effects.h"
+#include "shell/kav_application.h"
+#include "windows/frm_input.h"
+#include "windows/window_support.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace kav::app {
+
+namespace {
+
+const StructureKind optionKinds[3] = {StructureKind::Truss, StructureKind::Frame,
+                                      StructureKind::Floor};
+
+QLabel* blueLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setStyleSheet(QStringLiteral("color: #0000C0; font-weight: bold;"));
+    return label;
+}
+
+} // namespace
+
+FrmNode::FrmNode(KavApplication& application) : m_application(application) {
+    setObjectName(QStringLiteral("frmNode"));
+    setWindowTitle(QStringLiteral("Geometry"));
+    setFixedSizeInTwips(this, 12135, 8175);
+    createFocusSink(this);
+    buildKindFrame();
+    buildGeneratorButtons();
+    buildTables();
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("Command2"));
+    placeInTwips(ok, 10560, 240, 1215, 420);
+    connect(ok, &QPushButton::clicked, this, &FrmNode::accept);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("Command3"));
+    placeInTwips(cancel, 10560, 780, 1215, 420);
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        moveFocusToSink(this);
+        returnToMainWindow();
+    });
+    connect(&m_application, &KavApplication::documentReset, this,
+            &FrmNode::refreshFromDocument);
+    // The first showing: closed padlock, count fields disabled, tables enabled.
+    setLocked(true);
+    for (GridView* grid : m_grids) {
+        grid->table().setEnabled(true);
+        grid->setEnabled(true);
+    }
+}
+
+void FrmNode::buildKindFrame() {
+    auto* frame = new QGroupBox(QStringLiteral("Structure Model"), this);
+    frame->setStyleSheet(QStringLiteral("QGroupBox { color: #0000C0; font-weight: bold; }"));
+    placeInTwips(frame, 360, 120, 3255, 1575);
+    const char* names[3] = {"Option1", "Option3", "Option2"};
+    const char* captions[3] = {"Truss Design", "Frame Design", "Floor Design"};
+    for (int index = 0; index < 3; ++index) {
+        auto* option = new QRadioButton(QString::fromUtf8(captions[index]), frame);
+        option->setObjectName(QString::fromUtf8(names[index]));
+        placeInTwips(option, 120, 300 + index * 380, 1800, 330);
+        connect(option, &QRadioButton::clicked, this, [this, index] { chooseKind(index); });
+        m_kindOptions[index] = option;
+    }
+    m_closedPadlock = new QLabel(frame);
+    m_closedPadlock->setObjectName(QStringLiteral("Image1"));
+    m_openPadlock = new QLabel(frame);
+    m_openPadlock->setObjectName(QStringLiteral("Image2"));
+    for (QLabel* padlock : {m_closedPadlock, m_openPadlock}) {
+        placeInTwips(padlock, 2160, 300, 480, 480);
+        padlock->installEventFilter(this);
+        padlock->setCursor(Qt::PointingHandCursor);
+    }
+    m_closedPadlock->setPixmap(glyphPixmap(Glyph::PadlockClosed, QSize(32, 32)));
+    m_openPadlock->setPixmap(glyphPixmap(Glyph::PadlockOpen, QSize(32, 32)));
+    auto* model = new QLabel(QStringLiteral("Model"), frame);
+    placeInTwips(model, 2160, 840, 960, 255);
+    auto* lockCaption = new QLabel(QStringLiteral("Lock/UnLock"), frame);
+    placeInTwips(lockCaption, 2040, 1095, 1140, 255);
+}
+
+void FrmNode::buildGeneratorButtons() {
+    struct Generator {
+        const char* name;
+        const char* caption;
+        Glyph glyph;
+        QToolButton** button;
+    };
+    const Generator generators[] = {
+        {"Command1", "Lattice Truss", Glyph::LatticeTruss, &m_lattice},
+        {"Command7", "Howe Roof", Glyph::HoweRoof, &m_howeRoof},
+        {"Command11", "Arch Truss", Glyph::ArchTruss, &m_arch},
+        {"Command5", "Portal", Glyph::Portal, &m_portal},
+        {"Command6", "Bracing", Glyph::Bracing, &m_bracing},
+        {"Command4", "Floor", Glyph::Floor, &m_floor},
+    };
+    int left = 3840;
+    for (const Generator& generator : generators) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(QString::fromUtf8(generator.name));
+        button->setText(QString::fromUtf8(generator.caption));
+        button->setIcon(glyphIcon(generator.glyph));
+        button->setIconSize(QSize(26, 26));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        placeInTwips(button, left, 360, 1000, 735);
+        left += 1080;
+        // Each generator window arrives with its own generator; the button moves the focus
+        // (so the counts are laid out) and opens nothing until then.
+        connect(button, &QToolButton::clicked, this, [this] { moveFocusToSink(this); });
+        *generator.button = button;
+    }
+}
+
+void FrmNode::buildTables() {
+    Document& document = m_application.document();
+    struct Table {
+        const char* heading;
+        const char* headingName;
+        const char* countCaption;
+        const char* countName;
+        const char* gridName;
+        const char* editorName;
+        GridTable* table;
+        int left;
+        int width;
+    };
+    const Table tables[3] = {
+        {"Coordinate", "Label1", "No. Node", "Text1", "MSFlexGrid1", "Text4",
+         &document.nodeTable, 240, 3135},
+        {"Member Indicated", "Label4", "No. Member", "Text2", "MSFlexGrid2", "Text5",
+         &document.memberTable, 3600, 4695},
+        {"Support", "Label5", "No. Support", "Text3", "MSFlexGrid3", "Text6",
+         &document.supportTable, 8520, 3375},
+    };
+    std::string* counts[3] = {&document.nodeCount, &document.memberCount, &document.supportCount};
+    for (int index = 0; index < 3; ++index) {
+        const Table& spec = tables[index];
+        QLabel* heading = blueLabel(QString::fromUtf8(spec.heading), this);
+        heading->setObjectName(QString::fromUtf8(spec.headingName));
+        placeInTwips(heading, spec.left, 1800, 1700, 285);
+        auto* countLabel = new QLabel(QString::fromUtf8(spec.countCaption), this);
+        placeInTwips(countLabel, spec.left + spec.width - 1920, 1800, 1020, 285);
+        auto* count = new QLineEdit(this);
+        count->setObjectName(QString::fromUtf8(spec.countName));
+        placeInTwips(count, spec.left + spec.width - 855, 1770, 855, 315);
+        std::string* countText = counts[index];
+        connect(count, &QLineEdit::textEdited, this, [this, countText](const QString& text) {
+            *countText = text.toStdString();
+            m_application.document().modified = true;
+        });
+        m_counts[index] = count;
+
+        auto* grid = new GridView(m_application.model(*spec.table),
+                                  QString::fromUtf8(spec.gridName), this);
+        placeInTwips(grid, spec.left, 2160, spec.width, 5775);
+        m_grids[index] = grid;
+        m_editors[index] = new CellEditor(grid, QString::fromUtf8(spec.editorName), this);
+
+        onFocusLost(count, [this, index] {
+            ApplyGeometryCountLayouts(m_application.document());
+            m_grids[index]->refresh();
+        });
+    }
+    m_coordinateLabel = findChild<QLabel*>(QStringLiteral("Label1"));
+    m_coordinateLabel->installEventFilter(this);
+}
+
+void FrmNode::refreshFromDocument() {
+    Document& document = m_application.document();
+    std::string* counts[3] = {&document.nodeCount, &document.memberCount, &document.supportCount};
+    for (int index = 0; index < 3; ++index) {
+        m_counts[index]->setText(QString::fromStdString(*counts[index]));
+        m_grids[index]->refresh();
+    }
+    for (int index = 0; index < 3; ++index) {
+        m_kindOptions[index]->setChecked(document.structureKind == optionKinds[index]);
+    }
+    m_closedPadlock->setVisible(document.geometryLocked);
+    m_openPadlock->setVisible(!document.geometryLocked);
+    applyKindEffects();
+}
+
+void FrmNode::applyKindEffects() {
+    KindEffects effects = kindEffects(m_application.document());
+    m_lattice->setEnabled(effects.trussGenerators);
+    m_howeRoof->setEnabled(effects.trussGenerators);
+    m_arch->setEnabled(effects.trussGenerators);
+    m_portal->setEnabled(effects.portal);
+    m_floor->setEnabled(effects.floor);
+    m_bracing->setEnabled(effects.bracing);
+}
+
+void FrmNode::chooseKind(int index) {
+    Document& document = m_application.document();
+    if (document.structureKind != optionKinds[index]) {
+        document.structureKind = optionKinds[index];
+        document.modified = true;
+    }
+    applyKindEffects();
+}
+
+void FrmNode::setLocked(bool locked) {
+    m_application.document().geometryLocked = locked;
+    m_closedPadlock->setVisible(locked);
+    m_openPadlock->setVisible(!locked);
+    for (int index = 0; index < 3; ++index) {
+        m_counts[index]->setEnabled(!locked);
+        m_grids[index]->table().setEnabled(!locked);
+        m_grids[index]->setEnabled(!locked);
+    }
+    moveFocusToSink(this);
+}
+
+void FrmNode::showEvent(QShowEvent* event) {
+    centreOnScreen(this);
+    Document& document = m_application.document();
+    ApplyGeometryCountLayouts(document);
+    if (document.structureKind == StructureKind::None) {
+        document.structureKind = StructureKind::Truss;
+    }
+    refreshFromDocument();
+    QWidget::showEvent(event);
+}
+
+bool FrmNode::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == m_closedPadlock) {
+            setLocked(false);
+            return true;
+        }
+        if (watched == m_openPadlock) {
+            setLocked(true);
+            return true;
+        }
+    }
+    if (watched == m_coordinateLabel && event->type() == QEvent::MouseButtonDblClick) {
+        LoadSampleFloor(m_application.document());
+        refreshFromDocument();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FrmNode::accept() {
+    moveFocusToSink(this);
+    bool redraw = AcceptGeometry(m_application.document());
+    FrmInput* main = m_application.mainWindow();
+    m_application.showInstead(this, main);
+    main->refreshFromDocument();
+    main->clearDrawing();
+    if (redraw) {
+        main->redrawModel();
+    }
+}
+
+void FrmNode::returnToMainWindow() {
+    m_application.showInstead(this, m_application.mainWindow());
+}
+
+void FrmNode::closeEvent(QCloseEvent* event) {
+    // Closing by the frame keeps what was typed, as "Cancel" does.
+    event->ignore();
+    moveFocusToSink(this);
+    returnToMainWindow();
+}
+
+} // namespace kav::app

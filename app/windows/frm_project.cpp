@@ -1,0 +1,67 @@
+#include "windows/frm_project.h"
+
+#include "shell/kav_application.h"
+#include "windows/frm_input.h"
+#include "windows/window_support.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace kav::app {
+
+namespace {
+
+std::array<std::string*, 6> descriptionTexts(Document& document) {
+    ProjectDescription& description = document.description;
+    return {&description.project, &description.title,    &description.jobNumber,
+            &description.revise,  &description.engineer, &description.checkBy};
+}
+
+} // namespace
+
+FrmProject::FrmProject(KavApplication& application) : m_application(application) {
+    setObjectName(QStringLiteral("frmProject"));
+    setWindowTitle(QStringLiteral("Project Description"));
+    setFixedSizeInTwips(this, 4536, 2904);
+    const char* captions[6] = {"Project :", "Title :", "Job No.", "Revise", "Engineer :",
+                               "Check by :"};
+    for (int index = 0; index < 6; ++index) {
+        int top = 180 + index * 330;
+        auto* label = new QLabel(QString::fromUtf8(captions[index]), this);
+        placeInTwips(label, 240, top, 1080, 285);
+        auto* text = new QLineEdit(this);
+        text->setObjectName(QStringLiteral("Text%1").arg(index + 1));
+        placeInTwips(text, 1320, top, 2955, 285);
+        connect(text, &QLineEdit::textEdited, this, [this, index](const QString& value) {
+            Document& document = m_application.document();
+            *descriptionTexts(document)[static_cast<std::size_t>(index)] = value.toStdString();
+            document.modified = true;
+        });
+        m_texts[static_cast<std::size_t>(index)] = text;
+    }
+    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(QStringLiteral("Command1"));
+    placeInTwips(ok, 3240, 2220, 1035, 375);
+    connect(ok, &QPushButton::clicked, this, &FrmProject::returnToMainWindow);
+}
+
+void FrmProject::showEvent(QShowEvent* event) {
+    auto texts = descriptionTexts(m_application.document());
+    for (std::size_t index = 0; index < m_texts.size(); ++index) {
+        m_texts[index]->setText(QString::fromStdString(*texts[index]));
+    }
+    QWidget::showEvent(event);
+}
+
+void FrmProject::returnToMainWindow() {
+    m_application.showInstead(this, m_application.mainWindow());
+}
+
+void FrmProject::closeEvent(QCloseEvent* event) {
+    // Closing by the frame keeps the texts, as "&OK" does.
+    event->ignore();
+    returnToMainWindow();
+}
+
+} // namespace kav::app

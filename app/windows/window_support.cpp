@@ -1,0 +1,77 @@
+#include "windows/window_support.h"
+
+#include "grid/grid_view.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QScreen>
+
+namespace kav::app {
+
+void setFixedSizeInTwips(QWidget* window, int widthTwips, int heightTwips) {
+    window->setFixedSize(pixelsOfTwips(widthTwips), pixelsOfTwips(heightTwips));
+    window->setWindowFlags((window->windowFlags() | Qt::CustomizeWindowHint |
+                            Qt::WindowCloseButtonHint | Qt::WindowTitleHint) &
+                           ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+}
+
+void placeInTwips(QWidget* control, int leftTwips, int topTwips, int widthTwips,
+                  int heightTwips) {
+    control->setGeometry(pixelsOfTwips(leftTwips), pixelsOfTwips(topTwips),
+                         pixelsOfTwips(widthTwips), pixelsOfTwips(heightTwips));
+}
+
+void centreOnScreen(QWidget* window) {
+    QScreen* screen = window->screen() != nullptr ? window->screen()
+                                                  : QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    QRect available = screen->availableGeometry();
+    window->move(available.center() - QPoint(window->width() / 2, window->height() / 2));
+}
+
+QPushButton* createFocusSink(QWidget* window) {
+    auto* sink = new QPushButton(window);
+    sink->setObjectName(QStringLiteral("DummyTextforSetFocus"));
+    sink->setGeometry(0, 0, 1, 1);
+    sink->setFlat(true);
+    sink->lower();
+    return sink;
+}
+
+void moveFocusToSink(QWidget* window) {
+    auto* sink = window->findChild<QPushButton*>(QStringLiteral("DummyTextforSetFocus"));
+    QWidget* focused = window->focusWidget();
+    if (sink != nullptr) {
+        sink->setFocus(Qt::OtherFocusReason);
+    }
+    // A window that is not active gets no focus events from the platform, yet the field that
+    // had its focus must still hear that it lost it.
+    if (!window->isActiveWindow() && focused != nullptr && focused != sink) {
+        QFocusEvent focusOut(QEvent::FocusOut, Qt::OtherFocusReason);
+        QApplication::sendEvent(focused, &focusOut);
+    }
+}
+
+void onFocusLost(QWidget* widget, std::function<void()> handler) {
+    class FocusLossFilter : public QObject {
+    public:
+        FocusLossFilter(QObject* parent, std::function<void()> handler)
+            : QObject(parent), m_handler(std::move(handler)) {}
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::FocusOut) {
+                m_handler();
+            }
+            return false;
+        }
+
+    private:
+        std::function<void()> m_handler;
+    };
+    widget->installEventFilter(new FocusLossFilter(widget, std::move(handler)));
+}
+
+} // namespace kav::app

@@ -1,0 +1,30 @@
+#pragma once
+// Shared pieces of the windows: sizes and positions in twips, centring, the focus sink.
+
+#include <QPushButton>
+#include <QWidget>
+
+#include <functional>
+
+namespace kav::app {
+
+/// Gives a top-level window a fixed client size in twips and no minimise or maximise box.
+void setFixedSizeInTwips(QWidget* window, int widthTwips, int heightTwips);
+
+/// Places a control at a position and size in twips inside its window.
+void placeInTwips(QWidget* control, int leftTwips, int topTwips, int widthTwips,
+                  int heightTwips);
+
+void centreOnScreen(QWidget* window);
+
+/// The invisible button "DummyTextforSetFocus" that takes the focus before every command, so
+/// the focus-loss handling of a field or cell editor runs first.
+QPushButton* createFocusSink(QWidget* window);
+
+/// Moves the keyboard focus to the window's focus sink.
+void moveFocusToSink(QWidget* window);
+
+/// Runs the handler each time the widget loses the keyboard focus.
+void onFocusLost(QWidget* widget, std::function<void()> handler);
+
+} // namespace kav::app
