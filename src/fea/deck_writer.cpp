@@ -1,12 +1,12 @@
 #include "fea/deck_writer.h"
 
+#include "model/file_replacement.h"
 #include "model/numbers.h"
 #include "model/run_files.h"
 #include "model/table_layouts.h"
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <limits>
 #include <vector>
 
@@ -360,27 +360,10 @@ std::string AnalysisDeckText(const Document& document) {
 }
 
 void WriteAnalysisDeck(const Document& document, const std::filesystem::path& path) {
-    std::string bytes = AnalysisDeckText(document);
-    std::filesystem::path temporary = path;
-    temporary += ".writing";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            throw AnalysisDeckFileError("cannot write the analysis deck \"" + path.string() +
-                                        "\"");
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        throw AnalysisDeckFileError("cannot replace the analysis deck \"" + path.string() +
-                                    "\": " + error.message());
+    std::string failure = replaceFileContents(path, AnalysisDeckText(document),
+                                              "the analysis deck");
+    if (!failure.empty()) {
+        throw AnalysisDeckFileError(failure);
     }
 }
 

@@ -1,10 +1,9 @@
 #include "model/code_page.h"
+#include "model/file_replacement.h"
 #include "model/numbers.h"
 #include "model/project_file.h"
 
 #include <array>
-#include <fstream>
-#include <system_error>
 
 namespace kav {
 
@@ -200,26 +199,10 @@ std::string ProjectFileText(const Document& document) {
 }
 
 void SaveProject(Document& document, const std::filesystem::path& path) {
-    std::string bytes = ProjectFileText(document);
-    std::filesystem::path temporary = path;
-    temporary += ".saving";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            throw ProjectFileError("cannot write the project file \"" + path.string() + "\"");
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        throw ProjectFileError("cannot replace the project file \"" + path.string() +
-                               "\": " + error.message());
+    std::string failure = replaceFileContents(path, ProjectFileText(document),
+                                              "the project file");
+    if (!failure.empty()) {
+        throw ProjectFileError(failure);
     }
     document.modified = false;
 }

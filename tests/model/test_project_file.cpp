@@ -272,7 +272,7 @@ TEST(ProjectFile, OpenAndSaveOnDisk) {
     SaveProject(document, folder / "a.SDS");
     EXPECT_FALSE(document.modified);
     EXPECT_EQ(readBytes(folder / "a.SDS"), readBytes(sourcePath(exampleFile)));
-    EXPECT_FALSE(std::filesystem::exists(folder / "a.SDS.saving"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "a.SDS.writing"));
 
     Document opened;
     opened.modified = true;
