@@ -1,0 +1,103 @@
+#pragma once
+// A running program for one test: its own document and windows, prompts answered by a script.
+
+#include "grid/grid_view.h"
+#include "shell/kav_application.h"
+#include "shell/prompts.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace kav::app::testing {
+
+/// Answers the program's questions from a script and remembers every message shown.
+class ScriptedPrompts : public Prompts {
+public:
+    struct Message {
+        QString title;
+        QString text;
+    };
+
+    void message(QWidget*, const QString& title, const QString& text,
+                 QMessageBox::Icon) override {
+        messages.push_back({title, text});
+    }
+    SaveChoice askToSaveChanges(QWidget*) override {
+        ++saveQuestions;
+        return saveAnswer;
+    }
+    QString openProjectFileName(QWidget*) override { return nextFileName(); }
+    QString saveProjectFileName(QWidget*) override { return nextFileName(); }
+    bool openWithDesktop(const QString& path) override {
+        openedDocuments.push_back(path);
+        return desktopOpens;
+    }
+
+    std::vector<Message> messages;
+    std::deque<QString> fileNames;
+    std::vector<QString> openedDocuments;
+    SaveChoice saveAnswer = SaveChoice::Discard;
+    int saveQuestions = 0;
+    bool desktopOpens = true;
+
+private:
+    QString nextFileName() {
+        if (fileNames.empty()) {
+            return {};
+        }
+        QString name = fileNames.front();
+        fileNames.pop_front();
+        return name;
+    }
+};
+
+class AppTest : public ::testing::Test {
+protected:
+    AppTest() : application(prompts) {}
+
+    Document& document() { return application.document(); }
+
+    /// The child of a window with that object name, which must exist.
+    template <typename Widget>
+    Widget* child(QWidget* window, const char* name) {
+        auto* found = window->findChild<Widget*>(QString::fromUtf8(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    void click(QWidget* window, const char* name) {
+        QTest::mouseClick(child<QAbstractButton>(window, name), Qt::LeftButton);
+    }
+
+    /// Types a text into a field and leaves it, as a user would.
+    void typeInto(QWidget* window, const char* name, const QString& text) {
+        auto* field = child<QLineEdit>(window, name);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(field, &focusOut);
+    }
+
+    /// Clicks a data cell (table row and column, as the table counts them).
+    void clickCell(GridView* grid, int row, int col) {
+        QModelIndex index = grid->gridModel()->indexOfCell(row, col);
+        grid->scrollTo(index);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(index).center());
+    }
+
+    std::string cell(const GridTable& table, int row, int col) {
+        return table.textMatrix(row, col);
+    }
+
+    ScriptedPrompts prompts;
+    KavApplication application;
+};
+
+} // namespace kav::app::testing

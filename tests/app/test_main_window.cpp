@@ -1,0 +1,170 @@
+#include "app_fixture.h"
+
+#include "model/project_file.h"
+#include "model/table_layouts.h"
+#include "windows/frm_about.h"
+#include "windows/frm_force.h"
+#include "windows/frm_input.h"
+#include "windows/frm_project.h"
+
+#include "support/files.h"
+
+#include <QCheckBox>
+
+namespace kav::app::testing {
+namespace {
+
+const QString example = QStringLiteral(KAV_SOURCE_DIR "/examples/three-node-truss.SDS");
+
+class MainWindowTest : public AppTest {
+protected:
+    void SetUp() override {
+        main = application.mainWindow();
+        main->show();
+    }
+
+    void openExample() {
+        prompts.fileNames.push_back(example);
+        click(main, "Command2");
+    }
+
+    QStringList messageTexts() const {
+        QStringList texts;
+        for (const auto& message : prompts.messages) {
+            EXPECT_EQ(message.title, "KAV");
+            texts << message.text;
+        }
+        return texts;
+    }
+
+    FrmInput* main = nullptr;
+};
+
+TEST_F(MainWindowTest, RunReportsMissingGeometryInOrder) {
+    click(main, "Command10");
+    document().nodeCount = "3";
+    document().memberCount = "3";
+    document().supportCount = "2";
+    click(main, "Command10");
+    EXPECT_EQ(messageTexts(), QStringList({"Input Data Not Complete!",
+                                           "Node Coordinate Data Not Complete!"}));
+
+    openExample();
+    prompts.messages.clear();
+    document().memberTable.setTextMatrix(2, 3, "");
+    document().memberTable.setTextMatrix(2, 6, "");
+    click(main, "Command10");
+    EXPECT_EQ(messageTexts(), QStringList({"Member Indicated Data Not Complete!"}));
+
+    document().memberTable.setTextMatrix(2, 3, "3");
+    ApplyLayout(document().chosenSectionTable, layouts::chosenSections, 1, 5, 1, 0);
+    click(main, "Command10");
+    EXPECT_EQ(prompts.messages.size(), 1u) << "no chosen section: Run stops without a message";
+}
+
+TEST_F(MainWindowTest, ReportRefusesWhileAMemberIsOverStressed) {
+    openExample();
+    click(main, "Command12");
+    EXPECT_TRUE(prompts.messages.empty()) << "no design yet: nothing happens";
+    document().memberSectionTable.setTextMatrix(1, 1, "L-50X50X3.06(kg/m)");
+    document().memberSectionTable.setTextMatrix(2, 1, "O/S");
+    click(main, "Command12");
+    EXPECT_EQ(messageTexts(), QStringList({"Some Members Not Pass the Design Criterion"}));
+}
+
+TEST_F(MainWindowTest, OpenThenSaveGivesTheSameFile) {
+    kav::testing::ScratchFolder folder("app-save");
+    openExample();
+    EXPECT_EQ(document().nodeCount, "3");
+    EXPECT_EQ(cell(document().memberSectionTable, 3, 0), "3");
+    prompts.fileNames.push_back(QString::fromStdString((folder / "copy.SDS").string()));
+    click(main, "Command3");
+    EXPECT_EQ(kav::testing::readBytes(folder / "copy.SDS"),
+              kav::testing::readBytes(example.toStdString()));
+    EXPECT_FALSE(document().modified);
+}
+
+TEST_F(MainWindowTest, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
+    openExample();
+    prompts.fileNames.push_back(QStringLiteral("/no/such/project.SDS"));
+    click(main, "Command2");
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.contains("/no/such/project.SDS"));
+    EXPECT_EQ(document().nodeCount, "3");
+}
+
+TEST_F(MainWindowTest, NewProjectKeepsKindAndFloorLoadsAndAsksBeforeLosingWork) {
+    openExample();
+    document().floorLoadCount = "1";
+    document().floorLoadTable.setTextMatrix(1, 1, "5");
+    child<QCheckBox>(main, "Check1")->click();
+    document().modified = true;
+    prompts.saveAnswer = SaveChoice::Cancel;
+    click(main, "Command1");
+    EXPECT_EQ(prompts.saveQuestions, 1);
+    EXPECT_EQ(document().nodeCount, "3") << "cancelled";
+
+    prompts.saveAnswer = SaveChoice::Discard;
+    click(main, "Command1");
+    EXPECT_EQ(document().nodeCount, "");
+    EXPECT_EQ(document().structureKind, StructureKind::Truss);
+    EXPECT_EQ(cell(document().floorLoadTable, 1, 1), "5");
+    EXPECT_EQ(document().description.project, "KAV Design Kit");
+    EXPECT_FALSE(child<QCheckBox>(main, "Check1")->isChecked());
+    EXPECT_EQ(cell(document().memberSectionTable, 1, 0), "1") << "only data cells are cleared";
+}
+
+TEST_F(MainWindowTest, ExitAsksOnlyWhenThereIsUnsavedWork) {
+    main->close();
+    EXPECT_EQ(prompts.saveQuestions, 0);
+    main->show();
+    document().modified = true;
+    prompts.saveAnswer = SaveChoice::Cancel;
+    click(main, "Command7");
+    EXPECT_EQ(prompts.saveQuestions, 1);
+    EXPECT_TRUE(main->isVisible());
+}
+
+TEST_F(MainWindowTest, ForceWindowOkTicksLoadWhenTheTableIsComplete) {
+    openExample();
+    click(main, "Command9"); // "2. Loading" of a truss
+    FrmForce* force = application.forceWindow();
+    EXPECT_TRUE(force->isVisible());
+    EXPECT_EQ(child<QLineEdit>(force, "Text3")->text(), "1");
+    typeInto(force, "Text3", "0");
+    EXPECT_EQ(child<QLineEdit>(force, "Text3")->text(), "");
+    EXPECT_EQ(document().pointLoadTable.dataRows(), 49);
+    click(force, "Command1");
+    EXPECT_FALSE(child<QCheckBox>(main, "Check3")->isChecked()) << "an incomplete table";
+
+    click(main, "Command9");
+    typeInto(force, "Text3", "1");
+    click(force, "Command1");
+    EXPECT_TRUE(child<QCheckBox>(main, "Check3")->isChecked());
+}
+
+TEST_F(MainWindowTest, DescriptionHelpAndAbout) {
+    click(main, "Command13");
+    FrmProject* project = application.projectWindow();
+    EXPECT_TRUE(project->isVisible());
+    EXPECT_EQ(child<QLineEdit>(project, "Text2")->text(), "Unknown Title");
+    QTest::keyClicks(child<QLineEdit>(project, "Text2"), " roof");
+    project->close(); // closing by the frame keeps the texts
+    EXPECT_EQ(document().description.title, "Unknown Title roof");
+    EXPECT_TRUE(main->isVisible());
+
+    prompts.desktopOpens = false;
+    click(main, "Command14");
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].title, "Help Error");
+    EXPECT_EQ(prompts.messages[0].text, "Adobe Acrobat File Open Error !");
+    EXPECT_TRUE(prompts.openedDocuments.at(0).endsWith("/KAV_Design_Kit_Manual.pdf"));
+
+    click(main, "Command6");
+    EXPECT_FALSE(main->isVisible());
+    click(application.aboutWindow(), "Command1");
+    EXPECT_TRUE(main->isVisible());
+}
+
+} // namespace
+} // namespace kav::app::testing
