@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -327,7 +328,9 @@ QPixmap startupPicture(QSize size) {
     painter.drawLine(bottom.last(), QPointF(right, height * 0.9));
 
     QFont title = painter.font();
-    title.setPixelSize(static_cast<int>(height * 0.09));
+    // Sized by the narrower of the two sides, so the name fits a tall, narrow picture too.
+    const double scale = std::min(height, width * 1.3);
+    title.setPixelSize(static_cast<int>(scale * 0.09));
     title.setBold(true);
     painter.setFont(title);
     painter.setPen(QColor(255, 255, 255));
@@ -335,7 +338,7 @@ QPixmap startupPicture(QSize size) {
                      QStringLiteral("KAV Design Kit"));
     QFont subtitle = title;
     subtitle.setBold(false);
-    subtitle.setPixelSize(static_cast<int>(height * 0.04));
+    subtitle.setPixelSize(static_cast<int>(scale * 0.04));
     painter.setFont(subtitle);
     painter.drawText(QRectF(0, height * 0.17, width, height * 0.08), Qt::AlignCenter,
                      QStringLiteral("Design and Verification of Steel Structure"));

@@ -19,6 +19,9 @@ GridView::GridView(GridTableModel* model, const QString& objectName, QWidget* pa
     QFont gridFont = font();
     gridFont.setPixelSize(11);
     setFont(gridFont);
+    QFont captionFont = gridFont;
+    captionFont.setPixelSize(10);
+    horizontalHeader()->setFont(captionFont);
     setCornerButtonEnabled(false);
     verticalHeader()->setDefaultSectionSize(18);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

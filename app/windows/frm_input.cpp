@@ -96,12 +96,7 @@ QToolButton* FrmInput::addButton(const QString& name, Glyph glyph, const QString
     button->setObjectName(name);
     button->setIcon(glyphIcon(glyph));
     if (!caption.isEmpty()) {
-        button->setText(caption);
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        QFont small = button->font();
-        small.setPixelSize(10);
-        button->setFont(small);
-        button->setStyleSheet(QStringLiteral("QToolButton { padding: 1px; }"));
+        setCaptionUnderPicture(button, caption);
     }
     if (!tooltip.isEmpty()) {
         button->setToolTip(tooltip);

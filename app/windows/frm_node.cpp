@@ -111,10 +111,9 @@ void FrmNode::buildGeneratorButtons() {
     for (const Generator& generator : generators) {
         auto* button = new QToolButton(this);
         button->setObjectName(QString::fromUtf8(generator.name));
-        button->setText(QString::fromUtf8(generator.caption));
         button->setIcon(glyphIcon(generator.glyph));
         button->setIconSize(QSize(26, 26));
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        setCaptionUnderPicture(button, QString::fromUtf8(generator.caption));
         placeInTwips(button, left, 360, 1000, 735);
         left += 1080;
         // Each generator window arrives with its own generator; the button moves the focus
@@ -150,9 +149,10 @@ void FrmNode::buildTables() {
         const Table& spec = tables[index];
         QLabel* heading = blueLabel(QString::fromUtf8(spec.heading), this);
         heading->setObjectName(QString::fromUtf8(spec.headingName));
-        placeInTwips(heading, spec.left, 1800, 1700, 285);
+        placeInTwips(heading, spec.left, 1800, spec.width - 2040, 285);
         auto* countLabel = new QLabel(QString::fromUtf8(spec.countCaption), this);
-        placeInTwips(countLabel, spec.left + spec.width - 1920, 1800, 1020, 285);
+        countLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        placeInTwips(countLabel, spec.left + spec.width - 2160, 1800, 1245, 285);
         auto* count = new QLineEdit(this);
         count->setObjectName(QString::fromUtf8(spec.countName));
         placeInTwips(count, spec.left + spec.width - 855, 1770, 855, 315);

@@ -54,6 +54,15 @@ void moveFocusToSink(QWidget* window) {
     }
 }
 
+void setCaptionUnderPicture(QToolButton* button, const QString& caption) {
+    button->setText(caption);
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    QFont small = button->font();
+    small.setPixelSize(10);
+    button->setFont(small);
+    button->setStyleSheet(QStringLiteral("QToolButton { padding: 1px; }"));
+}
+
 void onFocusLost(QWidget* widget, std::function<void()> handler) {
     class FocusLossFilter : public QObject {
     public:

@@ -2,6 +2,7 @@
 // Shared pieces of the windows: sizes and positions in twips, centring, the focus sink.
 
 #include <QPushButton>
+#include <QToolButton>
 #include <QWidget>
 
 #include <functional>
@@ -23,6 +24,10 @@ QPushButton* createFocusSink(QWidget* window);
 
 /// Moves the keyboard focus to the window's focus sink.
 void moveFocusToSink(QWidget* window);
+
+/// A picture button with its caption under the picture, in the small type that fits the
+/// narrow buttons of the windows.
+void setCaptionUnderPicture(QToolButton* button, const QString& caption);
 
 /// Runs the handler each time the widget loses the keyboard focus.
 void onFocusLost(QWidget* widget, std::function<void()> handler);
