@@ -7,6 +7,7 @@
 #include "windows/frm_logo.h"
 #include "windows/frm_node.h"
 #include "windows/frm_project.h"
+#include "windows/frm_sect.h"
 #include "windows/window_support.h"
 
 namespace kav::app {
@@ -71,6 +72,13 @@ FrmAbout* KavApplication::aboutWindow() {
         m_about = std::make_unique<FrmAbout>(*this);
     }
     return m_about.get();
+}
+
+FrmSect* KavApplication::sectionWindow() {
+    if (!m_section) {
+        m_section = std::make_unique<FrmSect>(*this);
+    }
+    return m_section.get();
 }
 
 void KavApplication::start(const QString& projectPath) {

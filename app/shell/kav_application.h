@@ -20,6 +20,7 @@ class FrmInput;
 class FrmLogo;
 class FrmNode;
 class FrmProject;
+class FrmSect;
 
 class KavApplication : public QObject {
     Q_OBJECT
@@ -42,6 +43,7 @@ public:
     FrmForce* forceWindow();
     FrmProject* projectWindow();
     FrmAbout* aboutWindow();
+    FrmSect* sectionWindow();
 
     /// Shows the start-up window, or with a project path the main window on that project.
     void start(const QString& projectPath = {});
@@ -70,6 +72,7 @@ private:
     std::unique_ptr<FrmForce> m_force;
     std::unique_ptr<FrmProject> m_project;
     std::unique_ptr<FrmAbout> m_about;
+    std::unique_ptr<FrmSect> m_section;
 };
 
 } // namespace kav::app

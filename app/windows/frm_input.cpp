@@ -16,6 +16,7 @@
 #include "windows/frm_force.h"
 #include "windows/frm_node.h"
 #include "windows/frm_project.h"
+#include "windows/frm_sect.h"
 #include "windows/window_support.h"
 
 #include <QApplication>
@@ -165,7 +166,7 @@ void FrmInput::buildWorkflow() {
     const Step steps[] = {
         {"Command5", Glyph::Geometry, "1. Geometry", &FrmInput::openGeometry},
         {"Command9", Glyph::Loading, "2. Loading", &FrmInput::openLoading},
-        {"Command8", Glyph::Sections, "3. KAV Section", nullptr},
+        {"Command8", Glyph::Sections, "3. KAV Section", &FrmInput::openSections},
         {"Command10", Glyph::Run, "4. Run", &FrmInput::run},
         {"Command12", Glyph::Report, "5. Report", &FrmInput::report},
     };
@@ -183,8 +184,6 @@ void FrmInput::buildWorkflow() {
             });
         }
     }
-    // The section selection window comes with the design windows.
-    findChild<QToolButton*>(QStringLiteral("Command8"))->setEnabled(false);
 
     QToolButton* group = addButton(QStringLiteral("Command16"), Glyph::GroupDesign,
                                    QStringLiteral("Group / Design"), {});
@@ -340,6 +339,10 @@ void FrmInput::openGeometry() {
     ClearIfNotNumber(document.memberCount);
     ClearIfNotNumber(document.supportCount);
     m_application.showInstead(this, m_application.geometryWindow());
+}
+
+void FrmInput::openSections() {
+    m_application.showInstead(this, m_application.sectionWindow());
 }
 
 void FrmInput::openLoading() {

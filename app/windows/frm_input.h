@@ -48,6 +48,7 @@ private:
     void showHelp();
     void openGeometry();
     void openLoading();
+    void openSections();
     void run();
     void report();
     void groupDesign();

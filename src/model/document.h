@@ -55,6 +55,13 @@ struct FloorWizardFields {
     std::string levelHeight;         ///< "Level Height"
 };
 
+/// The choices of the section selection window: the series option (1 "H-SECTION" to 5
+/// "CUT BEAM", 0 before any) and "Including Sub Series".
+struct SectionWindowChoices {
+    int series = 0;
+    bool includingSubSeries = false;
+};
+
 /// What the main window's view boxes ask the drawing to show, and its "Grouping" box.
 struct ViewOptions {
     bool nodes = false;
@@ -105,6 +112,7 @@ struct Document {
 
     // Section selection window and main window.
     GridTable chosenSectionTable;
+    SectionWindowChoices sectionWindow;
     GridTable memberSectionTable;
     ViewOptions view;
 
