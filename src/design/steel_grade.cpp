@@ -28,36 +28,4 @@ const SteelGrade* findSteelGrade(std::string_view caption) {
 
 const SteelGrade& defaultSteelGrade() { return grades.front(); }
 
-bool CurrentSteelGrade::select(std::string_view caption) {
-    const SteelGrade* grade = findSteelGrade(caption);
-    if (grade == nullptr) {
-        return false;
-    }
-    m_grade = grade;
-    return true;
-}
-
-void CurrentSteelGrade::applyDefaultIfUnset() {
-    if (m_grade == nullptr) {
-        m_grade = &defaultSteelGrade();
-    }
-}
-
-std::string_view CurrentSteelGrade::caption() const {
-    return m_grade == nullptr ? std::string_view{} : m_grade->caption;
-}
-
-std::int16_t CurrentSteelGrade::yieldStress() const {
-    return m_grade == nullptr ? std::int16_t{0} : m_grade->yieldStress;
-}
-
-std::int16_t CurrentSteelGrade::tensileStrength() const {
-    return m_grade == nullptr ? std::int16_t{0} : m_grade->tensileStrength;
-}
-
-CurrentSteelGrade& currentSteelGrade() {
-    static CurrentSteelGrade grade;
-    return grade;
-}
-
 } // namespace kav

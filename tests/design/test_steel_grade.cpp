@@ -1,6 +1,7 @@
-// Steel grades and the grade that is current for the design.
+// Steel grades and the default grade of a new document.
 
 #include "design/steel_grade.h"
+#include "model/document.h"
 
 #include <gtest/gtest.h>
 
@@ -25,21 +26,10 @@ TEST(SteelGrade, GradesInTheOrderOffered) {
     EXPECT_EQ(findSteelGrade("SS400"), nullptr);
 }
 
-TEST(SteelGrade, NoGradeReadsZeroUntilTheDefaultOrAChoiceApplies) {
-    CurrentSteelGrade grade;
-    EXPECT_EQ(grade.yieldStress(), 0);
-    EXPECT_EQ(grade.caption(), "");
-    grade.applyDefaultIfUnset();
-    EXPECT_EQ(grade.caption(), "SS400 / SM400");
-    EXPECT_EQ(grade.yieldStress(), 2350);
-    EXPECT_EQ(grade.tensileStrength(), 4000);
-
-    EXPECT_TRUE(grade.select("SM520"));
-    EXPECT_EQ(grade.yieldStress(), 3550);
-    grade.applyDefaultIfUnset(); // a chosen grade stays
-    EXPECT_EQ(grade.yieldStress(), 3550);
-    EXPECT_FALSE(grade.select("SM 520"));
-    EXPECT_EQ(grade.caption(), "SM520");
+TEST(SteelGrade, TheDefaultIsTheFirstGrade) {
+    EXPECT_EQ(defaultSteelGrade().caption, "SS400 / SM400");
+    EXPECT_EQ(defaultSteelGrade().yieldStress, 2350);
+    EXPECT_EQ(Document().steelGrade, defaultSteelGrade().caption);
 }
 
 } // namespace
