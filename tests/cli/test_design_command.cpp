@@ -1,0 +1,196 @@
+// kav design: the whole road of a project to its report, as a user runs it.
+
+#include "fea/input_file_failure.h"
+#include "model/project_file.h"
+#include "support/run_command.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <sstream>
+#include <vector>
+
+namespace kav {
+namespace {
+
+using testing::runKav;
+
+std::string quoted(const std::filesystem::path& path) {
+    return "'" + path.string() + "'";
+}
+
+std::string example(const std::string& name) {
+    return quoted(testing::sourcePath("examples/" + name));
+}
+
+std::vector<std::vector<std::string>> tabRows(const std::string& text) {
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> cells;
+        std::size_t start = 0;
+        for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos;
+             start = tab + 1) {
+            cells.push_back(line.substr(start, tab - start));
+        }
+        cells.push_back(line.substr(start));
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+/// Every test's run files in its own scratch folder, named by $KAV_DATA_DIR.
+class KavDesignCommand : public ::testing::Test {
+protected:
+    void SetUp() override { ::setenv("KAV_DATA_DIR", (m_folder / "runs").c_str(), 1); }
+    void TearDown() override { ::unsetenv("KAV_DATA_DIR"); }
+
+    testing::CommandResult design(const std::string& arguments) {
+        return runKav("design " + arguments, m_folder);
+    }
+
+    testing::ScratchFolder m_folder{"cli-design"};
+};
+
+const char* const exampleReport = "Design Results\n"
+                                  "Member\tSection\tLength\n"
+                                  "1\tL-50X50X3.06(kg/m)\t4.00\n"
+                                  "2\tL-50X50X3.06(kg/m)\t2.50\n"
+                                  "3\tL-50X50X3.06(kg/m)\t2.50\n"
+                                  "\n"
+                                  "Summary\n"
+                                  "No.\tSection\tWeight\tLength\tSum (kg.)\n"
+                                  "1\tL-50X50X3.06(kg/m)\t3.06\t9.00\t27.54\n"
+                                  "\t\t\t\t\n"
+                                  "\t\t\tTotal\t27.54\n";
+
+TEST_F(KavDesignCommand, PrintsTheReportOfTheExampleAndKeepsTheRunFiles) {
+    const auto result = design(example("three-node-truss.SDS"));
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, exampleReport);
+    EXPECT_TRUE(std::filesystem::exists(m_folder / "runs" / "kav.dat"));
+    EXPECT_NE(testing::readBytes(m_folder / "runs" / "kav.out").find("NORMAL EXIT"),
+              std::string::npos);
+
+    const auto graded = design(example("three-node-truss.SDS") + " --grade 'SM520'");
+    EXPECT_EQ(graded.exitCode, 0) << graded.err;
+    EXPECT_EQ(graded.out, exampleReport);
+}
+
+TEST_F(KavDesignCommand, PrintsTheSameTablesAsCsv) {
+    const auto result = design("--csv " + example("three-node-truss.SDS"));
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "Design Results\n"
+                          "Member,Section,Length\n"
+                          "1,L-50X50X3.06(kg/m),4.00\n"
+                          "2,L-50X50X3.06(kg/m),2.50\n"
+                          "3,L-50X50X3.06(kg/m),2.50\n"
+                          "\n"
+                          "Summary\n"
+                          "No.,Section,Weight,Length,Sum (kg.)\n"
+                          "1,L-50X50X3.06(kg/m),3.06,9.00,27.54\n"
+                          ",,,,\n"
+                          ",,,Total,27.54\n");
+}
+
+TEST_F(KavDesignCommand, DesignsEveryMemberOfTheLatticeTruss) {
+    for (const char* grouping : {"", " --grouping"}) {
+        const auto result = design(example("lattice-truss.SDS") + grouping);
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        const auto rows = tabRows(result.out);
+        constexpr std::size_t memberCount = 59;
+        ASSERT_GT(rows.size(), memberCount + 7);
+        EXPECT_EQ(rows[0], std::vector<std::string>{"Design Results"});
+        for (std::size_t member = 1; member <= memberCount; ++member) {
+            const auto& row = rows[member + 1];
+            ASSERT_EQ(row.size(), 3u);
+            EXPECT_EQ(row[0], std::to_string(member));
+            EXPECT_TRUE(row[1].starts_with("L-") || row[1].starts_with("H-")) << row[1];
+        }
+        // The columns, members 58 and 59, form group 5: an H-section when grouped.
+        EXPECT_EQ(rows[59][1].starts_with("H-"), *grouping != '\0') << rows[59][1];
+        EXPECT_EQ(rows[memberCount + 3], std::vector<std::string>{"Summary"});
+
+        // The total is the sum of the section sums, each as printed.
+        double sum = 0.0;
+        for (std::size_t index = memberCount + 5; index + 2 < rows.size(); ++index) {
+            sum += std::stod(rows[index][4]);
+        }
+        char total[32];
+        std::snprintf(total, sizeof total, "%.2f", sum);
+        EXPECT_EQ(rows.back(), (std::vector<std::string>{"", "", "", "Total", total}));
+        EXPECT_EQ(rows[rows.size() - 2], (std::vector<std::string>{"", "", "", "", ""}));
+    }
+}
+
+TEST_F(KavDesignCommand, ListingGoesWhereItIsAsked) {
+    const auto result =
+        design(example("three-node-truss.SDS") + " --listing " + quoted(m_folder / "run.out"));
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, exampleReport);
+    EXPECT_NE(testing::readBytes(m_folder / "run.out").find("NORMAL EXIT"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "runs" / "kav.out"));
+    EXPECT_TRUE(std::filesystem::exists(m_folder / "runs" / "kav.dat"));
+}
+
+TEST_F(KavDesignCommand, ExitCodesSayWhereTheRoadStopped) {
+    struct Case {
+        std::function<void(Document&)> change;
+        int exitCode;
+        std::string err;
+    };
+    const std::string engineFailure = std::string(fea::inputFileFailureTitle) + ": " +
+                                      std::string(fea::inputFileFailureMessage) +
+                                      "\nkav: member 2 has no length\n";
+    const Case cases[] = {
+        {[](Document& d) { d.memberCount = ""; }, 1, "kav: Input Data Not Complete!\n"},
+        {[](Document& d) { d.nodeTable.setTextMatrix(1, 2, ""); }, 1,
+         "kav: Node Coordinate Data Not Complete!\n"},
+        {[](Document& d) { d.memberTable.setTextMatrix(1, 2, ""); }, 1,
+         "kav: Member Indicated Data Not Complete!\n"},
+        {[](Document& d) { d.chosenSectionTable.setRows(1); }, 1,
+         "kav: no candidate section has been chosen\n"},
+        {[](Document& d) {
+             d.nodeTable.setTextMatrix(3, 2, "0.00");
+             d.nodeTable.setTextMatrix(3, 3, "0.00");
+         },
+         2, engineFailure},
+        {[](Document& d) { d.pointLoadTable.setTextMatrix(1, 3, "-30000"); }, 3,
+         "Some Members Not Pass the Design Criterion\n"
+         "Members without a passing section: 1 2 3\n"},
+        {[](Document& d) { d.pointLoadTable.setTextMatrix(1, 3, "-3000"); }, 3,
+         "Some Members Not Pass the Design Criterion\n"
+         "Members without a passing section: 2 3\n"},
+    };
+    for (const Case& row : cases) {
+        Document document;
+        OpenProject(document, testing::sourcePath("examples/three-node-truss.SDS"));
+        row.change(document);
+        SaveProject(document, m_folder / "model.SDS");
+        const auto result = design(quoted(m_folder / "model.SDS"));
+        EXPECT_EQ(result.exitCode, row.exitCode) << row.err;
+        EXPECT_EQ(result.err, row.err);
+        EXPECT_EQ(result.out, "") << row.err;
+    }
+}
+
+TEST_F(KavDesignCommand, RefusesWrongArgumentsAndMissingFiles) {
+    const std::string project = example("three-node-truss.SDS");
+    const auto grade = design(project + " --grade SS41");
+    EXPECT_EQ(grade.exitCode, 64);
+    EXPECT_EQ(grade.err, "kav: no steel grade is named \"SS41\"\n"
+                         "kav: the grades are \"SS400 / SM400\", \"SS490\", \"SM490\", "
+                         "\"SM520\"\n");
+    for (const std::string& arguments :
+         {std::string(), project + " --grade", project + " --listing", project + " " + project,
+          project + " --colour"}) {
+        EXPECT_EQ(design(arguments).exitCode, 64) << arguments;
+    }
+    EXPECT_EQ(design(quoted(m_folder / "missing.SDS")).exitCode, 66);
+}
+
+} // namespace
+} // namespace kav
