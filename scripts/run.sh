@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh
-project="${1:-examples/three-node-truss.SDS}"
+project="${1:-examples/lattice-truss.SDS}"
 kav=build/cli/kav
 if "$kav" --help | grep -q '^  design '; then
   "$kav" design "$project"
