@@ -1,0 +1,97 @@
+#include "graphics/model_geometry.h"
+
+#include "model/numbers.h"
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace kav {
+
+namespace {
+
+double radians(double degrees) {
+    return degrees * std::numbers::pi / 180.0;
+}
+
+} // namespace
+
+bool cellIsBlank(const GridTable& table, int row, int col) {
+    return table.textMatrix(row, col).find_first_not_of(' ') == std::string::npos;
+}
+
+std::optional<int> numberInCell(const GridTable& table, int row, int col) {
+    if (cellIsBlank(table, row, col)) {
+        return std::nullopt;
+    }
+    double value = std::nearbyint(textValue(table.textMatrix(row, col)));
+    if (!(value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())) {
+        return std::nullopt;
+    }
+    return static_cast<int>(value);
+}
+
+ViewPoint project(ViewPoint point, const ProjectionAngles& angles) {
+    double a = radians(angles.a);
+    double b = radians(angles.b);
+    double g = radians(angles.g);
+    double u = point.x * std::cos(a) - point.y * std::sin(a);
+    double t = point.x * std::sin(a) + point.y * std::cos(a);
+    return {u * std::cos(g) - t * std::sin(b) * std::sin(g), t * std::cos(b)};
+}
+
+NodePositions::NodePositions(const GridTable& nodeTable, const ProjectionAngles& angles) {
+    if (nodeTable.cols() < 4) {
+        return;
+    }
+    for (int row = 1; row < nodeTable.rows(); ++row) {
+        std::optional<int> node = numberInCell(nodeTable, row, 1);
+        if (!node || m_indexByNode.contains(*node)) {
+            continue;
+        }
+        // Coordinates are single-precision values, as NodeX and NodeY give them.
+        ViewPoint plain{singleValue(nodeTable.textMatrix(row, 2)),
+                        singleValue(nodeTable.textMatrix(row, 3))};
+        m_indexByNode.emplace(*node, m_entries.size());
+        m_entries.push_back({*node, project(plain, angles)});
+    }
+}
+
+std::optional<ViewPoint> NodePositions::find(int node) const {
+    auto found = m_indexByNode.find(node);
+    if (found == m_indexByNode.end()) {
+        return std::nullopt;
+    }
+    return m_entries[found->second].position;
+}
+
+std::optional<ViewPoint> NodePositions::find(const GridTable& table, int row, int col) const {
+    std::optional<int> node = numberInCell(table, row, col);
+    return node ? find(*node) : std::nullopt;
+}
+
+std::vector<ViewPoint> NodePositions::positions() const {
+    std::vector<ViewPoint> points;
+    points.reserve(m_entries.size());
+    for (const Entry& entry : m_entries) {
+        points.push_back(entry.position);
+    }
+    return points;
+}
+
+std::vector<MemberLine> memberLines(const GridTable& memberTable, const NodePositions& nodes) {
+    std::vector<MemberLine> lines;
+    if (memberTable.cols() < 4) {
+        return lines;
+    }
+    for (int row = 1; row < memberTable.rows(); ++row) {
+        std::optional<ViewPoint> from = nodes.find(memberTable, row, 2);
+        std::optional<ViewPoint> to = nodes.find(memberTable, row, 3);
+        if (from && to) {
+            lines.push_back({numberInCell(memberTable, row, 1), *from, *to});
+        }
+    }
+    return lines;
+}
+
+} // namespace kav
