@@ -60,9 +60,7 @@ RunStepOutcome prepareRun(Document& document, DesignState& state,
         }
     } catch (const DesignLimitError& error) {
         return refusal(Status::DesignLimit,
-                       std::string("The model is too large to design: ") + error.what() +
-                           " (a design holds member numbers 0 to 10000 and at most 1000 "
-                           "candidate sections).");
+                       std::string("A design cannot hold this model: ") + error.what() + ".");
     }
     try {
         WriteAnalysisDeck(document, deckPath);

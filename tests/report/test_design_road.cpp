@@ -50,7 +50,8 @@ Document smallFrame(const std::string& secondGroup = "1") {
         document,
         testing::crlf({"KAV STEEL DESIGNER", "Kav Design Kit", "Beam", "J", "R", "E", "C", "",
                        "[MODEL]", "Frame", "3", "2", "2", "", "[COOR]", "1 0.00 0.00",
-                       "2 3.00 0.00", "3 6.00 0.00", "", "[MEMBER]", "1 1 2 - - 1", secondMember.c_str(), "",
+                       "2 3.00 0.00", "3 6.00 0.00", "", "[MEMBER]", "1 1 2 - - 1",
+                       secondMember.c_str(), "",
                        "[SUPPORT]", "1 1 1 0", "3 0 1 0", "", "[NO POINT]", "1", "", "[POINT]",
                        "2 0 -1000", "", "[SECTION]", "H-150X100X21.1(kg/m) 26.84 21.1 2.37 138",
                        "H-100X100X17.2(kg/m) 21.9 17.2 2.47 77",
@@ -178,8 +179,7 @@ TEST_F(DesignRoadTest, RunStepRefusesWithItsMessagesAndWritesNoDeck) {
         {[](Document& d) { d.chosenSectionTable.setRows(1); }, Status::NoCandidateSection,
          "no candidate section has been chosen"},
         {[](Document& d) { d.memberTable.setTextMatrix(3, 1, "20000"); }, Status::DesignLimit,
-         "The model is too large to design: Member number 20000 is outside 0 to 10000 (a "
-         "design holds member numbers 0 to 10000 and at most 1000 candidate sections)."},
+         "A design cannot hold this model: Member number 20000 is outside 0 to 10000."},
         {[](Document& d) { d.nodeTable.setTextMatrix(2, 2, "12345.67890"); },
          Status::DeckRefused,
          "The node table, row 2, column \"X (m.)\" holds \"12345.67890\", more than the 10 "
