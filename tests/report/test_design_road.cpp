@@ -242,6 +242,9 @@ TEST_F(DesignRoadTest, ModelWithoutKindIsCheckedAsTheTrussItWasAnalysedAs) {
 
 TEST_F(DesignRoadTest, LatticeExampleOffersCatalogueRowsAndDesignsEveryMember) {
     Document document = openExample("lattice-truss.SDS");
+    // The file is exactly what saving its model writes: CR LF, every section in its place.
+    EXPECT_EQ(ProjectFileText(document),
+              testing::readBytes(testing::sourcePath("examples/lattice-truss.SDS")));
     const GridTable& chosen = document.chosenSectionTable;
     ASSERT_GT(chosen.dataRows(), 5);
     std::set<char> kinds;
