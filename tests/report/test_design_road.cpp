@@ -245,6 +245,13 @@ TEST_F(DesignRoadTest, LatticeExampleOffersCatalogueRowsAndDesignsEveryMember) {
     // The file is exactly what saving its model writes: CR LF, every section in its place.
     EXPECT_EQ(ProjectFileText(document),
               testing::readBytes(testing::sourcePath("examples/lattice-truss.SDS")));
+    // Its loads are the roof's: (dead 30 + live 50) x bay 5 over 1 + 12 + 1 m, on the top chord.
+    EXPECT_EQ(document.lattice.includingColumn, CheckState::Ticked);
+    double roofLoad = 0.0;
+    for (int row = 1; row < document.pointLoadTable.rows(); ++row) {
+        roofLoad += std::stod(document.pointLoadTable.textMatrix(row, 3));
+    }
+    EXPECT_EQ(roofLoad, -(30.0 + 50.0) * 5.0 * (1.0 + 12.0 + 1.0));
     const GridTable& chosen = document.chosenSectionTable;
     ASSERT_GT(chosen.dataRows(), 5);
     std::set<char> kinds;
