@@ -178,6 +178,8 @@ TEST_F(DesignRoadTest, RunStepRefusesWithItsMessagesAndWritesNoDeck) {
          "Member Indicated Data Not Complete!"},
         {[](Document& d) { d.chosenSectionTable.setRows(1); }, Status::NoCandidateSection,
          "no candidate section has been chosen"},
+        {[](Document& d) { d.chosenSectionTable.setTextMatrix(1, 0, ""); },
+         Status::NoCandidateSection, "no candidate section has been chosen"},
         {[](Document& d) { d.memberTable.setTextMatrix(3, 1, "20000"); }, Status::DesignLimit,
          "A design cannot hold this model: Member number 20000 is outside 0 to 10000."},
         {[](Document& d) { d.nodeTable.setTextMatrix(2, 2, "12345.67890"); },
