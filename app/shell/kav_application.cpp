@@ -7,6 +7,7 @@
 #include "windows/frm_logo.h"
 #include "windows/frm_node.h"
 #include "windows/frm_project.h"
+#include "windows/frm_report.h"
 #include "windows/frm_sect.h"
 #include "windows/window_support.h"
 
@@ -79,6 +80,13 @@ FrmSect* KavApplication::sectionWindow() {
         m_section = std::make_unique<FrmSect>(*this);
     }
     return m_section.get();
+}
+
+FrmReport* KavApplication::reportWindow() {
+    if (!m_report) {
+        m_report = std::make_unique<FrmReport>(*this);
+    }
+    return m_report.get();
 }
 
 void KavApplication::start(const QString& projectPath) {

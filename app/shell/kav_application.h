@@ -3,7 +3,9 @@
 // at its first use and then only hidden), and the prompts that put questions to the user.
 
 #include "grid/grid_table_model.h"
+#include "design/design_state.h"
 #include "model/document.h"
+#include "report/design_report.h"
 #include "shell/prompts.h"
 
 #include <QObject>
@@ -20,6 +22,7 @@ class FrmInput;
 class FrmLogo;
 class FrmNode;
 class FrmProject;
+class FrmReport;
 class FrmSect;
 
 class KavApplication : public QObject {
@@ -30,6 +33,10 @@ public:
     ~KavApplication() override;
 
     Document& document() { return m_document; }
+    /// The design of the run: lengths, candidates and the pass/fail cells.
+    DesignState& designState() { return m_designState; }
+    /// The tables of the report window.
+    DesignReport& designReport() { return m_designReport; }
     Prompts& prompts() { return m_prompts; }
 
     /// The one model of a table of the document.
@@ -44,6 +51,7 @@ public:
     FrmProject* projectWindow();
     FrmAbout* aboutWindow();
     FrmSect* sectionWindow();
+    FrmReport* reportWindow();
 
     /// Shows the start-up window, or with a project path the main window on that project.
     void start(const QString& projectPath = {});
@@ -64,6 +72,8 @@ signals:
 
 private:
     Document m_document;
+    DesignState m_designState;
+    DesignReport m_designReport;
     Prompts& m_prompts;
     std::map<GridTable*, GridTableModel*> m_models;
     FrmLogo* m_startup = nullptr;
@@ -73,6 +83,7 @@ private:
     std::unique_ptr<FrmProject> m_project;
     std::unique_ptr<FrmAbout> m_about;
     std::unique_ptr<FrmSect> m_section;
+    std::unique_ptr<FrmReport> m_report;
 };
 
 } // namespace kav::app

@@ -1,6 +1,7 @@
 #include "windows/frm_input.h"
 
 #include "artwork/artwork.h"
+#include "design/design_selection.h"
 #include "fea/run_checks.h"
 #include "graphics/model_picture.h"
 #include "grid/grid_view.h"
@@ -16,6 +17,7 @@
 #include "windows/frm_force.h"
 #include "windows/frm_node.h"
 #include "windows/frm_project.h"
+#include "windows/frm_report.h"
 #include "windows/frm_sect.h"
 #include "windows/window_support.h"
 
@@ -371,18 +373,13 @@ void FrmInput::run() {
 }
 
 void FrmInput::report() {
-    if (reportAction(m_application.document()) == ReportAction::NotAllPass) {
-        m_application.prompts().message(
-            this, QStringLiteral("KAV"),
-            QStringLiteral("Some Members Not Pass the Design Criterion"));
-    }
+    m_application.reportWindow()->openFromMainWindow();
 }
 
 void FrmInput::groupDesign() {
-    if (!GroupDesignReady(m_application.document())) {
-        return;
+    if (GroupDesign(m_application.document(), m_application.designState().designMatrix)) {
+        m_sectionGrid->refresh();
     }
-    m_sectionGrid->refresh();
 }
 
 void FrmInput::viewBoxClicked() {

@@ -1,6 +1,5 @@
 #include "input/main_workflow.h"
 
-#include "input/kind_effects.h"
 #include "model/table_layouts.h"
 #include "model/table_operations.h"
 
@@ -41,27 +40,6 @@ LoadingTarget loadingTarget(const Document& document) {
                                               : LoadingTarget::MainWindow;
     }
     return LoadingTarget::ForceWindow;
-}
-
-ReportAction reportAction(const Document& document) {
-    const GridTable& sections = document.memberSectionTable;
-    for (int row = 1; row < sections.rows(); ++row) {
-        if (sections.cols() > 1 && sections.textMatrix(row, 1) == "O/S") {
-            return ReportAction::NotAllPass;
-        }
-    }
-    if (sections.rows() < 2 || sections.cols() < 2 || sections.textMatrix(1, 1).empty()) {
-        return ReportAction::NoDesignYet;
-    }
-    return ReportAction::OpenReport;
-}
-
-bool GroupDesignReady(const Document& document) {
-    constexpr int groupColumn = 6;
-    const GridTable& sections = document.memberSectionTable;
-    return sections.rows() > 1 && sections.cols() > 1 && !sections.textMatrix(1, 1).empty() &&
-           AnalysisResultsComplete(document) &&
-           IsColumnComplete(document.memberTable, groupColumn);
 }
 
 bool ViewRedrawAllowed(const Document& document) {

@@ -16,16 +16,6 @@ enum class LoadingTarget { ForceWindow, FloorLoadingWindow, MainWindow };
 /// Where "2. Loading" goes.
 LoadingTarget loadingTarget(const Document& document);
 
-enum class ReportAction { NotAllPass, NoDesignYet, OpenReport };
-
-/// What "5. Report" does: refuse with "Some Members Not Pass the Design Criterion" while a
-/// member reads "O/S", nothing before a design, otherwise open the report.
-ReportAction reportAction(const Document& document);
-
-/// True when "Group / Design" may act: a design is there, the analysis results are complete and
-/// every member has a group.
-bool GroupDesignReady(const Document& document);
-
 /// True when the view boxes may redraw: the node and support tables are complete.
 bool ViewRedrawAllowed(const Document& document);
 

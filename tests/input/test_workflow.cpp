@@ -112,7 +112,7 @@ TEST(MainWorkflow, NewProjectKeepsKindAndFloorLoads) {
     EXPECT_EQ(document.chosenSectionTable.rows(), 1);
 }
 
-TEST(MainWorkflow, LoadingReportAndGroupDesignConditions) {
+TEST(MainWorkflow, LoadingGoesByKindAndNodeTable) {
     Document document;
     document.structureKind = StructureKind::Truss;
     EXPECT_EQ(loadingTarget(document), LoadingTarget::ForceWindow);
@@ -120,22 +120,6 @@ TEST(MainWorkflow, LoadingReportAndGroupDesignConditions) {
     EXPECT_EQ(loadingTarget(document), LoadingTarget::MainWindow) << "incomplete node table";
     LoadSampleFloor(document);
     EXPECT_EQ(loadingTarget(document), LoadingTarget::FloorLoadingWindow);
-
-    AcceptGeometry(document);
-    EXPECT_EQ(reportAction(document), ReportAction::NoDesignYet);
-    document.memberSectionTable.setTextMatrix(1, 1, "H-100X100X17.2(kg/m)");
-    EXPECT_EQ(reportAction(document), ReportAction::OpenReport);
-    document.memberSectionTable.setTextMatrix(5, 1, "O/S");
-    EXPECT_EQ(reportAction(document), ReportAction::NotAllPass);
-
-    EXPECT_FALSE(GroupDesignReady(document)) << "no results, no groups";
-    document.memberForceTable.setRows(2);
-    document.memberForceTable.setTextMatrix(1, 7, "1");
-    EXPECT_FALSE(GroupDesignReady(document)) << "an empty Group cell";
-    for (int row = 1; row <= 17; ++row) {
-        document.memberTable.setTextMatrix(row, 6, "1");
-    }
-    EXPECT_TRUE(GroupDesignReady(document));
 }
 
 } // namespace

@@ -1,0 +1,32 @@
+#pragma once
+// "Report": the design results and the summary of the steel by section.
+
+#include <QWidget>
+
+namespace kav::app {
+
+class GridView;
+class KavApplication;
+
+class FrmReport : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmReport(KavApplication& application);
+
+    /// What "5. Report" does: refuses while a member reads "O/S", does nothing before a design,
+    /// otherwise fills both tables and shows the report in place of the main window.
+    void openFromMainWindow();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void sortResults(int column);
+    void goBack();
+
+    KavApplication& m_application;
+    GridView* m_results = nullptr;
+    GridView* m_summary = nullptr;
+};
+
+} // namespace kav::app
