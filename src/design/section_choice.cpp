@@ -1,0 +1,137 @@
+#include "design/section_choice.h"
+
+#include "design/section_catalog.h"
+#include "design/steel_grade.h"
+#include "model/table_layouts.h"
+
+#include <algorithm>
+
+namespace kav {
+
+namespace {
+
+constexpr int sectionColumn = CandidateRow::SectionColumn;
+
+bool isListed(const SectionRecord& record, bool includingSubSeries) {
+    return includingSubSeries || !record.isSubSeries();
+}
+
+void writeCandidateRow(GridTable& table, int row, const SectionRecord& record) {
+    CandidateRow candidate = record.candidateRow();
+    for (int col = 0; col < CandidateRow::columnCount && col < table.cols(); ++col) {
+        table.setTextMatrix(row, col, candidate.texts[static_cast<std::size_t>(col)]);
+    }
+}
+
+void appendCandidateRow(GridTable& table, const SectionRecord& record) {
+    table.setRows(table.rows() + 1);
+    writeCandidateRow(table, table.rows() - 1, record);
+}
+
+} // namespace
+
+std::optional<SectionSeries> chosenSeries(const SectionWindowChoices& choices) {
+    for (SectionSeries series : allSectionSeries) {
+        if (static_cast<int>(series) == choices.series) {
+            return series;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> listedSectionNames(SectionSeries series, bool includingSubSeries) {
+    std::vector<std::string> names;
+    for (const SectionRecord& record : sectionCatalog().records(series)) {
+        if (isListed(record, includingSubSeries)) {
+            names.push_back(record.name());
+        }
+    }
+    return names;
+}
+
+std::string_view listCaption(SectionSeries series) {
+    return series == SectionSeries::Angles ? "Section" : "KAV Section";
+}
+
+void prepareSectionWindow(Document& document) {
+    if (!chosenSeries(document.sectionWindow)) {
+        document.sectionWindow.series = static_cast<int>(SectionSeries::HSection);
+    }
+    if (findSteelGrade(document.steelGrade) == nullptr) {
+        document.steelGrade = std::string(defaultSteelGrade().caption);
+    }
+    GridTable& table = document.chosenSectionTable;
+    if (table.rows() == 0 || table.cols() == 0 || table.textMatrix(0, 0).empty()) {
+        layOutEmptyChosenSections(table);
+    }
+}
+
+void layOutEmptyChosenSections(GridTable& table) {
+    table.clear();
+    ApplyLayout(table, layouts::chosenSections, 1, CandidateRow::columnCount, 1, 0);
+}
+
+bool chooseSteelGrade(Document& document, std::string_view caption) {
+    const SteelGrade* grade = findSteelGrade(caption);
+    if (grade == nullptr) {
+        return false;
+    }
+    document.steelGrade = std::string(grade->caption);
+    return true;
+}
+
+void addSelectedSection(Document& document, std::optional<std::string_view> selectedName) {
+    if (!selectedName) {
+        return;
+    }
+    // An empty last row, one added in vain before, is reused.
+    GridTable& table = document.chosenSectionTable;
+    if (table.rows() == 0 || !table.textMatrix(table.rows() - 1, sectionColumn).empty()) {
+        table.setRows(table.rows() + 1);
+        document.modified = true;
+    }
+    std::optional<SectionSeries> series = chosenSeries(document.sectionWindow);
+    if (!series) {
+        return;
+    }
+    std::optional<int> number = sectionCatalog().findByName(*series, *selectedName);
+    if (number) {
+        writeCandidateRow(table, table.rows() - 1, sectionCatalog().record(*series, *number));
+        document.modified = true;
+    }
+}
+
+void addAllListedSections(Document& document) {
+    std::optional<SectionSeries> series = chosenSeries(document.sectionWindow);
+    if (!series) {
+        return;
+    }
+    for (const SectionRecord& record : sectionCatalog().records(*series)) {
+        if (isListed(record, document.sectionWindow.includingSubSeries)) {
+            appendCandidateRow(document.chosenSectionTable, record);
+            document.modified = true;
+        }
+    }
+}
+
+void removeCurrentSection(Document& document) {
+    GridTable& table = document.chosenSectionTable;
+    if (table.dataRows() == 0) {
+        return;
+    }
+    int removed = std::max(table.row(), table.fixedRows());
+    for (int row = removed; row + 1 < table.rows(); ++row) {
+        for (int col = 0; col < table.cols(); ++col) {
+            table.setTextMatrix(row, col, table.textMatrix(row + 1, col));
+        }
+    }
+    table.setRows(table.rows() - 1);
+    document.modified = true;
+}
+
+void removeAllSections(Document& document) {
+    layOutEmptyChosenSections(document.chosenSectionTable);
+    document.modified = true;
+}
+
+} // namespace kav

@@ -1,0 +1,52 @@
+#pragma once
+// The choices of the "KAV Steel Section" window: the series whose names the list offers, the
+// steel grade of the design, and the chosen-section table that the design takes its candidates
+// from. The window only forwards its events here and shows the result.
+
+#include "design/section_series.h"
+#include "model/document.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kav {
+
+/// The series of the window's choices; none before the window has chosen one.
+std::optional<SectionSeries> chosenSeries(const SectionWindowChoices& choices);
+
+/// The names the list offers for a series, in record order: sub-series sizes (names ending with
+/// "*") only when they are included. A name that occurs twice in the series is listed twice.
+std::vector<std::string> listedSectionNames(SectionSeries series, bool includingSubSeries);
+
+/// The caption above the list: "KAV Section", or "Section" for ANGLES.
+std::string_view listCaption(SectionSeries series);
+
+/// The window is shown: H-SECTION when no series is chosen yet, "SS400 / SM400" when the
+/// document holds no known grade, and a table without its caption row gets its layout back.
+void prepareSectionWindow(Document& document);
+
+/// Lays the table out as a new project has it: the caption row alone.
+void layOutEmptyChosenSections(GridTable& table);
+
+/// Makes the grade of that caption the grade of the design; false (and no change) for a
+/// caption that is not a grade.
+bool chooseSteelGrade(Document& document, std::string_view caption);
+
+/// ">" or a double click on the list: the first record of the selected name in the chosen
+/// series fills the last row, a new one unless the last row is still empty. Without a
+/// selection nothing changes.
+void addSelectedSection(Document& document, std::optional<std::string_view> selectedName);
+
+/// ">>": one new row for each record the list offers, after the rows already there.
+void addAllListedSections(Document& document);
+
+/// "<": removes the grid's current row, the later rows moving up one. The caption row is never
+/// removed: a current cell there stands for the first data row.
+void removeCurrentSection(Document& document);
+
+/// "<<": empties the table down to its caption row.
+void removeAllSections(Document& document);
+
+} // namespace kav
