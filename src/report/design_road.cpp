@@ -26,7 +26,7 @@ RunStepOutcome refusal(RunStepOutcome::Status status, std::string message) {
     return {status, std::move(message)};
 }
 
-SectionChoice choiceIn(const Document& document) {
+SelectionOutcome selectionIn(const Document& document) {
     return {true, overStressedMembers(document.memberSectionTable)};
 }
 
@@ -106,16 +106,16 @@ DesignStepOutcome designMembers(Document& document, DesignState& state,
     return {Status::Checked, {}, forces.dataRows() / 3};
 }
 
-SectionChoice selectSections(Document& document, const DesignState& state) {
+SelectionOutcome selectSections(Document& document, const DesignState& state) {
     SelectPerMember(state.designMatrix, document.memberCount, document.memberSectionTable);
-    return choiceIn(document);
+    return selectionIn(document);
 }
 
-SectionChoice groupSections(Document& document, const DesignState& state) {
+SelectionOutcome groupSections(Document& document, const DesignState& state) {
     if (!GroupDesign(document, state.designMatrix)) {
         return {};
     }
-    return choiceIn(document);
+    return selectionIn(document);
 }
 
 std::vector<std::string> overStressedMembers(const GridTable& memberSectionTable) {
@@ -163,7 +163,7 @@ DesignRoadOutcome runDesignRoad(Document& document, DesignState& state,
     if (!outcome.design.checked()) {
         return stop(Status::DesignFailed, outcome.design.message);
     }
-    SectionChoice choice = selectSections(document, state);
+    SelectionOutcome choice = selectSections(document, state);
     if (document.view.grouping) {
         choice = groupSections(document, state);
         if (!choice.made) {

@@ -78,7 +78,7 @@ DesignStepOutcome designMembers(Document& document, DesignState& state,
                                 const std::filesystem::path& listingPath);
 
 /// What a choice of sections left in the member/section table.
-struct SectionChoice {
+struct SelectionOutcome {
     bool made = false; ///< false when "Group / Design" could not act: nothing changed
     /// The member texts whose Section reads "O/S", in row order.
     std::vector<std::string> overStressedMembers;
@@ -87,12 +87,12 @@ struct SectionChoice {
 };
 
 /// "Back": every member's lightest passing candidate, or "O/S".
-SectionChoice selectSections(Document& document, const DesignState& state);
+SelectionOutcome selectSections(Document& document, const DesignState& state);
 
 /// "Group / Design": per member, or one section per group when "Grouping" is ticked.
 /// Acts only when a design has been made, the forces have been read and every member has a
 /// group.
-SectionChoice groupSections(Document& document, const DesignState& state);
+SelectionOutcome groupSections(Document& document, const DesignState& state);
 
 /// The member texts of the rows whose Section reads "O/S", in row order.
 std::vector<std::string> overStressedMembers(const GridTable& memberSectionTable);

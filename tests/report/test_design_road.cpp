@@ -119,7 +119,7 @@ TEST_F(DesignRoadTest, FrameStepsSizeTheBeamForItsMomentAndGrade) {
         ASSERT_TRUE(designMembers(document, state, m_paths.listing).checked()) << row.grade;
         EXPECT_EQ(document.memberForceTable.textMatrix(3, 7), "1.5000E+03");
 
-        const SectionChoice choice = selectSections(document, state);
+        const SelectionOutcome choice = selectSections(document, state);
         EXPECT_TRUE(choice.allPass()) << row.grade;
         DesignReport report;
         ASSERT_EQ(openReport(document, state, report), ReportOpening::Opened);
