@@ -192,6 +192,9 @@ TEST_F(KavDesignCommand, RefusesWrongArgumentsAndMissingFiles) {
         EXPECT_EQ(design(arguments).exitCode, 64) << arguments;
     }
     EXPECT_EQ(design(quoted(m_folder / "missing.SDS")).exitCode, 66);
+    const auto listing = design(project + " --listing " + quoted(m_folder / "none" / "run.out"));
+    EXPECT_EQ(listing.exitCode, 66);
+    EXPECT_NE(listing.err.find("run.out"), std::string::npos) << listing.err;
 }
 
 } // namespace
