@@ -2,6 +2,7 @@
 
 #include "model/project_file.h"
 #include "windows/frm_about.h"
+#include "windows/frm_dud.h"
 #include "windows/frm_force.h"
 #include "windows/frm_input.h"
 #include "windows/frm_logo.h"
@@ -87,6 +88,13 @@ FrmReport* KavApplication::reportWindow() {
         m_report = std::make_unique<FrmReport>(*this);
     }
     return m_report.get();
+}
+
+FrmDUD* KavApplication::analysisWindow() {
+    if (!m_analysis) {
+        m_analysis = std::make_unique<FrmDUD>(*this);
+    }
+    return m_analysis.get();
 }
 
 void KavApplication::start(const QString& projectPath) {

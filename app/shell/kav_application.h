@@ -17,6 +17,7 @@
 namespace kav::app {
 
 class FrmAbout;
+class FrmDUD;
 class FrmForce;
 class FrmInput;
 class FrmLogo;
@@ -52,6 +53,7 @@ public:
     FrmAbout* aboutWindow();
     FrmSect* sectionWindow();
     FrmReport* reportWindow();
+    FrmDUD* analysisWindow();
 
     /// Shows the start-up window, or with a project path the main window on that project.
     void start(const QString& projectPath = {});
@@ -84,6 +86,7 @@ private:
     std::unique_ptr<FrmAbout> m_about;
     std::unique_ptr<FrmSect> m_section;
     std::unique_ptr<FrmReport> m_report;
+    std::unique_ptr<FrmDUD> m_analysis;
 };
 
 } // namespace kav::app

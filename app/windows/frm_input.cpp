@@ -2,7 +2,6 @@
 
 #include "artwork/artwork.h"
 #include "design/design_selection.h"
-#include "fea/run_checks.h"
 #include "graphics/model_picture.h"
 #include "grid/grid_view.h"
 #include "input/geometry.h"
@@ -14,6 +13,7 @@
 #include "model/table_operations.h"
 #include "shell/kav_application.h"
 #include "windows/frm_about.h"
+#include "windows/frm_dud.h"
 #include "windows/frm_force.h"
 #include "windows/frm_node.h"
 #include "windows/frm_project.h"
@@ -363,13 +363,7 @@ void FrmInput::openLoading() {
 }
 
 void FrmInput::run() {
-    RunReadiness readiness = checkRunReadiness(m_application.document());
-    std::string_view text = runReadinessMessage(readiness);
-    if (!text.empty()) {
-        m_application.prompts().message(this, QStringLiteral("KAV"),
-                                        QString::fromUtf8(text.data(),
-                                                          static_cast<int>(text.size())));
-    }
+    m_application.analysisWindow()->startRun();
 }
 
 void FrmInput::report() {

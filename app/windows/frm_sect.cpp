@@ -1,25 +1,241 @@
 #include "windows/frm_sect.h"
 
+#include "artwork/section_pictures.h"
+#include "design/section_choice.h"
+#include "design/steel_grade.h"
+#include "grid/grid_view.h"
 #include "shell/kav_application.h"
 #include "windows/frm_input.h"
 #include "windows/window_support.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+
+#include <functional>
 
 namespace kav::app {
+
+namespace {
+
+constexpr int windowWidth = 9840;
+constexpr int windowHeight = 7920;
+constexpr int optionHeight = 300;
+constexpr int listTop = 3120;
+constexpr int listHeight = 4080;
+
+QString text(std::string_view view) {
+    return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
+}
+
+QString controlName(const char* kind, int number) {
+    return QString::fromLatin1(kind) + QString::number(number);
+}
+
+} // namespace
 
 FrmSect::FrmSect(KavApplication& application) : m_application(application) {
     setObjectName(QStringLiteral("frmSect"));
     setWindowTitle(QStringLiteral("KAV Steel Section"));
-    setFixedSizeInTwips(this, 10800, 7200);
+    setFixedSizeInTwips(this, windowWidth, windowHeight);
+    createFocusSink(this);
+
+    auto* standard = new QLabel(QStringLiteral("TIS1227 : 1996 / JIS G3192 : 1990"), this);
+    standard->setObjectName(QStringLiteral("Label1"));
+    QFont standardFont = standard->font();
+    standardFont.setBold(true);
+    standard->setFont(standardFont);
+    placeInTwips(standard, 240, 120, 4560, 300);
+
+    buildSeriesFrame();
+    buildGradeFrame();
+    buildPictures();
+    buildListAndTable();
+
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("Command5"));
-    placeInTwips(ok, 9240, 6480, 1215, 420);
+    placeInTwips(ok, windowWidth - 240 - 1215, windowHeight - 600, 1215, 420);
     connect(ok, &QPushButton::clicked, this, &FrmSect::returnToMainWindow);
+    connect(&m_application, &KavApplication::documentReset, this,
+            &FrmSect::refreshFromDocument);
+}
+
+void FrmSect::buildSeriesFrame() {
+    auto* frame = new QGroupBox(QStringLiteral("SECTION"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    placeInTwips(frame, 240, 480, 2280, 2040);
+    for (SectionSeries series : allSectionSeries) {
+        int number = static_cast<int>(series);
+        auto* option = new QRadioButton(text(describeSeries(series).caption), frame);
+        option->setObjectName(controlName("Option", number));
+        placeInTwips(option, 180, 300 + (number - 1) * (optionHeight + 45), 1980, optionHeight);
+        connect(option, &QRadioButton::clicked, this, [this, number] {
+            m_application.document().sectionWindow.series = number;
+            listSeries();
+        });
+        m_seriesOptions[static_cast<std::size_t>(number - 1)] = option;
+    }
+}
+
+void FrmSect::buildGradeFrame() {
+    auto* frame = new QGroupBox(QStringLiteral("GRADE"), this);
+    frame->setObjectName(QStringLiteral("Frame2"));
+    placeInTwips(frame, 2640, 480, 2160, 1680);
+    const auto& grades = steelGrades();
+    for (std::size_t index = 0; index < grades.size(); ++index) {
+        std::string_view caption = grades[index].caption;
+        auto* option = new QRadioButton(text(caption), frame);
+        option->setObjectName(controlName("Option", 6 + static_cast<int>(index)));
+        placeInTwips(option, 180, 300 + static_cast<int>(index) * (optionHeight + 45), 1860,
+                     optionHeight);
+        connect(option, &QRadioButton::clicked, this, [this, caption] {
+            chooseSteelGrade(m_application.document(), caption);
+        });
+        m_gradeOptions[index] = option;
+    }
+
+    m_includingSubSeries = new QCheckBox(QStringLiteral("Including Sub Series"), this);
+    m_includingSubSeries->setObjectName(QStringLiteral("Check1"));
+    placeInTwips(m_includingSubSeries, 2700, 2220, 2100, optionHeight);
+    connect(m_includingSubSeries, &QCheckBox::clicked, this, [this](bool ticked) {
+        m_application.document().sectionWindow.includingSubSeries = ticked;
+        listSeries();
+    });
+}
+
+void FrmSect::buildPictures() {
+    // All five in the same place; the chosen series' picture alone is visible.
+    constexpr int left = 5040;
+    constexpr int top = 120;
+    constexpr int width = windowWidth - left - 240;
+    constexpr int height = 2760;
+    for (SectionSeries series : allSectionSeries) {
+        int number = static_cast<int>(series);
+        auto* picture = new QLabel(this);
+        picture->setObjectName(controlName("Image", number));
+        placeInTwips(picture, left, top, width, height);
+        picture->setFrameShape(QFrame::Box);
+        picture->setPixmap(sectionPicture(series, picture->contentsRect().size()));
+        picture->hide();
+        m_pictures[static_cast<std::size_t>(number - 1)] = picture;
+    }
+}
+
+void FrmSect::buildListAndTable() {
+    m_listCaption = new QLabel(this);
+    m_listCaption->setObjectName(QStringLiteral("Label2"));
+    placeInTwips(m_listCaption, 240, listTop - 300, 2880, 285);
+
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("List1"));
+    QFont fixedPitch = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixedPitch.setPixelSize(12);
+    m_list->setFont(fixedPitch);
+    m_list->setUniformItemSizes(true);
+    placeInTwips(m_list, 240, listTop, 2880, listHeight);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &FrmSect::addSelected);
+
+    // Command1 ">" and Command3 ">>" add, Command2 "<" and Command4 "<<" remove.
+    struct Command {
+        const char* caption;
+        std::function<void()> act;
+    };
+    auto onTable = [this](void (*change)(Document&)) {
+        return [this, change] {
+            change(m_application.document());
+            afterTableChange();
+        };
+    };
+    const Command commands[] = {
+        {">", [this] { addSelected(); }},
+        {"<", onTable(removeCurrentSection)},
+        {">>", onTable(addAllListedSections)},
+        {"<<", onTable(removeAllSections)},
+    };
+    for (int index = 0; index < 4; ++index) {
+        auto* button = new QPushButton(QString::fromLatin1(commands[index].caption), this);
+        button->setObjectName(controlName("Command", index + 1));
+        placeInTwips(button, 3240, listTop + 600 + index * 600, 540, 420);
+        connect(button, &QPushButton::clicked, this, [this, act = commands[index].act] {
+            moveFocusToSink(this);
+            act();
+        });
+    }
+
+    auto* attention = new QLabel(QStringLiteral("Attention"), this);
+    attention->setObjectName(QStringLiteral("Label3"));
+    placeInTwips(attention, 3900, listTop - 300, 2400, 285);
+
+    Document& document = m_application.document();
+    m_grid = new GridView(m_application.model(document.chosenSectionTable),
+                          QStringLiteral("MSFlexGrid1"), this);
+    placeInTwips(m_grid, 3900, listTop, windowWidth - 3900 - 240, listHeight);
+}
+
+void FrmSect::refreshFromDocument() {
+    Document& document = m_application.document();
+    std::optional<SectionSeries> series = chosenSeries(document.sectionWindow);
+    for (std::size_t index = 0; index < m_seriesOptions.size(); ++index) {
+        bool chosen = series && static_cast<std::size_t>(*series) == index + 1;
+        m_seriesOptions[index]->setAutoExclusive(false);
+        m_seriesOptions[index]->setChecked(chosen);
+        m_seriesOptions[index]->setAutoExclusive(true);
+    }
+    const auto& grades = steelGrades();
+    for (std::size_t index = 0; index < grades.size(); ++index) {
+        m_gradeOptions[index]->setChecked(grades[index].caption == document.steelGrade);
+    }
+    m_includingSubSeries->setChecked(document.sectionWindow.includingSubSeries);
+    listSeries();
+    m_grid->refresh();
+}
+
+void FrmSect::listSeries() {
+    const SectionWindowChoices& choices = m_application.document().sectionWindow;
+    std::optional<SectionSeries> series = chosenSeries(choices);
+    for (std::size_t index = 0; index < m_pictures.size(); ++index) {
+        m_pictures[index]->setVisible(series && static_cast<std::size_t>(*series) == index + 1);
+    }
+    m_list->clear();
+    if (!series) {
+        m_listCaption->clear();
+        return;
+    }
+    for (const std::string& name : listedSectionNames(*series, choices.includingSubSeries)) {
+        m_list->addItem(QString::fromStdString(name));
+    }
+    m_listCaption->setText(text(listCaption(*series)));
+}
+
+void FrmSect::addSelected() {
+    std::optional<std::string> name;
+    QList<QListWidgetItem*> selected = m_list->selectedItems();
+    if (!selected.isEmpty()) {
+        name = selected.front()->text().toStdString();
+    }
+    addSelectedSection(m_application.document(), name);
+    afterTableChange();
+}
+
+void FrmSect::afterTableChange() {
+    m_grid->refresh();
+    m_grid->scrollToBottom();
+}
+
+void FrmSect::showEvent(QShowEvent* event) {
+    centreOnScreen(this);
+    prepareSectionWindow(m_application.document());
+    refreshFromDocument();
+    QWidget::showEvent(event);
 }
 
 void FrmSect::returnToMainWindow() {
+    moveFocusToSink(this);
     m_application.showInstead(this, m_application.mainWindow());
 }
 

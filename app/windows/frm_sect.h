@@ -1,10 +1,19 @@
 #pragma once
-// "KAV Steel Section": the steel grade and the candidate sections of the design.
+// "KAV Steel Section": the steel grade and the candidate sections of the design. The choices
+// live in the document; the window shows them and passes each event to the section choice.
 
 #include <QWidget>
 
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QRadioButton;
+
 namespace kav::app {
 
+class GridView;
 class KavApplication;
 
 class FrmSect : public QWidget {
@@ -12,13 +21,31 @@ class FrmSect : public QWidget {
 public:
     explicit FrmSect(KavApplication& application);
 
+    /// Re-reads the options, the tick, the list and the table from the document.
+    void refreshFromDocument();
+
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildSeriesFrame();
+    void buildGradeFrame();
+    void buildPictures();
+    void buildListAndTable();
+    void listSeries();
+    void addSelected();
+    void afterTableChange();
     void returnToMainWindow();
 
     KavApplication& m_application;
+    std::array<QRadioButton*, 5> m_seriesOptions{};
+    std::array<QRadioButton*, 4> m_gradeOptions{};
+    std::array<QLabel*, 5> m_pictures{};
+    QCheckBox* m_includingSubSeries = nullptr;
+    QLabel* m_listCaption = nullptr;
+    QListWidget* m_list = nullptr;
+    GridView* m_grid = nullptr;
 };
 
 } // namespace kav::app

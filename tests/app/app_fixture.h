@@ -4,6 +4,7 @@
 #include "grid/grid_view.h"
 #include "shell/kav_application.h"
 #include "shell/prompts.h"
+#include "support/files.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -58,7 +59,11 @@ private:
 
 class AppTest : public ::testing::Test {
 protected:
-    AppTest() : application(prompts) {}
+    /// The run files (deck, listing) go to a folder of this test's own.
+    AppTest() : runFiles("app-run-files"), application(prompts) {
+        ::setenv("KAV_DATA_DIR", runFiles.path().c_str(), 1);
+    }
+    ~AppTest() override { ::unsetenv("KAV_DATA_DIR"); }
 
     Document& document() { return application.document(); }
 
@@ -96,6 +101,7 @@ protected:
         return table.textMatrix(row, col);
     }
 
+    kav::testing::ScratchFolder runFiles;
     ScriptedPrompts prompts;
     KavApplication application;
 };

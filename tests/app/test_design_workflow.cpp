@@ -1,0 +1,120 @@
+// The road of a design through the windows: Run, the analysis window, Design, Back,
+// Group / Design and the report, against the same road taken by the batch design.
+
+#include "app_fixture.h"
+
+#include "model/project_file.h"
+#include "report/design_road.h"
+#include "windows/frm_dud.h"
+#include "windows/frm_input.h"
+#include "windows/frm_report.h"
+#include "windows/progress_list_model.h"
+
+#include <QCheckBox>
+#include <QListView>
+#include <QPushButton>
+
+namespace kav::app::testing {
+namespace {
+
+const QString latticeTruss = QStringLiteral(KAV_SOURCE_DIR "/examples/lattice-truss.SDS");
+
+class DesignWorkflowTest : public AppTest {
+protected:
+    void SetUp() override {
+        main = application.mainWindow();
+        main->show();
+        prompts.fileNames.push_back(latticeTruss);
+        click(main, "Command2");
+        analysis = application.analysisWindow();
+    }
+
+    /// Run, then wait until the analysis window reads "Finish".
+    void runAnalysis() {
+        click(main, "Command10");
+        ASSERT_TRUE(analysis->isVisible());
+        QTRY_COMPARE(analysis->state(), QStringLiteral("Finish"));
+    }
+
+    /// The grand total of the batch design of the same project.
+    std::string batchTotal(bool grouping) {
+        Document batch;
+        OpenProject(batch, latticeTruss.toStdString());
+        batch.view.grouping = grouping;
+        DesignState state;
+        DesignReport report;
+        fea::SilentProgress progress;
+        kav::testing::ScratchFolder folder("batch-road");
+        DesignRoadOutcome outcome =
+            runDesignRoad(batch, state, {folder / "kav.dat", folder / "kav.out"}, progress, report);
+        EXPECT_TRUE(outcome.reported()) << outcome.message;
+        const GridTable& summary = report.summaryTable;
+        return summary.textMatrix(summary.rows() - 1, 4);
+    }
+
+    FrmInput* main = nullptr;
+    FrmDUD* analysis = nullptr;
+};
+
+TEST_F(DesignWorkflowTest, RunDesignBackAndReportAgreeWithTheBatchDesign) {
+    runAnalysis();
+    EXPECT_FALSE(main->isVisible());
+    auto* list = child<QListView>(analysis, "List1");
+    ASSERT_GT(list->model()->rowCount(), 6);
+    EXPECT_EQ(list->model()->index(1, 0).data().toString(),
+              "                             KAV DESIGN KIT - 2009     ");
+    auto* design = child<QPushButton>(analysis, "Command1");
+    auto* back = child<QPushButton>(analysis, "Command2");
+    EXPECT_TRUE(design->isEnabled());
+    EXPECT_FALSE(back->isEnabled()) << "the results must be read before going back";
+
+    click(analysis, "Command1");
+    EXPECT_TRUE(child<QWidget>(analysis, "MSFlexGrid1")->isVisible());
+    EXPECT_FALSE(design->isEnabled());
+    EXPECT_TRUE(back->isEnabled());
+    EXPECT_EQ(cell(document().memberForceTable, 2, 1), "MIDSPAN");
+
+    click(analysis, "Command2");
+    EXPECT_TRUE(main->isVisible());
+    const GridTable& sections = document().memberSectionTable;
+    for (int row = 1; row < sections.rows(); ++row) {
+        EXPECT_FALSE(cell(sections, row, 1).empty()) << row;
+        EXPECT_NE(cell(sections, row, 1), "O/S") << row;
+    }
+
+    click(main, "Command12");
+    FrmReport* report = application.reportWindow();
+    ASSERT_TRUE(report->isVisible());
+    const GridTable& summary = application.designReport().summaryTable;
+    EXPECT_EQ(cell(summary, summary.rows() - 1, 3), "Total");
+    EXPECT_EQ(cell(summary, summary.rows() - 1, 4), batchTotal(false));
+    click(report, "Command3");
+    EXPECT_TRUE(main->isVisible());
+
+    child<QCheckBox>(main, "Check5")->click(); // "Grouping"
+    click(main, "Command16");
+    click(main, "Command12");
+    EXPECT_EQ(cell(application.designReport().summaryTable,
+                   application.designReport().summaryTable.rows() - 1, 4),
+              batchTotal(true));
+}
+
+TEST_F(DesignWorkflowTest, AFailedRunShowsTheInputFileMessageAndStillFinishes) {
+    document().nodeTable.setTextMatrix(2, 2, document().nodeTable.textMatrix(1, 2));
+    document().nodeTable.setTextMatrix(2, 3, document().nodeTable.textMatrix(1, 3));
+    runAnalysis();
+    ASSERT_EQ(prompts.messages.size(), 1u) << "a member of zero length";
+    EXPECT_EQ(prompts.messages[0].title, "แฟ้มข้อมูลป้อนเข้า (Input File) ผิดพลาด");
+    EXPECT_EQ(prompts.messages[0].text, "โปรดตรวจสอบข้อมูล Input ด้วยครับ");
+    EXPECT_TRUE(child<QPushButton>(analysis, "Command1")->isEnabled());
+}
+
+TEST_F(DesignWorkflowTest, ReportAndGroupDesignWaitForADesign) {
+    click(main, "Command12");
+    click(main, "Command16");
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_TRUE(main->isVisible());
+}
+
+} // namespace
+} // namespace kav::app::testing
