@@ -1,0 +1,72 @@
+#include "support/run_command.h"
+
+#include <gtest/gtest.h>
+
+namespace kav {
+namespace {
+
+using testing::runKav;
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos;
+         at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+TEST(KavDraw, TheExampleTrussAsTheMainWindowShowsIt) {
+    testing::ScratchFolder folder("cli-draw");
+    std::string example = testing::sourcePath("examples/three-node-truss.SDS").string();
+    std::string svgPath = (folder / "truss.svg").string();
+
+    auto plain = runKav("draw '" + example + "' '" + svgPath + "'", folder);
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    std::string svg = testing::readBytes(svgPath);
+    EXPECT_EQ(occurrences(svg, "<line "), 3u) << "members only";
+    EXPECT_EQ(occurrences(svg, "stroke=\"#ffffff\""), 3u);
+    EXPECT_EQ(occurrences(svg, "<text"), 0u);
+
+    auto full = runKav("draw '" + example + "' '" + svgPath +
+                           "' --node --member --load --support",
+                       folder);
+    ASSERT_EQ(full.exitCode, 0) << full.err;
+    svg = testing::readBytes(svgPath);
+    // Two supports, three node and three member numbers, the load of node 3 with its value.
+    EXPECT_EQ(occurrences(svg, "<rect x="), 2u);
+    EXPECT_EQ(occurrences(svg, "fill=\"#00ff00\">"), 3u);
+    EXPECT_EQ(occurrences(svg, "fill=\"#ffff00\">"), 3u);
+    EXPECT_EQ(occurrences(svg, ">-1000</text>"), 1u);
+
+    std::string pngPath = (folder / "truss.PNG").string();
+    auto png = runKav("draw '" + example + "' '" + pngPath + "' --3d --member", folder);
+    ASSERT_EQ(png.exitCode, 0) << png.err;
+    EXPECT_EQ(testing::readBytes(pngPath).substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
+TEST(KavDraw, RefusesWhatItCannotDraw) {
+    testing::ScratchFolder folder("cli-draw-errors");
+    std::string example = testing::sourcePath("examples/three-node-truss.SDS").string();
+    struct Case {
+        std::string arguments;
+        int exitCode;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"draw '" + example + "'", 64, "usage: kav draw"},
+        {"draw '" + example + "' out.jpg", 64, "usage: kav draw"},
+        {"draw '" + example + "' out.svg --labels", 64, "usage: kav draw"},
+        {"draw '" + (folder / "missing.SDS").string() + "' out.svg", 66, "missing.SDS"},
+        {"draw '" + example + "' '" + (folder / "no/folder.svg").string() + "'", 66,
+         "cannot write"},
+    };
+    for (const Case& row : cases) {
+        auto result = runKav(row.arguments, folder);
+        EXPECT_EQ(result.exitCode, row.exitCode) << row.arguments;
+        EXPECT_NE(result.err.find(row.message), std::string::npos) << row.arguments << result.err;
+    }
+}
+
+} // namespace
+} // namespace kav
