@@ -117,9 +117,10 @@ TEST_F(SectionWindowTest, AddOneAddsTheSelectedNameOrNothing) {
     EXPECT_TRUE(document().modified);
 
     click(window, "Option4");
-    select(0);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
-                       list->visualItemRect(list->item(0)).center());
+    QPoint firstAngle = list->visualItemRect(list->item(0)).center();
+    // A double click is a click followed by the double-click event.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, firstAngle);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, firstAngle);
     ASSERT_EQ(table().dataRows(), 2) << "a double click adds the name too";
     EXPECT_EQ(cell(table(), 2, 0), "L-50X50X3.06(kg/m)");
     EXPECT_EQ(grid->model()->data(grid->gridModel()->indexOfCell(2, 3), Qt::DisplayRole),
