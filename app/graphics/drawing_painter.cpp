@@ -28,6 +28,12 @@ public:
         m_painter.setBrush(Qt::NoBrush);
     }
 
+    void operator()(const DrawnCircle& circle) {
+        m_painter.setPen(QPen(paletteColour(circle.colour), 1));
+        double radius = circle.radius * m_transform.scale();
+        m_painter.drawEllipse(point(circle.centre), radius, radius);
+    }
+
     void operator()(const DrawnText& text) {
         QString content = QString::fromStdString(text.text);
         QFontMetricsF metrics(m_painter.font());

@@ -53,6 +53,10 @@ void Drawing::box(ViewPoint corner, ViewPoint oppositeCorner, int colour, bool f
     primitives.emplace_back(DrawnBox{corner, oppositeCorner, colour, filled});
 }
 
+void Drawing::circle(ViewPoint centre, double radius, int colour) {
+    primitives.emplace_back(DrawnCircle{centre, radius, colour});
+}
+
 void Drawing::text(ViewPoint at, std::string text, int colour, TextAnchor anchor) {
     primitives.emplace_back(DrawnText{at, std::move(text), colour, anchor});
 }

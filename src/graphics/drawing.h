@@ -80,6 +80,13 @@ struct DrawnBox {
     bool filled = false;
 };
 
+/// A circle outline around a centre, its radius in metres (the floor panels' two-way marks).
+struct DrawnCircle {
+    ViewPoint centre;
+    double radius = 0.0;
+    int colour = White;
+};
+
 /// Which point of the text's box is placed at the text's position.
 enum class TextAnchor { TopLeft, TopCentre };
 
@@ -90,7 +97,7 @@ struct DrawnText {
     TextAnchor anchor = TextAnchor::TopLeft;
 };
 
-using Primitive = std::variant<DrawnLine, DrawnBox, DrawnText>;
+using Primitive = std::variant<DrawnLine, DrawnBox, DrawnCircle, DrawnText>;
 
 struct Drawing {
     int background = Black;
@@ -99,6 +106,7 @@ struct Drawing {
 
     void line(ViewPoint from, ViewPoint to, int colour, int width = 1);
     void box(ViewPoint corner, ViewPoint oppositeCorner, int colour, bool filled);
+    void circle(ViewPoint centre, double radius, int colour);
     void text(ViewPoint at, std::string text, int colour,
               TextAnchor anchor = TextAnchor::TopLeft);
 };

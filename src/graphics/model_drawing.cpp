@@ -4,7 +4,6 @@
 #include "model/numbers.h"
 #include "model/table_operations.h"
 
-#include <cmath>
 
 namespace kav {
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 namespace kav {
 
@@ -93,6 +94,24 @@ void RasterImage::box(double x0, double y0, double x1, double y1, bool filled, R
     }
 }
 
+void RasterImage::circle(double centreX, double centreY, double radius, Rgb colour) {
+    if (!(radius > 0.0) || radius > m_width + m_height) {
+        return;
+    }
+    // Chords short enough that the outline has no gaps.
+    int steps = std::max(8, static_cast<int>(std::ceil(radius * 8)));
+    double previousX = centreX + radius;
+    double previousY = centreY;
+    for (int step = 1; step <= steps; ++step) {
+        double angle = 2.0 * std::numbers::pi * step / steps;
+        double nextX = centreX + radius * std::cos(angle);
+        double nextY = centreY + radius * std::sin(angle);
+        line(previousX, previousY, nextX, nextY, 1, colour);
+        previousX = nextX;
+        previousY = nextY;
+    }
+}
+
 void RasterImage::text(double x, double y, const std::string& text, int scale, Rgb colour) {
     int left = static_cast<int>(std::lround(x));
     int top = static_cast<int>(std::lround(y));
@@ -129,6 +148,11 @@ public:
     void operator()(const DrawnBox& box) {
         m_image.box(x(box.corner), y(box.corner), x(box.oppositeCorner), y(box.oppositeCorner),
                     box.filled, paletteRgb(box.colour));
+    }
+
+    void operator()(const DrawnCircle& circle) {
+        m_image.circle(x(circle.centre), y(circle.centre), circle.radius * m_transform.scale(),
+                       paletteRgb(circle.colour));
     }
 
     void operator()(const DrawnText& text) {

@@ -25,6 +25,8 @@ public:
     void line(double x0, double y0, double x1, double y1, int width, Rgb colour);
     /// A box between two corners, outlined or filled.
     void box(double x0, double y0, double x1, double y1, bool filled, Rgb colour);
+    /// A circle outline of the given radius in pixels.
+    void circle(double centreX, double centreY, double radius, Rgb colour);
     /// Text in the bitmap font magnified `scale` times, its top left corner at (x, y).
     void text(double x, double y, const std::string& text, int scale, Rgb colour);
 

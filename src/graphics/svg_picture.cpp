@@ -62,6 +62,12 @@ public:
                  (box.filled ? colour : "none") + "\" stroke=\"" + colour + "\"/>\n";
     }
 
+    void operator()(const DrawnCircle& circle) {
+        m_out += "<circle cx=\"" + x(circle.centre) + "\" cy=\"" + y(circle.centre) +
+                 "\" r=\"" + number(circle.radius * m_transform.scale()) +
+                 "\" fill=\"none\" stroke=\"" + colourText(circle.colour) + "\"/>\n";
+    }
+
     void operator()(const DrawnText& text) {
         // The position is the top of the text; the baseline lies one ascent below it.
         m_out += "<text x=\"" + x(text.at) + "\" y=\"" +

@@ -51,7 +51,7 @@ std::vector<Kind> primitivesOf(const Drawing& drawing) {
 }
 
 /// The colours of the primitives in drawing order, each as a letter of its kind (L line,
-/// W wide line, B box, F filled box, T text) and its palette number: "L15 B13 T10".
+/// W wide line, B box, F filled box, C circle, T text) and its palette number: "L15 B13 T10".
 inline std::string colourSequence(const Drawing& drawing) {
     std::string sequence;
     for (const Primitive& primitive : drawing.primitives) {
@@ -60,6 +60,8 @@ inline std::string colourSequence(const Drawing& drawing) {
             item = (line->width > 1 ? "W" : "L") + std::to_string(line->colour);
         } else if (const auto* box = std::get_if<DrawnBox>(&primitive)) {
             item = (box->filled ? "F" : "B") + std::to_string(box->colour);
+        } else if (const auto* circle = std::get_if<DrawnCircle>(&primitive)) {
+            item = "C" + std::to_string(circle->colour);
         } else {
             item = "T" + std::to_string(std::get<DrawnText>(primitive).colour);
         }

@@ -14,6 +14,7 @@ Drawing smallDrawing() {
     drawing.line({0, 0}, {10, 10}, LightRed, 2);
     drawing.box({1, 1}, {3, 2}, LightMagenta, true);
     drawing.text({5, 5}, "<5>&", LightCyan, TextAnchor::TopCentre);
+    drawing.circle({7, 3}, 1, LightGreen);
     return drawing;
 }
 
@@ -30,6 +31,8 @@ TEST(SvgPicture, PrimitivesInPixelsWithYDownwards) {
     EXPECT_TRUE(contains(svg, "<rect x=\"10.00\" y=\"80.00\" width=\"20.00\" height=\"10.00\" "
                               "fill=\"#ff00ff\" stroke=\"#ff00ff\"/>"));
     EXPECT_TRUE(contains(svg, "text-anchor=\"middle\">&lt;5&gt;&amp;</text>"));
+    EXPECT_TRUE(contains(svg, "<circle cx=\"70.00\" cy=\"70.00\" r=\"10.00\" fill=\"none\" "
+                              "stroke=\"#00ff00\"/>"));
     EXPECT_TRUE(svg.ends_with("</svg>\n"));
 }
 
@@ -65,6 +68,8 @@ TEST(RasterImage, DrawingsFitTheirRegion) {
     EXPECT_EQ(box.red, 255);
     EXPECT_EQ(box.blue, 255);
     EXPECT_EQ(image.pixel(50, 20).red, 0);
+    EXPECT_EQ(image.pixel(81, 71).green, 255) << "the circle passes its rightmost point";
+    EXPECT_EQ(image.pixel(71, 71).green, 0) << "and leaves its centre";
 }
 
 TEST(PngFile, ChecksumsDeflateAndChunks) {
