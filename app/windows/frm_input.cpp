@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollBar>
 #include <QToolButton>
 
 namespace kav::app {
@@ -73,6 +74,12 @@ FrmInput::FrmInput(KavApplication& application) : m_application(application) {
     m_sectionChooser = new QComboBox(this);
     m_sectionChooser->setObjectName(QStringLiteral("Combo1"));
     m_sectionChooser->hide();
+    connect(m_sectionGrid, &QAbstractItemView::doubleClicked, this,
+            &FrmInput::openSectionChooser);
+    connect(m_sectionChooser, &QComboBox::activated, this, &FrmInput::sectionChosen);
+    onFocusLost(m_sectionChooser, [this] { m_sectionChooser->hide(); });
+    connect(m_sectionGrid->verticalScrollBar(), &QScrollBar::valueChanged, m_sectionChooser,
+            &QWidget::hide);
 
     m_designLoadCaption = new QLabel(this);
     m_designLoadCaption->setObjectName(QStringLiteral("Label2"));
@@ -258,6 +265,34 @@ void FrmInput::redrawModel() {
 
 void FrmInput::clearDrawing() {
     m_picture->clearDrawing();
+}
+
+void FrmInput::openSectionChooser() {
+    GridTable& sections = m_application.document().memberSectionTable;
+    QModelIndex cell = m_sectionGrid->gridModel()->indexOfCell(sections.row(), sections.col());
+    QRect area = m_sectionGrid->visualRect(cell);
+    QPoint topLeft = m_sectionGrid->viewport()->mapTo(this, area.topLeft());
+    m_sectionChooser->setGeometry(topLeft.x(), topLeft.y(), area.width(),
+                                  m_sectionChooser->sizeHint().height());
+    m_sectionChooser->clear();
+    std::optional<int> member = readMemberNumber(sections.textMatrix(sections.rowSel(), 0));
+    if (member) {
+        for (const std::string& name :
+             PassingCandidates(m_application.designState().designMatrix, *member)) {
+            m_sectionChooser->addItem(QString::fromStdString(name));
+        }
+    }
+    m_sectionChooser->setCurrentIndex(
+        m_sectionChooser->findText(QString::fromStdString(sections.text())));
+    m_sectionChooser->show();
+    m_sectionChooser->raise();
+    m_sectionChooser->setFocus();
+}
+
+void FrmInput::sectionChosen(int index) {
+    GridTable& sections = m_application.document().memberSectionTable;
+    QModelIndex cell = m_sectionGrid->gridModel()->indexOfCell(sections.row(), sections.col());
+    m_sectionGrid->gridModel()->setData(cell, m_sectionChooser->itemText(index), Qt::EditRole);
 }
 
 void FrmInput::sectionCellEntered(int row) {

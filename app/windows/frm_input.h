@@ -54,6 +54,8 @@ private:
     void groupDesign();
     void viewBoxClicked();
     void sectionCellEntered(int row);
+    void openSectionChooser();
+    void sectionChosen(int index);
 
     QToolButton* addButton(const QString& name, Glyph glyph, const QString& caption,
                            const QString& tooltip);

@@ -3,6 +3,7 @@
 
 #include "app_fixture.h"
 
+#include "design/design_selection.h"
 #include "model/project_file.h"
 #include "report/design_road.h"
 #include "windows/frm_dud.h"
@@ -11,6 +12,7 @@
 #include "windows/progress_list_model.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QListView>
 #include <QPushButton>
 
@@ -97,6 +99,27 @@ TEST_F(DesignWorkflowTest, RunDesignBackAndReportAgreeWithTheBatchDesign) {
     EXPECT_EQ(cell(application.designReport().summaryTable,
                    application.designReport().summaryTable.rows() - 1, 4),
               batchTotal(true));
+}
+
+TEST_F(DesignWorkflowTest, ADoubleClickOffersTheMembersPassingSections) {
+    runAnalysis();
+    click(analysis, "Command1");
+    click(analysis, "Command2");
+    auto* grid = child<GridView>(main, "MSFlexGrid1");
+    QModelIndex index = grid->gridModel()->indexOfCell(2, 1);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+    auto* chooser = child<QComboBox>(main, "Combo1");
+    ASSERT_TRUE(chooser->isVisible());
+    std::vector<std::string> passing =
+        PassingCandidates(application.designState().designMatrix, 2);
+    ASSERT_EQ(chooser->count(), static_cast<int>(passing.size()));
+    EXPECT_EQ(chooser->currentText().toStdString(), cell(document().memberSectionTable, 2, 1))
+        << "the lightest passing section, chosen by Back";
+    int heaviest = chooser->count() - 1;
+    chooser->setCurrentIndex(heaviest);
+    emit chooser->activated(heaviest);
+    EXPECT_EQ(cell(document().memberSectionTable, 2, 1), passing.back());
 }
 
 TEST_F(DesignWorkflowTest, AFailedRunShowsTheInputFileMessageAndStillFinishes) {
