@@ -15,7 +15,7 @@ namespace kav::app {
 FrmReport::FrmReport(KavApplication& application) : m_application(application) {
     setObjectName(QStringLiteral("frmReport"));
     setWindowTitle(QStringLiteral("Report"));
-    setFixedSizeInTwips(this, 10920, 6120);
+    setFixedSizeInTwips(this, 12180, 6120);
     createFocusSink(this);
     DesignReport& report = m_application.designReport();
 
@@ -28,7 +28,7 @@ FrmReport::FrmReport(KavApplication& application) : m_application(application) {
     placeInTwips(summaryCaption, 5160, 120, 4200, 285);
     m_summary = new GridView(m_application.model(report.summaryTable),
                              QStringLiteral("MSFlexGrid2"), this);
-    placeInTwips(m_summary, 5160, 420, 5520, 4920);
+    placeInTwips(m_summary, 5160, 420, 6780, 4920);
 
     struct Button {
         const char* name;
@@ -37,7 +37,7 @@ FrmReport::FrmReport(KavApplication& application) : m_application(application) {
     };
     const Button buttons[] = {{"Command1", "Sort by Member", 240},
                               {"Command2", "Sort by Section", 2040},
-                              {"Command3", "Back", 9360}};
+                              {"Command3", "Back", 10260}};
     for (const Button& spec : buttons) {
         auto* button = new QPushButton(QString::fromUtf8(spec.caption), this);
         button->setObjectName(QString::fromUtf8(spec.name));
