@@ -245,16 +245,16 @@ void drawFlangedSection(SectionSketch& sketch, bool taperedFlanges) {
                     {{-web / 2, bottom - root}, fillet},
                     {{-web / 2, top + root}, fillet},
                     {{-width / 2, top + toe}, toeRadius}});
-    sketch.axis({-width / 2 - 14, 0}, {width / 2 + 14, 0}, QStringLiteral("x"));
-    sketch.axis({0, top - 12}, {0, bottom + 12}, QStringLiteral("y"));
-    sketch.verticalDimension({-width / 2, top}, {-width / 2, bottom}, -width / 2 - 18,
+    sketch.axis({-width / 2 - 12, 0}, {width / 2 + 12, 0}, QStringLiteral("x"));
+    sketch.axis({0, top - 8}, {0, bottom + 8}, QStringLiteral("y"));
+    sketch.verticalDimension({-width / 2, top}, {-width / 2, bottom}, -width / 2 - 26,
                              QStringLiteral("d"));
-    sketch.horizontalDimension({-width / 2, bottom}, {width / 2, bottom}, bottom + 16,
+    sketch.horizontalDimension({-width / 2, top}, {width / 2, top}, top - 24,
                                QStringLiteral("bf"));
     // The flange thickness is measured halfway along the outstand of the flange.
     double flangeMark = (width / 2 + web / 2) / 2;
-    sketch.thickness({flangeMark, top - 0.0}, {flangeMark, top + flange},
-                     {flangeMark + 14, top - 10}, QStringLiteral("tf"));
+    sketch.thickness({flangeMark, bottom - flange}, {flangeMark, bottom},
+                     {flangeMark + 14, bottom + 12}, QStringLiteral("tf"));
     double webMark = bottom - 30;
     sketch.thickness({-web / 2, webMark}, {web / 2, webMark}, {web / 2 + 20, webMark},
                      QStringLiteral("tw"));
@@ -289,16 +289,16 @@ void drawChannel(SectionSketch& sketch) {
                     {{toes, bottom - flange + taper}, toeRadius},
                     {{toes, bottom}},
                     {{back, bottom}}});
-    sketch.axis({back - 14, 0}, {toes + 14, 0}, QStringLiteral("x"));
-    sketch.axis({0, top - 12}, {0, bottom + 12}, QStringLiteral("y"));
-    sketch.verticalDimension({back, top}, {back, bottom}, back - 16, QStringLiteral("d"));
-    sketch.horizontalDimension({back, bottom}, {toes, bottom}, bottom + 16,
-                               QStringLiteral("bf"), 0.75);
+    sketch.axis({back - 12, 0}, {toes + 12, 0}, QStringLiteral("x"));
+    sketch.axis({0, top - 8}, {0, bottom + 8}, QStringLiteral("y"));
+    sketch.verticalDimension({back, top}, {back, bottom}, back - 26, QStringLiteral("d"));
+    sketch.horizontalDimension({back, top}, {toes, top}, top - 24, QStringLiteral("bf"),
+                               0.75);
     double flangeMark = (inside + toes) / 2;
-    sketch.thickness({flangeMark, top}, {flangeMark, top + flange},
-                     {toes + 10, top - 8}, QStringLiteral("tf"));
+    sketch.thickness({flangeMark, bottom - flange}, {flangeMark, bottom},
+                     {toes + 10, bottom + 12}, QStringLiteral("tf"));
     double webMark = bottom - 32;
-    sketch.thickness({back, webMark}, {inside, webMark}, {inside + 14, webMark},
+    sketch.thickness({back, webMark}, {inside, webMark}, {inside + 24, webMark},
                      QStringLiteral("tw"));
     sketch.leader({inside + fillet * 0.3, top + flange + taper + fillet * 0.3},
                   {inside + 18, top + 30}, QStringLiteral("r1"));
@@ -306,8 +306,8 @@ void drawChannel(SectionSketch& sketch) {
                   {toes + 12, bottom - 24}, QStringLiteral("r2"));
 }
 
-/// An equal angle, heel at the lower left: legs A and B, the leg axes x-x and y-y through the
-/// centroid and the principal axes u-u (through the heel) and v-v across it.
+/// An equal angle, heel at the lower left: legs A and B, the axes x-x and y-y parallel to the
+/// legs through the centroid, the principal axes u-u (through the heel) and v-v across it.
 void drawAngle(SectionSketch& sketch) {
     constexpr double leg = 80.0;
     constexpr double plate = 9.0;
@@ -322,19 +322,15 @@ void drawAngle(SectionSketch& sketch) {
                     {fromHeel(plate, plate), rootRadius},
                     {fromHeel(leg, plate), toeRadius},
                     {fromHeel(leg, 0)}});
-    double reach = leg - centroid + 12;
-    sketch.axis({-centroid - 14, 0}, {reach, 0}, QStringLiteral("x"));
-    sketch.axis({0, centroid + 14}, {0, -reach}, QStringLiteral("y"));
-    double diagonal = 52.0 / std::sqrt(2.0);
-    sketch.axis({-diagonal, diagonal}, {diagonal, -diagonal}, QStringLiteral("u"));
-    double across = 38.0 / std::sqrt(2.0);
-    sketch.axis({-across, -across}, {across, across}, QStringLiteral("v"));
-    sketch.verticalDimension(fromHeel(0, leg), fromHeel(0, 0), heel.x() - 26,
+    double reach = leg - centroid + 10;
+    sketch.axis({heel.x() - 8, 0}, {reach, 0}, QStringLiteral("x"));
+    sketch.axis({0, heel.y() + 2}, {0, -reach}, QStringLiteral("y"));
+    sketch.axis({heel.x() - 4, heel.y() + 4}, {40, -40}, QStringLiteral("u"));
+    sketch.axis({-24, -24}, {26, 26}, QStringLiteral("v"));
+    sketch.verticalDimension(fromHeel(0, leg), fromHeel(0, 0), heel.x() - 20,
                              QStringLiteral("A"));
-    sketch.horizontalDimension(fromHeel(0, 0), fromHeel(leg, 0), heel.y() + 26,
-                               QStringLiteral("B"), 0.7);
-    sketch.verticalDimension({heel.x(), 0}, heel, heel.x() - 10, QStringLiteral("Cy"));
-    sketch.horizontalDimension(heel, {0, heel.y()}, heel.y() + 10, QStringLiteral("Cx"), 0.5);
+    sketch.horizontalDimension(fromHeel(0, 0), fromHeel(leg, 0), heel.y() + 20,
+                               QStringLiteral("B"), 0.6);
     double plateMark = leg - 16;
     sketch.thickness(fromHeel(0, plateMark), fromHeel(plate, plateMark),
                      fromHeel(plate + 14, plateMark), QStringLiteral("t"));
@@ -363,10 +359,10 @@ void drawCutBeam(SectionSketch& sketch) {
                     {{-stem / 2, top + flange}, fillet},
                     {{-width / 2, top + flange}}});
     sketch.axis({-width / 2 - 14, 0}, {width / 2 + 14, 0}, QStringLiteral("x"));
-    sketch.axis({0, top - 14}, {0, bottom + 12}, QStringLiteral("y"));
+    sketch.axis({0, top - 6}, {0, bottom + 8}, QStringLiteral("y"));
     sketch.verticalDimension({-width / 2, top}, {-stem / 2, bottom}, -width / 2 - 16,
                              QStringLiteral("H"));
-    sketch.horizontalDimension({-width / 2, top}, {width / 2, top}, top - 18,
+    sketch.horizontalDimension({-width / 2, top}, {width / 2, top}, top - 24,
                                QStringLiteral("B"), 0.7);
     double flangeMark = width / 2 - 12;
     sketch.thickness({flangeMark, top}, {flangeMark, top + flange},
@@ -382,13 +378,13 @@ void drawCutBeam(SectionSketch& sketch) {
 QRectF viewOf(SectionSeries series) {
     switch (series) {
     case SectionSeries::Channels:
-        return {-50, -72, 110, 144};
+        return {-56, -92, 112, 168};
     case SectionSeries::Angles:
-        return {-62, -72, 132, 118};
+        return {-60, -80, 142, 140};
     case SectionSeries::CutBeam:
-        return {-76, -46, 152, 104};
+        return {-80, -54, 160, 124};
     default:
-        return {-84, -72, 164, 144};
+        return {-84, -92, 168, 168};
     }
 }
 

@@ -23,10 +23,10 @@ namespace kav::app {
 
 namespace {
 
-constexpr int windowWidth = 9840;
-constexpr int windowHeight = 7920;
+constexpr int windowWidth = 9420;
+constexpr int windowHeight = 8460;
 constexpr int optionHeight = 300;
-constexpr int listTop = 3120;
+constexpr int listTop = 3660;
 constexpr int listHeight = 4080;
 
 QString text(std::string_view view) {
@@ -113,7 +113,7 @@ void FrmSect::buildPictures() {
     constexpr int left = 5040;
     constexpr int top = 120;
     constexpr int width = windowWidth - left - 240;
-    constexpr int height = 2760;
+    constexpr int height = 3240;
     for (SectionSeries series : allSectionSeries) {
         int number = static_cast<int>(series);
         auto* picture = new QLabel(this);
@@ -175,6 +175,10 @@ void FrmSect::buildListAndTable() {
     m_grid = new GridView(m_application.model(document.chosenSectionTable),
                           QStringLiteral("MSFlexGrid1"), this);
     placeInTwips(m_grid, 3900, listTop, windowWidth - 3900 - 240, listHeight);
+    // Narrow letters let the longest names fit the "Section" column's 2000 twips.
+    QFont gridFont = m_grid->font();
+    gridFont.setStretch(QFont::SemiCondensed);
+    m_grid->setFont(gridFont);
 }
 
 void FrmSect::refreshFromDocument() {
