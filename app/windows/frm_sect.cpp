@@ -145,17 +145,17 @@ void FrmSect::buildListAndTable() {
         const char* caption;
         std::function<void()> act;
     };
-    auto onTable = [this](void (*change)(Document&)) {
-        return [this, change] {
+    auto onTable = [this](void (*change)(Document&), bool added) {
+        return [this, change, added] {
             change(m_application.document());
-            afterTableChange();
+            afterTableChange(added);
         };
     };
     const Command commands[] = {
         {">", [this] { addSelected(); }},
-        {"<", onTable(removeCurrentSection)},
-        {">>", onTable(addAllListedSections)},
-        {"<<", onTable(removeAllSections)},
+        {"<", onTable(removeCurrentSection, false)},
+        {">>", onTable(addAllListedSections, true)},
+        {"<<", onTable(removeAllSections, false)},
     };
     for (int index = 0; index < 4; ++index) {
         auto* button = new QPushButton(QString::fromLatin1(commands[index].caption), this);
@@ -223,12 +223,15 @@ void FrmSect::addSelected() {
         name = selected.front()->text().toStdString();
     }
     addSelectedSection(m_application.document(), name);
-    afterTableChange();
+    afterTableChange(true);
 }
 
-void FrmSect::afterTableChange() {
+void FrmSect::afterTableChange(bool added) {
     m_grid->refresh();
-    m_grid->scrollToBottom();
+    if (added) {
+        // New rows go at the end: show them.
+        m_grid->scrollToBottom();
+    }
 }
 
 void FrmSect::showEvent(QShowEvent* event) {

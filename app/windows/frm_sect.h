@@ -35,7 +35,7 @@ private:
     void buildListAndTable();
     void listSeries();
     void addSelected();
-    void afterTableChange();
+    void afterTableChange(bool added);
     void returnToMainWindow();
 
     KavApplication& m_application;
