@@ -66,11 +66,6 @@ void prepareSectionWindow(Document& document) {
     }
 }
 
-void layOutEmptyChosenSections(GridTable& table) {
-    table.clear();
-    ApplyLayout(table, layouts::chosenSections, 1, CandidateRow::columnCount, 1, 0);
-}
-
 bool chooseSteelGrade(Document& document, std::string_view caption) {
     const SteelGrade* grade = findSteelGrade(caption);
     if (grade == nullptr) {

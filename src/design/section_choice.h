@@ -27,9 +27,6 @@ std::string_view listCaption(SectionSeries series);
 /// document holds no known grade, and a table without its caption row gets its layout back.
 void prepareSectionWindow(Document& document);
 
-/// Lays the table out as a new project has it: the caption row alone.
-void layOutEmptyChosenSections(GridTable& table);
-
 /// Makes the grade of that caption the grade of the design; false (and no change) for a
 /// caption that is not a grade.
 bool chooseSteelGrade(Document& document, std::string_view caption);

@@ -25,9 +25,7 @@ void NewProject(Document& document) {
     description = ProjectDescription{};
     description.project = "KAV Design Kit";
 
-    document.chosenSectionTable.clear();
-    ApplyLayout(document.chosenSectionTable, layouts::chosenSections, 2, 5, 1, 0);
-    document.chosenSectionTable.setRows(1);
+    layOutEmptyChosenSections(document.chosenSectionTable);
 
     ClearDataCells(document.memberForceTable);
     document.designLoadCaptionVisible = false;

@@ -74,8 +74,7 @@ Document::Document() {
     ApplyLayout(wallLoadTable, layouts::wallLoad, initialFloorLoadRows, 4, 1, 1);
     ApplyLayout(floorLengthTable, layouts::floorLength, initialSpanRows, 2, 1, 1);
     ApplyLayout(floorWidthTable, layouts::floorWidth, initialSpanRows, 2, 1, 1);
-    ApplyLayout(chosenSectionTable, layouts::chosenSections, 2, 5, 1, 0);
-    chosenSectionTable.setRows(1);
+    layOutEmptyChosenSections(chosenSectionTable);
     ApplyLayout(memberSectionTable, layouts::memberSection, initialMemberSectionRows, 2, 1, 1);
     ApplyLayout(memberForceTable, layouts::memberForces, memberForceRows, 8, 1, 0);
 }

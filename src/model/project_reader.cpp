@@ -196,9 +196,7 @@ void ReadProjectFileText(Document& document, std::string_view bytes) {
     document.uniformLoadCount.clear();
     ClearDataCells(document.pointLoadTable);
     ClearDataCells(document.uniformLoadTable);
-    document.chosenSectionTable.clear();
-    ApplyLayout(document.chosenSectionTable, layouts::chosenSections, 2, 5, 1, 0);
-    document.chosenSectionTable.setRows(1);
+    layOutEmptyChosenSections(document.chosenSectionTable);
     ClearDataCells(document.memberForceTable);
     ClearDataCells(document.memberSectionTable);
 

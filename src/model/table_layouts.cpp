@@ -77,4 +77,9 @@ void ApplyCountLayout(GridTable& table, const TableLayout& layout, std::string_v
     ApplyLayout(table, layout, rowsForCount(countText), layout.columnCount(), 1, 1);
 }
 
+void layOutEmptyChosenSections(GridTable& table) {
+    table.clear();
+    ApplyLayout(table, layouts::chosenSections, 1, layouts::chosenSections.columnCount(), 1, 0);
+}
+
 } // namespace kav

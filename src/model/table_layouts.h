@@ -45,4 +45,7 @@ int rowsForCount(std::string_view countText);
 /// ApplyLayout by the count rule: rowsForCount(countText) rows, the layout's columns, 1, 1.
 void ApplyCountLayout(GridTable& table, const TableLayout& layout, std::string_view countText);
 
+/// The chosen-section list emptied: every cell cleared, the layout with the caption row only.
+void layOutEmptyChosenSections(GridTable& table);
+
 } // namespace kav
