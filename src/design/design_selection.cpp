@@ -1,6 +1,7 @@
 #include "design/design_selection.h"
 
 #include "model/numbers.h"
+#include "model/table_columns.h"
 #include "model/table_operations.h"
 
 #include <algorithm>
@@ -9,11 +10,6 @@
 namespace kav {
 
 namespace {
-
-constexpr int sectionColumn = 1;
-constexpr int memberNumberColumn = 1;
-constexpr int groupColumn = 6;
-constexpr int momentZColumn = 7;
 
 // Trusses: angles and cut beams for groups 1 to 4, H- and I-sections for group 5.
 // Frames: H- and I-sections for groups 1 and 2.
@@ -42,7 +38,7 @@ std::map<int, int> groupOfMembers(const GridTable& memberTable) {
     for (int row = 1; row < memberTable.rows(); ++row) {
         std::optional<int> member = readMemberNumber(memberTable.textMatrix(row, 1));
         if (member) {
-            groups[*member] = readMemberNumber(memberTable.textMatrix(row, groupColumn))
+            groups[*member] = readMemberNumber(memberTable.textMatrix(row, columns::member::group))
                                   .value_or(0);
         }
     }
@@ -91,7 +87,7 @@ void SelectPerMember(const DesignMatrix& designMatrix, std::string_view memberCo
         std::optional<int> member = readMemberNumber(memberSectionTable.textMatrix(row, 0));
         std::optional<int> candidate =
             member ? lightestPassing(designMatrix, *member) : std::nullopt;
-        memberSectionTable.setTextMatrix(row, sectionColumn,
+        memberSectionTable.setTextMatrix(row, columns::memberSection::section,
                                          candidate ? designMatrix.candidateName(*candidate)
                                                    : std::string(overStressMark));
     }
@@ -99,10 +95,11 @@ void SelectPerMember(const DesignMatrix& designMatrix, std::string_view memberCo
 
 bool GroupDesign(Document& document, const DesignMatrix& designMatrix) {
     GridTable& sections = document.memberSectionTable;
-    const bool designed = sections.dataRows() > 0 && sections.cols() > sectionColumn &&
-                          !sections.textMatrix(1, sectionColumn).empty();
-    if (!designed || !IsColumnComplete(document.memberForceTable, momentZColumn) ||
-        !IsColumnComplete(document.memberTable, groupColumn)) {
+    const bool designed = sections.dataRows() > 0 &&
+                          sections.cols() > columns::memberSection::section &&
+                          !sections.textMatrix(1, columns::memberSection::section).empty();
+    if (!designed || !IsColumnComplete(document.memberForceTable, columns::memberForce::momentZ) ||
+        !IsColumnComplete(document.memberTable, columns::member::group)) {
         return false;
     }
     if (!document.view.grouping) {
@@ -126,9 +123,9 @@ bool GroupDesign(Document& document, const DesignMatrix& designMatrix) {
     const int rows = std::min(document.memberTable.dataRows(), sections.dataRows());
     for (int row = 1; row <= rows; ++row) {
         std::optional<int> member =
-            readMemberNumber(document.memberTable.textMatrix(row, memberNumberColumn));
+            readMemberNumber(document.memberTable.textMatrix(row, columns::member::element));
         auto group = member ? groupOf.find(*member) : groupOf.end();
-        sections.setTextMatrix(row, sectionColumn, group != groupOf.end()
+        sections.setTextMatrix(row, columns::memberSection::section, group != groupOf.end()
                                                        ? sectionOfGroup.at(group->second)
                                                        : std::string(overStressMark));
     }

@@ -3,6 +3,7 @@
 #include "design/capacity_ratios.h"
 #include "design/steel_grade.h"
 #include "model/numbers.h"
+#include "model/table_columns.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,10 +15,6 @@ namespace kav {
 namespace {
 
 constexpr int rowsPerMember = 3; // first node, midspan, second node
-constexpr int memberColumn = 0;
-constexpr int axialColumn = 2;
-constexpr int momentYColumn = 6;
-constexpr int momentZColumn = 7;
 constexpr float centimetresPerMetre = 100.0f;
 
 /// A property a check divides by or multiplies with must be a positive, finite number;
@@ -27,7 +24,7 @@ bool usable(float property) {
 }
 
 int memberOfRow(const GridTable& forces, int row) {
-    return readMemberNumber(forces.textMatrix(row, memberColumn)).value_or(-1);
+    return readMemberNumber(forces.textMatrix(row, columns::memberForce::member)).value_or(-1);
 }
 
 /// Marks every candidate whose ratio for the member is below 1.
@@ -82,7 +79,8 @@ void CheckTrussMembers(const GridTable& memberForceTable, std::int16_t yieldStre
                        DesignState& state) {
     for (int row = 1; row < memberForceTable.rows(); row += rowsPerMember) {
         const int member = memberOfRow(memberForceTable, row);
-        const float force = singleValue(memberForceTable.textMatrix(row, axialColumn));
+        const float force =
+            singleValue(memberForceTable.textMatrix(row, columns::memberForce::axial));
         const float effectiveLength = state.memberLengths.length(member) * centimetresPerMetre;
         markFailures(state, member,
                      [&](const CandidateProperties& candidate) -> std::optional<float> {
@@ -107,7 +105,7 @@ void CheckTrussMembers(const GridTable& memberForceTable, std::int16_t yieldStre
  */
 void CheckFloorMembers(const GridTable& memberForceTable, std::int16_t yieldStress,
                        DesignState& state) {
-    checkBending(memberForceTable, momentYColumn, yieldStress, state);
+    checkBending(memberForceTable, columns::memberForce::momentY, yieldStress, state);
 }
 
 /*
@@ -116,7 +114,7 @@ void CheckFloorMembers(const GridTable& memberForceTable, std::int16_t yieldStre
  */
 void CheckFrameMembers(const GridTable& memberForceTable, std::int16_t yieldStress,
                        DesignState& state) {
-    checkBending(memberForceTable, momentZColumn, yieldStress, state);
+    checkBending(memberForceTable, columns::memberForce::momentZ, yieldStress, state);
 }
 
 std::int16_t designYieldStress(const Document& document) {

@@ -2,6 +2,7 @@
 
 #include "design/section_record.h"
 #include "model/numbers.h"
+#include "model/table_columns.h"
 
 #include <cmath>
 #include <unordered_map>
@@ -9,13 +10,6 @@
 namespace kav {
 
 namespace {
-
-constexpr int memberNumberColumn = 1;
-constexpr int firstNodeColumn = 2;
-constexpr int secondNodeColumn = 3;
-constexpr int nodeNumberColumn = 1;
-constexpr int nodeXColumn = 2;
-constexpr int nodeYColumn = 3;
 
 /// The first row of each number in column 1 of a table, so that lengths of a thousand
 /// members need not scan the tables a thousand times.
@@ -42,16 +36,17 @@ class LengthReader {
 public:
     LengthReader(const GridTable& nodeTable, const GridTable& memberTable)
         : m_nodeTable(nodeTable), m_memberTable(memberTable),
-          m_nodeRows(nodeTable, nodeNumberColumn), m_memberRows(memberTable, memberNumberColumn) {}
+          m_nodeRows(nodeTable, columns::node::number),
+          m_memberRows(memberTable, columns::member::element) {}
 
     float length(int member) const {
         std::optional<int> row = m_memberRows.find(member);
-        int first = row ? nodeNumber(*row, firstNodeColumn) : 0;
-        int second = row ? nodeNumber(*row, secondNodeColumn) : 0;
-        double dx = static_cast<double>(coordinate(second, nodeXColumn)) -
-                    coordinate(first, nodeXColumn);
-        double dy = static_cast<double>(coordinate(second, nodeYColumn)) -
-                    coordinate(first, nodeYColumn);
+        int first = row ? nodeNumber(*row, columns::member::node1) : 0;
+        int second = row ? nodeNumber(*row, columns::member::node2) : 0;
+        double dx = static_cast<double>(coordinate(second, columns::node::x)) -
+                    coordinate(first, columns::node::x);
+        double dy = static_cast<double>(coordinate(second, columns::node::y)) -
+                    coordinate(first, columns::node::y);
         return toSingle(std::sqrt(dx * dx + dy * dy));
     }
 
@@ -77,7 +72,7 @@ std::vector<int> designedMembers(const GridTable& memberTable) {
     std::vector<int> members;
     members.reserve(static_cast<std::size_t>(memberTable.dataRows()));
     for (int row = 1; row < memberTable.rows(); ++row) {
-        const std::string& text = memberTable.textMatrix(row, memberNumberColumn);
+        const std::string& text = memberTable.textMatrix(row, columns::member::element);
         std::optional<int> member = readMemberNumber(text);
         if (!member || !DesignMatrix::holdsMember(*member)) {
             throw DesignLimitError("Member number " + text + " is outside 0 to 10000");

@@ -1,6 +1,7 @@
 #include "fea/member_forces.h"
 
 #include "model/field_readers.h"
+#include "model/table_columns.h"
 #include "model/table_layouts.h"
 
 #include <algorithm>
@@ -13,11 +14,6 @@ namespace {
 
 constexpr int memberForceRows = 2000;
 constexpr int memberForceColumns = 8;
-constexpr int memberColumn = 0;
-constexpr int nodeColumn = 1;
-constexpr int axialColumn = 2;
-constexpr int momentYColumn = 6;
-constexpr int momentZColumn = 7;
 
 constexpr std::string_view stressInstruction =
     " CURRENT LINEAR MACRO-COMMAND INSTRUCTION >>>>>>>>>>>>>>> STRE ";
@@ -55,20 +51,20 @@ public:
         if (isNodeLabel(word(3))) {
             // "ELM MATL NODE(n) f1 .. f6": the member's first end.
             int row = nextRow();
-            write(row, memberColumn, word(1));
-            write(row, nodeColumn, word(3));
+            write(row, columns::memberForce::member, word(1));
+            write(row, columns::memberForce::node, word(3));
             writeForces(row, 4);
         }
         if (word(1) == "MIDSPAN") {
             int row = nextRow();
-            write(row, nodeColumn, word(1));
-            write(row, momentYColumn, word(2));
-            write(row, momentZColumn, word(3));
+            write(row, columns::memberForce::node, word(1));
+            write(row, columns::memberForce::momentY, word(2));
+            write(row, columns::memberForce::momentZ, word(3));
         }
         if (isNodeLabel(word(1))) {
             // "NODE(n) f7 .. f12": the member's second end.
             int row = nextRow();
-            write(row, nodeColumn, word(1));
+            write(row, columns::memberForce::node, word(1));
             writeForces(row, 2);
         }
     }
@@ -97,8 +93,9 @@ private:
 
     /// Axial to Moment-Z from word first on.
     void writeForces(int row, std::size_t first) {
-        for (int col = axialColumn; col <= momentZColumn; ++col) {
-            write(row, col, word(first + static_cast<std::size_t>(col - axialColumn)));
+        for (int col = columns::memberForce::axial; col <= columns::memberForce::momentZ; ++col) {
+            auto offset = static_cast<std::size_t>(col - columns::memberForce::axial);
+            write(row, col, word(first + offset));
         }
     }
 

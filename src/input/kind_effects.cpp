@@ -1,16 +1,13 @@
 #include "input/kind_effects.h"
 
+#include "model/table_columns.h"
 #include "model/table_operations.h"
 
 namespace kav {
 
-namespace {
-constexpr int momentZColumn = 7;
-}
-
 bool AnalysisResultsComplete(const Document& document) {
     return document.memberForceTable.dataRows() > 0 &&
-           IsColumnComplete(document.memberForceTable, momentZColumn);
+           IsColumnComplete(document.memberForceTable, columns::memberForce::momentZ);
 }
 
 KindEffects kindEffects(const Document& document) {

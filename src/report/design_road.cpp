@@ -8,13 +8,11 @@
 #include "fea/input_file_failure.h"
 #include "fea/member_forces.h"
 #include "model/run_files.h"
+#include "model/table_columns.h"
 
 namespace kav {
 
 namespace {
-
-constexpr int memberColumn = 0;
-constexpr int sectionColumn = 1;
 
 constexpr std::string_view noCandidateMessage = "no candidate section has been chosen";
 constexpr std::string_view groupingRefusedMessage =
@@ -120,12 +118,12 @@ SelectionOutcome groupSections(Document& document, const DesignState& state) {
 
 std::vector<std::string> overStressedMembers(const GridTable& memberSectionTable) {
     std::vector<std::string> members;
-    if (memberSectionTable.cols() <= sectionColumn) {
+    if (memberSectionTable.cols() <= columns::memberSection::section) {
         return members;
     }
     for (int row = 1; row < memberSectionTable.rows(); ++row) {
-        if (memberSectionTable.textMatrix(row, sectionColumn) == overStressMark) {
-            members.push_back(memberSectionTable.textMatrix(row, memberColumn));
+        if (memberSectionTable.textMatrix(row, columns::memberSection::section) == overStressMark) {
+            members.push_back(memberSectionTable.textMatrix(row, columns::memberSection::member));
         }
     }
     return members;
