@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 
@@ -12,14 +13,33 @@ namespace {
 /// Loss of significance reported when a reduced pivot falls below this part of its original.
 constexpr double digitLossTolerance = 1e-7;
 
-/// sum a(i) b(i), i = 0 .. count - 1, over contiguous memory.
+/// Two doubles side by side, as one SSE register holds them on every x86-64 processor.
+using DoublePair = double __attribute__((vector_size(16)));
+
+inline DoublePair loadPair(const double* from)
+{
+    DoublePair pair;
+    std::memcpy(&pair, from, sizeof pair);
+    return pair;
+}
+
+/// sum a(i) b(i), i = 0 .. count - 1, over contiguous memory. Four running sums (two pairs)
+/// let the processor overlap the multiply-adds that dominate the factorisation; the pairs are
+/// plain SSE2, so the sums are the same on every machine.
 inline double dot(const double* a, const double* b, int count)
 {
-    double sum = 0.0;
-    for (int i = 0; i < count; ++i) {
-        sum += a[i] * b[i];
+    DoublePair low = {0.0, 0.0};  // terms 4k and 4k + 1
+    DoublePair high = {0.0, 0.0}; // terms 4k + 2 and 4k + 3
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        low += loadPair(a + i) * loadPair(b + i);
+        high += loadPair(a + i + 2) * loadPair(b + i + 2);
     }
-    return sum;
+    double sum0 = low[0];
+    for (; i < count; ++i) {
+        sum0 += a[i] * b[i];
+    }
+    return (sum0 + low[1]) + (high[0] + high[1]);
 }
 
 void warn(ProgressSink& progress, const char* before, int j, const char* after)

@@ -14,6 +14,8 @@ public:
     virtual ~ProgressSink() = default;
     /// Appends one line to the progress display.
     virtual void addLine(const std::string& line) = 0;
+    /// False for a sink that forgets every line, so that nobody builds them in vain.
+    virtual bool listening() const { return true; }
 };
 
 /// Keeps every line it is given, in order (for a list box that is filled after the run).
@@ -30,6 +32,7 @@ private:
 class SilentProgress : public ProgressSink {
 public:
     void addLine(const std::string&) override {}
+    bool listening() const override { return false; }
 };
 
 /// A progress line made of a fixed text and a number ("+CURRENT ELEMENT NOS.     ===> 12"),
@@ -43,6 +46,9 @@ public:
 
     void report(long long number)
     {
+        if (!m_progress.listening()) {
+            return;
+        }
         char digits[24];
         auto result = std::to_chars(digits, digits + sizeof digits, number);
         m_line.resize(m_textLength);
