@@ -9,12 +9,14 @@
 #include "windows/frm_dud.h"
 #include "windows/frm_input.h"
 #include "windows/frm_report.h"
+#include "windows/frm_sect.h"
 #include "windows/progress_list_model.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListView>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace kav::app::testing {
 namespace {
@@ -38,10 +40,25 @@ protected:
         QTRY_COMPARE(analysis->state(), QStringLiteral("Finish"));
     }
 
-    /// The grand total of the batch design of the same project.
-    std::string batchTotal(bool grouping) {
-        Document batch;
-        OpenProject(batch, latticeTruss.toStdString());
+    /// Candidates chosen in the section window: every angle and every H-section, grade SM490.
+    void chooseCandidates() {
+        click(main, "Command8");
+        FrmSect* sections = application.sectionWindow();
+        click(sections, "Command4");                                                // "<<"
+        QTest::mouseClick(child<QRadioButton>(sections, "Option4"), Qt::LeftButton); // ANGLES
+        click(sections, "Command3");                                                // ">>"
+        QTest::mouseClick(child<QRadioButton>(sections, "Option1"), Qt::LeftButton); // H
+        click(sections, "Command3");
+        QTest::mouseClick(child<QRadioButton>(sections, "Option8"), Qt::LeftButton); // SM490
+        click(sections, "Command5");                                                // "OK"
+        ASSERT_TRUE(main->isVisible());
+        ASSERT_EQ(document().chosenSectionTable.dataRows(), 30 + 31);
+        ASSERT_EQ(document().steelGrade, "SM490");
+    }
+
+    /// The grand total of the batch design of the model as the windows hold it.
+    std::string batchTotal(const Document& model, bool grouping) {
+        Document batch = model;
         batch.view.grouping = grouping;
         DesignState state;
         DesignReport report;
@@ -59,6 +76,8 @@ protected:
 };
 
 TEST_F(DesignWorkflowTest, RunDesignBackAndReportAgreeWithTheBatchDesign) {
+    chooseCandidates();
+    const Document chosen = document();
     runAnalysis();
     EXPECT_FALSE(main->isVisible());
     auto* list = child<QListView>(analysis, "List1");
@@ -89,7 +108,7 @@ TEST_F(DesignWorkflowTest, RunDesignBackAndReportAgreeWithTheBatchDesign) {
     ASSERT_TRUE(report->isVisible());
     const GridTable& summary = application.designReport().summaryTable;
     EXPECT_EQ(cell(summary, summary.rows() - 1, 3), "Total");
-    EXPECT_EQ(cell(summary, summary.rows() - 1, 4), batchTotal(false));
+    EXPECT_EQ(cell(summary, summary.rows() - 1, 4), batchTotal(chosen, false));
     click(report, "Command3");
     EXPECT_TRUE(main->isVisible());
 
@@ -98,7 +117,7 @@ TEST_F(DesignWorkflowTest, RunDesignBackAndReportAgreeWithTheBatchDesign) {
     click(main, "Command12");
     EXPECT_EQ(cell(application.designReport().summaryTable,
                    application.designReport().summaryTable.rows() - 1, 4),
-              batchTotal(true));
+              batchTotal(chosen, true));
 }
 
 TEST_F(DesignWorkflowTest, ADoubleClickOffersTheMembersPassingSections) {
