@@ -6,12 +6,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh
 project="${1:-examples/lattice-truss.SDS}"
-kav=build/cli/kav
-if "$kav" --help | grep -q '^  design '; then
-  "$kav" design "$project"
-else
-  "$kav" show "$project"
-fi
+build/cli/kav design "$project"
 if [ -n "${DISPLAY:-}" ] && [ -x build/app/kav-design ]; then
   build/app/kav-design "$project"
 fi
