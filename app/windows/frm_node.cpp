@@ -146,16 +146,16 @@ void FrmNode::buildTables() {
     };
     std::string* counts[3] = {&document.nodeCount, &document.memberCount, &document.supportCount};
     for (int index = 0; index < 3; ++index) {
-        const Table& spec = tables[index];
-        QLabel* heading = blueLabel(QString::fromUtf8(spec.heading), this);
-        heading->setObjectName(QString::fromUtf8(spec.headingName));
-        placeInTwips(heading, spec.left, 1800, spec.width - 2040, 285);
-        auto* countLabel = new QLabel(QString::fromUtf8(spec.countCaption), this);
+        const Table& entry = tables[index];
+        QLabel* heading = blueLabel(QString::fromUtf8(entry.heading), this);
+        heading->setObjectName(QString::fromUtf8(entry.headingName));
+        placeInTwips(heading, entry.left, 1800, entry.width - 2040, 285);
+        auto* countLabel = new QLabel(QString::fromUtf8(entry.countCaption), this);
         countLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        placeInTwips(countLabel, spec.left + spec.width - 2160, 1800, 1245, 285);
+        placeInTwips(countLabel, entry.left + entry.width - 2160, 1800, 1245, 285);
         auto* count = new QLineEdit(this);
-        count->setObjectName(QString::fromUtf8(spec.countName));
-        placeInTwips(count, spec.left + spec.width - 855, 1770, 855, 315);
+        count->setObjectName(QString::fromUtf8(entry.countName));
+        placeInTwips(count, entry.left + entry.width - 855, 1770, 855, 315);
         std::string* countText = counts[index];
         connect(count, &QLineEdit::textEdited, this, [this, countText](const QString& text) {
             *countText = text.toStdString();
@@ -163,11 +163,11 @@ void FrmNode::buildTables() {
         });
         m_counts[index] = count;
 
-        auto* grid = new GridView(m_application.model(*spec.table),
-                                  QString::fromUtf8(spec.gridName), this);
-        placeInTwips(grid, spec.left, 2160, spec.width, 5775);
+        auto* grid = new GridView(m_application.model(*entry.table),
+                                  QString::fromUtf8(entry.gridName), this);
+        placeInTwips(grid, entry.left, 2160, entry.width, 5775);
         m_grids[index] = grid;
-        m_editors[index] = new CellEditor(grid, QString::fromUtf8(spec.editorName), this);
+        m_editors[index] = new CellEditor(grid, QString::fromUtf8(entry.editorName), this);
 
         onFocusLost(count, [this, index] {
             ApplyGeometryCountLayouts(m_application.document());

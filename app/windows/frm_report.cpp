@@ -38,10 +38,10 @@ FrmReport::FrmReport(KavApplication& application) : m_application(application) {
     const Button buttons[] = {{"Command1", "Sort by Member", 240},
                               {"Command2", "Sort by Section", 2040},
                               {"Command3", "Back", 10260}};
-    for (const Button& spec : buttons) {
-        auto* button = new QPushButton(QString::fromUtf8(spec.caption), this);
-        button->setObjectName(QString::fromUtf8(spec.name));
-        placeInTwips(button, spec.left, 5520, 1680, 420);
+    for (const Button& entry : buttons) {
+        auto* button = new QPushButton(QString::fromUtf8(entry.caption), this);
+        button->setObjectName(QString::fromUtf8(entry.name));
+        placeInTwips(button, entry.left, 5520, 1680, 420);
     }
     connect(findChild<QPushButton*>(QStringLiteral("Command1")), &QPushButton::clicked, this,
             [this] { sortResults(0); });
