@@ -2,6 +2,8 @@
 // The subcommands of `kav`. Each lives in its own file and registers itself with a static
 // CommandRegistration, so adding a command touches no other file.
 
+#include "model/document.h"
+
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -37,5 +39,9 @@ struct CommandRegistration {
 
 /// Prints "usage: kav NAME USAGE" to err and returns ExitUsage.
 int usageError(const Command& command, std::ostream& err);
+
+/// Opens a project file into the document; false after telling err why it cannot be read
+/// (the command then exits with ExitFileError).
+bool openProjectOrReport(Document& document, const std::string& path, std::ostream& err);
 
 } // namespace kav::cli

@@ -5,7 +5,6 @@
 #include "fea/deck_writer.h"
 #include "fea/member_forces.h"
 #include "fea/run_checks.h"
-#include "model/project_file.h"
 
 #include <ostream>
 
@@ -19,10 +18,7 @@ int runDeck(const Command& command, const std::vector<std::string>& arguments,
         return usageError(command, err);
     }
     Document document;
-    try {
-        OpenProject(document, arguments[0]);
-    } catch (const ProjectFileError& error) {
-        err << "kav: " << error.what() << '\n';
+    if (!openProjectOrReport(document, arguments[0], err)) {
         return ExitFileError;
     }
     RunReadiness readiness = checkRunReadiness(document);

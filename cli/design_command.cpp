@@ -5,7 +5,6 @@
 
 #include "design/steel_grade.h"
 #include "fea/input_file_failure.h"
-#include "model/project_file.h"
 #include "report/design_road.h"
 
 #include <optional>
@@ -142,10 +141,7 @@ int runDesign(const Command& command, const std::vector<std::string>& arguments,
             return ExitUsage;
         }
     }
-    try {
-        OpenProject(document, parsed->project);
-    } catch (const ProjectFileError& error) {
-        err << "kav: " << error.what() << '\n';
+    if (!openProjectOrReport(document, parsed->project, err)) {
         return ExitFileError;
     }
     if (parsed->grade) {

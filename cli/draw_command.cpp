@@ -6,7 +6,6 @@
 #include "graphics/png_file.h"
 #include "graphics/raster_image.h"
 #include "graphics/svg_picture.h"
-#include "model/project_file.h"
 
 #include <algorithm>
 #include <cctype>
@@ -64,10 +63,7 @@ int runDraw(const Command& command, const std::vector<std::string>& arguments,
         return usageError(command, err);
     }
     ViewOptions view = document.view;
-    try {
-        OpenProject(document, paths[0]);
-    } catch (const ProjectFileError& error) {
-        err << "kav: " << error.what() << '\n';
+    if (!openProjectOrReport(document, paths[0], err)) {
         return ExitFileError;
     }
     // The view boxes are the options', not the ones the program had ticked.

@@ -21,24 +21,13 @@ void printTable(std::ostream& out, std::string_view name, const GridTable& table
     out << '\n';
 }
 
-/// Opens the project or reports why it cannot; false after a report.
-bool openProject(Document& document, const std::string& path, std::ostream& err) {
-    try {
-        OpenProject(document, path);
-        return true;
-    } catch (const ProjectFileError& error) {
-        err << "kav: " << error.what() << '\n';
-        return false;
-    }
-}
-
 int runSave(const Command& command, const std::vector<std::string>& arguments,
             std::ostream& err) {
     if (arguments.size() != 2) {
         return usageError(command, err);
     }
     Document document;
-    if (!openProject(document, arguments[0], err)) {
+    if (!openProjectOrReport(document, arguments[0], err)) {
         return ExitFileError;
     }
     try {
@@ -56,7 +45,7 @@ int runShow(const Command& command, const std::vector<std::string>& arguments,
         return usageError(command, err);
     }
     Document document;
-    if (!openProject(document, arguments[0], err)) {
+    if (!openProjectOrReport(document, arguments[0], err)) {
         return ExitFileError;
     }
     const ProjectDescription& description = document.description;

@@ -14,6 +14,19 @@
 
 namespace kav::app {
 
+namespace {
+
+/// A window is created at its first use and lives, hidden between uses, until the end.
+template <typename Window>
+Window* createdOnceIn(std::unique_ptr<Window>& slot, KavApplication& application) {
+    if (!slot) {
+        slot = std::make_unique<Window>(application);
+    }
+    return slot.get();
+}
+
+} // namespace
+
 KavApplication::KavApplication(Prompts& prompts) : m_prompts(prompts) {}
 
 KavApplication::~KavApplication() = default;
@@ -42,59 +55,35 @@ FrmLogo* KavApplication::startupWindow() {
 }
 
 FrmInput* KavApplication::mainWindow() {
-    if (!m_main) {
-        m_main = std::make_unique<FrmInput>(*this);
-    }
-    return m_main.get();
+    return createdOnceIn(m_main, *this);
 }
 
 FrmNode* KavApplication::geometryWindow() {
-    if (!m_geometry) {
-        m_geometry = std::make_unique<FrmNode>(*this);
-    }
-    return m_geometry.get();
+    return createdOnceIn(m_geometry, *this);
 }
 
 FrmForce* KavApplication::forceWindow() {
-    if (!m_force) {
-        m_force = std::make_unique<FrmForce>(*this);
-    }
-    return m_force.get();
+    return createdOnceIn(m_force, *this);
 }
 
 FrmProject* KavApplication::projectWindow() {
-    if (!m_project) {
-        m_project = std::make_unique<FrmProject>(*this);
-    }
-    return m_project.get();
+    return createdOnceIn(m_project, *this);
 }
 
 FrmAbout* KavApplication::aboutWindow() {
-    if (!m_about) {
-        m_about = std::make_unique<FrmAbout>(*this);
-    }
-    return m_about.get();
+    return createdOnceIn(m_about, *this);
 }
 
 FrmSect* KavApplication::sectionWindow() {
-    if (!m_section) {
-        m_section = std::make_unique<FrmSect>(*this);
-    }
-    return m_section.get();
+    return createdOnceIn(m_section, *this);
 }
 
 FrmReport* KavApplication::reportWindow() {
-    if (!m_report) {
-        m_report = std::make_unique<FrmReport>(*this);
-    }
-    return m_report.get();
+    return createdOnceIn(m_report, *this);
 }
 
 FrmDUD* KavApplication::analysisWindow() {
-    if (!m_analysis) {
-        m_analysis = std::make_unique<FrmDUD>(*this);
-    }
-    return m_analysis.get();
+    return createdOnceIn(m_analysis, *this);
 }
 
 void KavApplication::start(const QString& projectPath) {
