@@ -40,6 +40,8 @@ QString Prompts::saveProjectFileName(QWidget* parent) {
     QFileDialog dialog(parent, QStringLiteral("Save"), QStringLiteral("Project01.SDS"),
                        projectFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // "Save" replaces a file of the chosen name without a question.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDefaultSuffix(QStringLiteral("SDS"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
