@@ -4,10 +4,8 @@
 #include "design/design_selection.h"
 #include "graphics/model_picture.h"
 #include "grid/grid_view.h"
-#include "input/geometry.h"
 #include "input/kind_effects.h"
 #include "input/main_workflow.h"
-#include "model/numbers.h"
 #include "model/project_file.h"
 #include "model/table_layouts.h"
 #include "model/table_operations.h"
@@ -296,17 +294,8 @@ void FrmInput::sectionChosen(int index) {
 }
 
 void FrmInput::sectionCellEntered(int row) {
-    const Document& document = m_application.document();
-    const GridTable& sections = document.memberSectionTable;
-    if (row < 1 || row >= sections.rows() || sections.textMatrix(row, 1).empty() ||
-        !GeometryCountsPresent(document) || !IsComplete(document.nodeTable) ||
-        !IsComplete(document.supportTable)) {
-        return;
-    }
-    try {
-        m_picture->highlightMember(wholeValue(sections.textMatrix(row, 0)));
-    } catch (const NumberOverflow&) {
-        // A member number beyond 16 bits names no member that can be drawn.
+    if (std::optional<int> member = memberToHighlight(m_application.document(), row)) {
+        m_picture->highlightMember(*member);
     }
 }
 

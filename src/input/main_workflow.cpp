@@ -1,5 +1,8 @@
 #include "input/main_workflow.h"
 
+#include "input/geometry.h"
+#include "model/numbers.h"
+#include "model/table_columns.h"
 #include "model/table_layouts.h"
 #include "model/table_operations.h"
 
@@ -38,6 +41,20 @@ LoadingTarget loadingTarget(const Document& document) {
                                               : LoadingTarget::MainWindow;
     }
     return LoadingTarget::ForceWindow;
+}
+
+std::optional<int> memberToHighlight(const Document& document, int row) {
+    const GridTable& sections = document.memberSectionTable;
+    if (row < 1 || row >= sections.rows() || sections.cols() <= columns::memberSection::section ||
+        sections.textMatrix(row, columns::memberSection::section).empty() ||
+        !GeometryCountsPresent(document) || !ViewRedrawAllowed(document)) {
+        return std::nullopt;
+    }
+    try {
+        return wholeValue(sections.textMatrix(row, columns::memberSection::member));
+    } catch (const NumberOverflow&) {
+        return std::nullopt; // beyond 16 bits it names no member that can be drawn
+    }
 }
 
 bool ViewRedrawAllowed(const Document& document) {

@@ -3,6 +3,8 @@
 
 #include "model/document.h"
 
+#include <optional>
+
 namespace kav {
 
 /// What "Project" does to the model: view boxes and "Grouping" cleared, the geometry, the
@@ -18,5 +20,10 @@ LoadingTarget loadingTarget(const Document& document);
 
 /// True when the view boxes may redraw: the node and support tables are complete.
 bool ViewRedrawAllowed(const Document& document);
+
+/// The member to highlight when a row of the member/section table becomes current: the whole
+/// number of its "Member" cell, when the row has a section, the three geometry counts are above
+/// 0 and the node and support tables are complete; nothing otherwise.
+std::optional<int> memberToHighlight(const Document& document, int row);
 
 } // namespace kav

@@ -122,5 +122,23 @@ TEST(MainWorkflow, LoadingGoesByKindAndNodeTable) {
     EXPECT_EQ(loadingTarget(document), LoadingTarget::FloorLoadingWindow);
 }
 
+TEST(MainWorkflow, AMemberIsHighlightedOnlyWithASectionAndCompleteTables) {
+    Document document;
+    LoadSampleFloor(document);
+    AcceptGeometry(document);
+    EXPECT_EQ(memberToHighlight(document, 3), std::nullopt) << "no section yet";
+    document.memberSectionTable.setTextMatrix(3, 1, "H-100X100X17.2(kg/m)");
+    EXPECT_EQ(memberToHighlight(document, 3), 3);
+    document.supportTable.setTextMatrix(2, 4, "");
+    EXPECT_EQ(memberToHighlight(document, 3), std::nullopt) << "an incomplete support table";
+    document.supportTable.setTextMatrix(2, 4, "0");
+    document.nodeCount = "0";
+    EXPECT_EQ(memberToHighlight(document, 3), std::nullopt) << "a count not above 0";
+    document.nodeCount = "12";
+    document.memberSectionTable.setTextMatrix(3, 0, "99999");
+    EXPECT_EQ(memberToHighlight(document, 3), std::nullopt) << "beyond 16 bits";
+    EXPECT_EQ(memberToHighlight(document, 0), std::nullopt) << "the caption row";
+}
+
 } // namespace
 } // namespace kav
