@@ -139,6 +139,151 @@ TEST(DeckWriter, ExampleTrussIsWrittenByteForByte) {
               }));
 }
 
+std::string joinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\r\n";
+    }
+    return text;
+}
+
+TEST(DeckWriter, FrameAndFloorAreWrittenByteForByte) {
+    // The portal with a release at the far end of member 1 and a uniform load, which a frame
+    // deck leaves out; truss and frame decks, and a model of no kind yet, are the same.
+    auto portal = [](StructureKind kind) {
+        Document document = portalFrame();
+        document.structureKind = kind;
+        document.memberTable.setTextMatrix(1, 5, "1");
+        fillTable(document.uniformLoadTable, layouts::uniformLoad, document.uniformLoadCount,
+                  {{"1", "750"}});
+        return document;
+    };
+    const std::vector<std::string> frameDeck = {
+        "IMAG",
+        "JOB",
+        "3DBEAM",
+        "MESH",
+        "KAV STEEL DESIGNER",
+        "    4    2    2    3    6    3",
+        "",
+        "COOR",
+        "    1    0         0         0         0",
+        "    2    0         0         3         0",
+        "    3    0         4         3         0",
+        "    4    0         5         4         0",
+        "",
+        "ELEM",
+        "    1    1    1    2    4    0    0    0    0    0    0    1",
+        "    2    2    2    3    4    0    0    0    1    0    0    0",
+        "",
+        "MATE",
+        "    1    1",
+        "       0.1  0.000008  0.000008  0.000008   2.04E10         0      7800",
+        "    2    1",
+        "       0.1  0.000008  0.000008  0.000008   2.04E10         0      7800",
+        "",
+        "BOUN",
+        "    1    0    1    1    0    0    0    1",
+        "    3    0    0    1    0    0    0    0",
+        "",
+        "FORC",
+        "    2    0       500     -1000         0         0         0         0",
+        "",
+        "END",
+        "LINE",
+        "TANG",
+        "FORM",
+        "SOLV",
+        "STRE",
+        "DISP",
+        "END",
+        "STOP",
+    };
+    // The floor's point load and support codes stay out; member 3 takes its last load row.
+    const std::vector<std::string> floorDeck = {
+        "IMAG",
+        "JOB",
+        "3DBEAM",
+        "MESH",
+        "KAV STEEL DESIGNER",
+        "    5    3    3    3    6    3",
+        "",
+        "COOR",
+        "    1    0         0         0         0",
+        "    2    0         4         0         0",
+        "    3    0         0         4         0",
+        "    4    0         4         4         0",
+        "    5    0         5         5         0",
+        "",
+        "ELEM",
+        "    1    1    1    2    5    0    0    0    0    0    0    0",
+        "    2    2    3    4    5    0    0    0    0    0    0    0",
+        "    3    3    1    3    5    0    0    0    0    0    0    0",
+        "",
+        "MATE",
+        "    1    1",
+        "         1         1         1         1    2.04E6         1         1      1500",
+        "         3",
+        "    2    1",
+        "         1         1         1         1    2.04E6         1         1",
+        "    3    1",
+        "         1         1         1         1    2.04E6         1         1      -2.5",
+        "         3",
+        "",
+        "BOUN",
+        "    1    0    0    0    1    0    0    0",
+        "    4    0    0    0    1    0    0    0",
+        "",
+        "END",
+        "LINE",
+        "TANG",
+        "FORM",
+        "SOLV",
+        "STRE",
+        "DISP",
+        "END",
+        "STOP",
+    };
+    struct Case {
+        const char* name;
+        Document document;
+        const std::vector<std::string>& expected;
+    };
+    const Case cases[] = {
+        {"frame", portal(StructureKind::Frame), frameDeck},
+        {"truss", portal(StructureKind::Truss), frameDeck},
+        {"no kind", portal(StructureKind::None), frameDeck},
+        {"floor", floorGrid(), floorDeck},
+    };
+    for (const Case& row : cases) {
+        EXPECT_EQ(AnalysisDeckText(row.document), joinLines(row.expected)) << row.name;
+    }
+}
+
+TEST(DeckWriter, ControlRecordTakesTheIntegerPartsOfTheCountFields) {
+    struct Case {
+        const char* nodeCount;
+        const char* memberCount;
+        const char* expected;
+    };
+    // The tables keep their 3 node and 2 member rows: the counts alone decide.
+    const Case cases[] = {
+        {"3", "2", "    4    2    2    3    6    3"},
+        {"3.7", "2.9", "    4    2    2    3    6    3"},
+        {"10", "1E1", "   11   10   10    3    6    3"},
+        {" 5abc", "0.4", "    6    0    0    3    6    3"},
+    };
+    for (const Case& row : cases) {
+        Document document = portalFrame();
+        document.nodeCount = row.nodeCount;
+        document.memberCount = row.memberCount;
+        std::vector<std::string> lines = deckLines(AnalysisDeckText(document));
+        ASSERT_GT(lines.size(), 8u);
+        EXPECT_EQ(lines[5], row.expected) << row.nodeCount << " " << row.memberCount;
+        EXPECT_EQ(block(AnalysisDeckText(document), "ELEM").size(), 2u) << row.nodeCount;
+    }
+}
+
 TEST(DeckWriter, FrameCopiesCellsAndReleasesIntoTheirColumns) {
     Document document = portalFrame();
     document.nodeTable.setTextMatrix(3, 2, "12.50");
@@ -185,23 +330,6 @@ TEST(DeckWriter, ReferenceNodeLiesBeyondTheLargestNodeXAndY) {
         ASSERT_FALSE(coordinates.empty());
         EXPECT_EQ(coordinates.back(), row.expected + "         0") << row.nodes[0][1];
     }
-}
-
-TEST(DeckWriter, FloorHasUnitPropertiesMemberLoadsAndOnlyZRestrained) {
-    std::string deck = AnalysisDeckText(floorGrid());
-    // Member 1 carries 1500 (a blank and 1500), member 2 nothing, member 3 its last row -2.5.
-    EXPECT_EQ(block(deck, "MATE"),
-              (std::vector<std::string>{"    1    1", std::string(floorProperties) + "      1500",
-                                        "         3", "    2    1", floorProperties,
-                                        "    3    1", std::string(floorProperties) + "      -2.5",
-                                        "         3"}));
-    EXPECT_EQ(block(deck, "BOUN"),
-              (std::vector<std::string>{"    1    0    0    0    1    0    0    0",
-                                        "    4    0    0    0    1    0    0    0"}));
-    EXPECT_EQ(block(deck, "COOR").back(), "    5    0         5         5         0");
-    EXPECT_EQ(deck.find("FORC"), std::string::npos);
-    EXPECT_NE(deck.find("    4    0    0    0    1    0    0    0\r\n\r\nEND\r\nLINE\r\n"),
-              std::string::npos);
 }
 
 TEST(DeckWriter, FloorLoadsAreLookedUpByElementNumber) {
