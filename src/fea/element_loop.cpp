@@ -125,16 +125,18 @@ void ElementLoop(Engine& engine, int switchValue, bool assembleMatrix, bool asse
 
 void ElementLibrary(Engine& engine, ElementCall& call, int elementClass)
 {
+    // Cleared whatever the class: an element of an unknown class must not hand the previous
+    // element's matrix and vector to the assembly.
+    if (call.switchValue >= FormStiffness) {
+        std::fill(call.S.begin(), call.S.end(), 0.0);
+        std::fill(call.P.begin(), call.P.end(), 0.0);
+    }
     if (elementClass < 1 || elementClass > highestElementClass) {
         engine.listing.text("     **FATAL ERROR 04** ELEMENT CLASS NUMBER")
             .number(elementClass)
             .text(" INPUT")
             .endLine();
         return;
-    }
-    if (call.switchValue >= FormStiffness) {
-        std::fill(call.S.begin(), call.S.end(), 0.0);
-        std::fill(call.P.begin(), call.P.end(), 0.0);
     }
     switch (elementClass) {
     case 1:

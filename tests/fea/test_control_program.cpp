@@ -223,6 +223,31 @@ TEST(ElementPrintout, MemberWithoutDisplacementsPrintsZeros)
     EXPECT_EQ(std::vector<std::string>(third.begin() + 1, third.end()), zeros);
 }
 
+TEST(ElementLibrary, UnknownClassContributesNothing)
+{
+    // Bar 1 (E 100, A 2, length 1) from node 1 to 2; element 2 of class 45 from node 2 to 3.
+    const std::string deck =
+        lines({"MESH", "BARS", record(5, {"3", "2", "2", "2", "2", "2"}), "COOR",
+               record(5, {"1", "0"}) + record(10, {"0", "0"}),
+               record(5, {"2", "0"}) + record(10, {"1", "0"}),
+               record(5, {"3", "0"}) + record(10, {"2", "0"}), "", "ELEM",
+               record(5, {"1", "1", "1", "2"}), record(5, {"2", "2", "2", "3"}), "", "MATE",
+               record(5, {"1", "2"}), record(10, {"100", "2", "0"}), record(5, {"2", "45"}),
+               "", "END", "LINE", "TANG", "END", "STOP"});
+    EngineRun run(deck);
+    ASSERT_FALSE(run.failed()) << run.failure();
+    EngineState& state = run.state();
+    ASSERT_EQ(state.diagonalPointers, (std::vector<int>{0, 1, 3, 6, 10, 13, 17}));
+    // Diagonals of u1, v1, u2, v2, u3, v3: only the bar's E A / L = 200 along X.
+    const double diagonal[] = {200, 0, 200, 0, 0, 0};
+    for (int e = 1; e <= 6; ++e) {
+        EXPECT_EQ(state.profileMatrix[state.diagonalPointers[e]], diagonal[e - 1]) << e;
+    }
+    // Printed at MATE and again for the element in the stiffness loop.
+    EXPECT_EQ(countLines(run.listing(), "     **FATAL ERROR 04** ELEMENT CLASS NUMBER 45  INPUT"),
+              2);
+}
+
 TEST(ElementGeometry, UndefinedAxesFailTheRun)
 {
     FrameDeck onAxis; // the member from (0,0) to (4,4) points at the reference node (5,5)
