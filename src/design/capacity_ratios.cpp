@@ -15,6 +15,14 @@ constexpr float zeroMomentStandIn = 1.0f;  // kg-m
 
 } // namespace
 
+float tensionForce(float force) {
+    return force == 0.0f ? zeroForceStandIn : force;
+}
+
+float bendingMoment(float moment) {
+    return moment == 0.0f ? zeroMomentStandIn : moment;
+}
+
 float columnSlendernessLimit(std::int16_t yieldStress) {
     return toSingle(std::sqrt(2.0 * designPi * designPi * elasticModulus / yieldStress));
 }
@@ -37,9 +45,7 @@ float allowableCompressiveStress(float slenderness, std::int16_t yieldStress) {
  *   ratio = |0.6 Fy Ag / P|     Fy kg/cm^2, Ag cm^2, P kg; single precision.
  */
 float TensionRatio(float force, float area, std::int16_t yieldStress) {
-    if (force == 0.0f) {
-        force = zeroForceStandIn;
-    }
+    force = tensionForce(force);
     return toSingle(std::fabs(0.6 * yieldStress * area / force));
 }
 
@@ -61,9 +67,7 @@ float CompressionRatio(float force, float area, float effectiveLength, float rad
  *   single precision.
  */
 float BendingRatio(float moment, float sectionModulus, std::int16_t yieldStress) {
-    if (moment == 0.0f) {
-        moment = zeroMomentStandIn;
-    }
+    moment = bendingMoment(moment);
     return toSingle(0.66 * yieldStress * sectionModulus / 100.0 / moment);
 }
 

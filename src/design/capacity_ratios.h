@@ -21,14 +21,21 @@ float columnSlendernessLimit(std::int16_t yieldStress);
 /// Fa = 12 pi^2 E / (23 c^2) when c > Cc, else Fy (1 - q^2/2) / (5/3 + 3q/8 - q^3/8), q = c/Cc
 float allowableCompressiveStress(float slenderness, std::int16_t yieldStress);
 
-/// ratio = |0.6 Fy Ag / P|, with P = 0 taken as 0.01 kg
+// A caller that goes on checking the same member keeps P' in its own variable.
+/// P' = 0.01 kg when P = 0, else P
+float tensionForce(float force);
+
+/// M' = 1 kg-m when M = 0, else M
+float bendingMoment(float moment);
+
+/// ratio = |0.6 Fy Ag / P'|, P' = tensionForce(P)
 float TensionRatio(float force, float area, std::int16_t yieldStress);
 
 /// ratio = Fa Ag / P with Fa of c = KL / r (P > 0 is compression; no guard for P = 0)
 float CompressionRatio(float force, float area, float effectiveLength, float radius,
                        std::int16_t yieldStress);
 
-/// ratio = 0.66 Fy Sx / 100 / M, with M = 0 taken as 1 kg-m
+/// ratio = 0.66 Fy Sx / 100 / M', M' = bendingMoment(M)
 float BendingRatio(float moment, float sectionModulus, std::int16_t yieldStress);
 
 } // namespace kav

@@ -70,27 +70,30 @@ void checkBending(const GridTable& forces, int momentColumn, std::int16_t yieldS
 } // namespace
 
 /*
- * Truss members, axial force P (kg) of the member's first row:
+ * Truss members, axial force P (kg) of the member's first row, candidates lightest first:
  *   P > 0   compression: CompressionRatio(P, Ag, 100 L, r,min), L the member length in m
- *   P <= 0  tension:     TensionRatio(P, Ag)
+ *   P <= 0  tension:     TensionRatio(P, Ag), after which P = tensionForce(P)
  * Ag cm^2, r,min cm; single precision. A ratio below 1 fails the candidate.
  */
 void CheckTrussMembers(const GridTable& memberForceTable, std::int16_t yieldStress,
                        DesignState& state) {
     for (int row = 1; row < memberForceTable.rows(); row += rowsPerMember) {
         const int member = memberOfRow(memberForceTable, row);
-        const float force =
-            singleValue(memberForceTable.textMatrix(row, columns::memberForce::axial));
+        float force = singleValue(memberForceTable.textMatrix(row, columns::memberForce::axial));
         const float effectiveLength = state.memberLengths.length(member) * centimetresPerMetre;
         markFailures(state, member,
                      [&](const CandidateProperties& candidate) -> std::optional<float> {
-                         if (!usable(candidate.area)) {
-                             return std::nullopt;
-                         }
                          if (force <= 0.0f) {
-                             return TensionRatio(force, candidate.area, yieldStress);
+                             // A zero force becomes 0.01 kg for this member's later
+                             // candidates too, which then take the compression branch.
+                             const float tension = force;
+                             force = tensionForce(force);
+                             if (!usable(candidate.area)) {
+                                 return std::nullopt;
+                             }
+                             return TensionRatio(tension, candidate.area, yieldStress);
                          }
-                         if (!usable(candidate.minimumRadius)) {
+                         if (!usable(candidate.area) || !usable(candidate.minimumRadius)) {
                              return std::nullopt;
                          }
                          return CompressionRatio(force, candidate.area, effectiveLength,

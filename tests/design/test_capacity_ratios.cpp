@@ -81,6 +81,8 @@ TEST(CapacityRatios, TensionIsAbsoluteAndAZeroForceIsATinyTension) {
     EXPECT_NEAR(TensionRatio(20000.0f, 21.9f, ss400), 1.54f, 0.005f);
     // P = 0 counts as 0.01 kg: 0.6 x 2350 x 21.9 / 0.01.
     EXPECT_NEAR(TensionRatio(0.0f, 21.9f, ss400), 3087900.0f, 1.0f);
+    EXPECT_EQ(tensionForce(0.0f), 0.01f);
+    EXPECT_EQ(tensionForce(-3.0f), -3.0f);
 }
 
 TEST(CapacityRatios, BendingWorkedValueAndZeroMoment) {
@@ -88,6 +90,8 @@ TEST(CapacityRatios, BendingWorkedValueAndZeroMoment) {
     EXPECT_NEAR(BendingRatio(2000.0f, 184.0f, ss400), 1.43f, 0.005f);
     // M = 0 counts as 1 kg-m.
     EXPECT_NEAR(BendingRatio(0.0f, 184.0f, ss400), 2853.84f, 0.01f);
+    EXPECT_EQ(bendingMoment(0.0f), 1.0f);
+    EXPECT_EQ(bendingMoment(-2.5f), -2.5f);
 }
 
 TEST(CapacityRatios, RatiosOfExactlyOne) {

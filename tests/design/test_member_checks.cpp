@@ -70,6 +70,22 @@ TEST_F(TrussCheckTest, OnlyTheFirstRowOfAMemberIsRead) {
     EXPECT_EQ(verdicts(state, 1), "PPX");
 }
 
+TEST(MemberChecks, AZeroForceStaysATinyForceForTheLaterCandidates) {
+    // Two candidates of Ag 0.00001 cm^2 and r,min 1 cm on a 10 m member without force. The
+    // first is checked in tension at 0.01 kg: 1410 x 0.00001 / 0.01 = 1.41, passes. The 0.01 kg
+    // stays with the member, so the second is checked in compression: c = 1000 > Cc,
+    // Fa = 12 pi^2 E / (23 x 1000^2) = 10.50 kg/cm^2, 10.50 x 0.00001 / 0.01 = 0.0105, fails.
+    Document document;
+    DesignState state;
+    setGeometry(document, {{"1", "0", "0"}, {"2", "10", "0"}}, {{"1", "1", "2"}});
+    setChosenSections(document.chosenSectionTable,
+                      {candidate("A", "0.00001", "1", "1", "1"),
+                       candidate("B", "0.00001", "2", "1", "1")});
+    ASSERT_TRUE(PrepareDesign(document, state));
+    CheckTrussMembers(memberForceTable({{"1", "0"}}), ss400, state);
+    EXPECT_EQ(verdicts(state, 1), "PX");
+}
+
 TEST(MemberChecks, ARatioOfExactlyOnePasses) {
     DesignState state;
     state.candidates = {{10.0f, 2.0f, 100.0f}};
