@@ -120,8 +120,7 @@ bool PrepareDesign(Document& document, DesignState& state) {
         chosen.dataRows() > 0 && chosen.cols() > 0 &&
         !chosen.textMatrix(1, CandidateRow::SectionColumn).empty();
     if (!hasFirstName || !(textValue(document.nodeCount) > 0.0)) {
-        state.clear();
-        return false;
+        return false; // nothing is prepared: the design of the last Run stays as it was
     }
     if (chosen.dataRows() > DesignMatrix::maximumCandidateCount) {
         throw DesignLimitError("More than 1000 candidate sections");

@@ -37,10 +37,10 @@ std::vector<CandidateProperties> readCandidateProperties(const GridTable& chosen
 /// Orders the chosen sections by weight, lightest first (generic ascending sort of the Weight
 /// column; equal weights keep their order), then rebuilds the design: the length of every
 /// member of the member table, the candidates' Ag, r,min and Sx, and a DesignMatrix row of
-/// candidate names for every member. Returns false, leaving an empty design, when the first
-/// candidate has no name or the node count is not above 0. Throws DesignLimitError (before
-/// anything but the order has changed) for a member number outside 0 to 10000 or more than
-/// 1000 candidates.
+/// candidate names for every member. Returns false, the order changed but the design left as
+/// it was, when the first candidate has no name or the node count is not above 0. Throws
+/// DesignLimitError (before anything but the order has changed) for a member number outside
+/// 0 to 10000 or more than 1000 candidates.
 bool PrepareDesign(Document& document, DesignState& state);
 
 } // namespace kav

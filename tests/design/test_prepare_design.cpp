@@ -84,22 +84,28 @@ TEST_F(PrepareDesignTest, EqualWeightsKeepTheirOrderAndTextsReadByTheNumberRule)
     EXPECT_FLOAT_EQ(state.candidates[2].minimumRadius, 0.0f);
 }
 
-TEST_F(PrepareDesignTest, NothingToPrepareLeavesAnEmptyDesign) {
+TEST_F(PrepareDesignTest, NothingToPrepareKeepsTheDesignOfTheLastRun) {
     ASSERT_TRUE(PrepareDesign(document, state));
+    state.designMatrix.markFailed(3, 1);
+    const auto keptLastDesign = [&](const DesignState& kept) {
+        return kept.designMatrix.candidateCount() == 4 &&
+               kept.designMatrix.text(3, 1) == "XL-50X50X3.06(kg/m)" &&
+               kept.memberLengths.length(3) == 5.0f && kept.candidates.size() == 4u &&
+               kept.candidates[0].area == 3.89f;
+    };
     for (const char* nodeCount : {"0", "-2", "", "abc"}) {
         Document stopped = document;
         stopped.nodeCount = nodeCount;
-        DesignState previous = state;
-        EXPECT_FALSE(PrepareDesign(stopped, previous)) << nodeCount;
-        EXPECT_EQ(previous.designMatrix.candidateCount(), 0);
-        EXPECT_EQ(previous.designMatrix.text(3, 1), "");
-        EXPECT_FLOAT_EQ(previous.memberLengths.length(3), 0.0f);
+        DesignState kept = state;
+        EXPECT_FALSE(PrepareDesign(stopped, kept)) << nodeCount;
+        EXPECT_TRUE(keptLastDesign(kept)) << nodeCount;
     }
-    // The lightest candidate without a name.
-    setChosenSections(document.chosenSectionTable, {candidate("", "1", "1", "1", "1"),
-                                                   candidate("A", "1", "2", "1", "1")});
+    // The lightest candidate without a name: the table is still ordered, nothing else.
+    setChosenSections(document.chosenSectionTable, {candidate("A", "1", "2", "1", "1"),
+                                                   candidate("", "1", "1", "1", "1")});
     EXPECT_FALSE(PrepareDesign(document, state));
-    EXPECT_TRUE(state.candidates.empty());
+    EXPECT_EQ(document.chosenSectionTable.textMatrix(2, 0), "A");
+    EXPECT_TRUE(keptLastDesign(state));
 }
 
 TEST_F(PrepareDesignTest, MemberNumbersFromZeroToTenThousand) {
