@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace kav {
 
@@ -17,11 +18,16 @@ constexpr int lastTrussWebGroup = 4;
 constexpr int trussChordGroup = 5;
 constexpr int lastFrameGroup = 2;
 
-/// The lightest candidate that the member passes, or nothing.
-std::optional<int> lightestPassing(const DesignMatrix& designMatrix, int member) {
+/// The text of the member's first cell, lightest first, without the failure mark: the name
+/// of its lightest passing candidate, or an empty text for a member the design never
+/// prepared. Nothing when every cell is marked, or when the matrix has no row for the number.
+std::optional<std::string> firstUnmarkedCell(const DesignMatrix& designMatrix, int member) {
+    if (!DesignMatrix::holdsMember(member)) {
+        return std::nullopt;
+    }
     for (int candidate = 1; candidate <= designMatrix.candidateCount(); ++candidate) {
-        if (designMatrix.passes(member, candidate)) {
-            return candidate;
+        if (!designMatrix.fails(member, candidate)) {
+            return designMatrix.text(member, candidate);
         }
     }
     return std::nullopt;
@@ -45,14 +51,14 @@ std::map<int, int> groupOfMembers(const GridTable& memberTable) {
     return groups;
 }
 
-/// The section of one group: the first candidate, lightest first, that every member of the
-/// group passes and that the group number admits; "O/S" when there is none.
+/// The section of one group: the first candidate, lightest first, whose cell no member of
+/// the group has marked failed and that the group number admits; "O/S" when there is none.
 std::string groupSection(const DesignMatrix& designMatrix, StructureKind kind, int group,
                          const std::vector<int>& members) {
     for (int candidate = 1; candidate <= designMatrix.candidateCount(); ++candidate) {
         const bool acceptable =
-            std::all_of(members.begin(), members.end(), [&](int member) {
-                return designMatrix.passes(member, candidate);
+            std::none_of(members.begin(), members.end(), [&](int member) {
+                return designMatrix.fails(member, candidate);
             });
         if (acceptable && groupAdmitsSection(kind, group, designMatrix.candidateName(candidate))) {
             return designMatrix.candidateName(candidate);
@@ -85,11 +91,10 @@ void SelectPerMember(const DesignMatrix& designMatrix, std::string_view memberCo
     const int rows = rowsToSelect(memberCount, memberSectionTable);
     for (int row = 1; row <= rows; ++row) {
         std::optional<int> member = readMemberNumber(memberSectionTable.textMatrix(row, 0));
-        std::optional<int> candidate =
-            member ? lightestPassing(designMatrix, *member) : std::nullopt;
+        std::optional<std::string> section =
+            member ? firstUnmarkedCell(designMatrix, *member) : std::nullopt;
         memberSectionTable.setTextMatrix(row, columns::memberSection::section,
-                                         candidate ? designMatrix.candidateName(*candidate)
-                                                   : std::string(overStressMark));
+                                         section ? *section : std::string(overStressMark));
     }
 }
 
@@ -120,6 +125,9 @@ bool GroupDesign(Document& document, const DesignMatrix& designMatrix) {
                                            : std::string(overStressMark);
     }
 
+    // Row r of the member/section table is the member of row r of the member table: with
+    // members numbered 1, 2, 3, ... in row order that is member r, and a table numbered
+    // otherwise still gives each row the section of its own member's group.
     const int rows = std::min(document.memberTable.dataRows(), sections.dataRows());
     for (int row = 1; row <= rows; ++row) {
         std::optional<int> member =
@@ -145,9 +153,12 @@ bool AllMembersPass(const GridTable& memberSectionTable) {
 
 std::vector<std::string> PassingCandidates(const DesignMatrix& designMatrix, int member) {
     std::vector<std::string> names;
+    if (!DesignMatrix::holdsMember(member)) {
+        return names;
+    }
     for (int candidate = 1; candidate <= designMatrix.candidateCount(); ++candidate) {
-        if (designMatrix.passes(member, candidate)) {
-            names.push_back(designMatrix.candidateName(candidate));
+        if (!designMatrix.fails(member, candidate)) {
+            names.push_back(designMatrix.text(member, candidate));
         }
     }
     return names;

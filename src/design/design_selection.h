@@ -18,7 +18,9 @@ namespace kav {
 inline constexpr std::string_view overStressMark = "O/S";
 
 /// For rows 1 to the member count (clamped to the table): the member number in column 0 gets
-/// its lightest passing candidate in column 1, or "O/S" when it passes none.
+/// in column 1 the text of its first cell, lightest first, that does not begin with "X" (its
+/// lightest passing candidate; empty for a member the design never prepared), or "O/S" when
+/// every cell is marked or the number is beyond the DesignMatrix.
 void SelectPerMember(const DesignMatrix& designMatrix, std::string_view memberCount,
                      GridTable& memberSectionTable);
 
@@ -32,7 +34,8 @@ bool GroupDesign(Document& document, const DesignMatrix& designMatrix);
 /// True when no Section cell (outside column 0 and the caption row) reads exactly "O/S".
 bool AllMembersPass(const GridTable& memberSectionTable);
 
-/// The names of the candidates that pass the member, in candidate order.
+/// The texts of the member's cells that do not begin with "X", in candidate order: the names
+/// of the candidates it passes (empty texts for a member the design never prepared).
 std::vector<std::string> PassingCandidates(const DesignMatrix& designMatrix, int member);
 
 /// True when a group of that number may take the section of that name in a grouped design.

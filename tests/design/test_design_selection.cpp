@@ -69,18 +69,23 @@ TEST_F(SelectionTest, PerMemberTheLightestPassingCandidateOrOverStress) {
     setDesign(StructureKind::Truss, {{"12", "1", "XXPPPP"}, {"11", "1", "XXXXXX"},
                                      {"3", "1", "PPPPPP"}, {"4", "1", "XXXXXP"}});
     document.memberSectionTable.setRows(6);
-    document.memberSectionTable.setTextMatrix(5, 0, "5"); // member 5 was never prepared
-    document.memberCount = "5";
+    // Member 5 was never prepared: its cells are empty, and the first of them, not marked
+    // failed, is copied. A number beyond the DesignMatrix has no cells: "O/S".
+    document.memberSectionTable.setRows(7);
+    document.memberSectionTable.setTextMatrix(5, 0, "5");
+    document.memberSectionTable.setTextMatrix(6, 0, "10001");
+    document.memberCount = "6";
     SelectPerMember(matrix, document.memberCount, document.memberSectionTable);
     EXPECT_EQ(sectionColumn(document.memberSectionTable),
               (std::vector<std::string>{"H-100X100X17.2(kg/m)", "O/S", "L-50X50X3.06(kg/m)",
-                                        "L-65X65X5.91(kg/m)", "O/S"}));
+                                        "L-65X65X5.91(kg/m)", "", "O/S"}));
 
     EXPECT_EQ(PassingCandidates(matrix, 12),
               (std::vector<std::string>{"H-100X100X17.2(kg/m)", "C-180X75X21.4(kg/m)",
                                         "I-150X75X17.1(kg/m)*", "L-65X65X5.91(kg/m)"}));
     EXPECT_TRUE(PassingCandidates(matrix, 11).empty());
-    EXPECT_TRUE(PassingCandidates(matrix, 5).empty());
+    EXPECT_EQ(PassingCandidates(matrix, 5), std::vector<std::string>(6));
+    EXPECT_TRUE(PassingCandidates(matrix, 10001).empty());
 }
 
 TEST_F(SelectionTest, PerMemberStopsAtTheMemberCount) {
@@ -118,6 +123,17 @@ TEST_F(SelectionTest, FrameGroupsTakeOnlyHOrIUpToTwo) {
     EXPECT_EQ(groupDesign(), (std::vector<std::string>{"I-150X75X17.1(kg/m)*",
                                                        "I-150X75X17.1(kg/m)*",
                                                        "H-100X100X17.2(kg/m)", "O/S"}));
+    // The lightest acceptable candidates are an angle, a cut beam and a channel: none is taken.
+    setDesign(StructureKind::Frame, {{"1", "1", "PPXPPP"}, {"2", "2", "PPXPXP"}});
+    EXPECT_EQ(groupDesign(), (std::vector<std::string>{"I-150X75X17.1(kg/m)*", "O/S"}));
+}
+
+TEST_F(SelectionTest, AMemberTheDesignNeverPreparedMarksNothingInItsGroup) {
+    setDesign(StructureKind::Truss, {{"1", "1", "XPPPPP"}, {"2", "1", "PPPPPP"}});
+    matrix.reset(candidateNames);
+    setVerdicts(matrix, 1, "XPPPPP"); // member 2 has empty cells: none begins with "X"
+    EXPECT_EQ(groupDesign(),
+              (std::vector<std::string>{"T-50X100X8.60(kg/m)", "T-50X100X8.60(kg/m)"}));
 }
 
 TEST_F(SelectionTest, FloorGroupsAndGroupsBelowOneGetOverStress) {
