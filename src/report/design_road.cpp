@@ -122,7 +122,9 @@ std::vector<std::string> overStressedMembers(const GridTable& memberSectionTable
         return members;
     }
     for (int row = 1; row < memberSectionTable.rows(); ++row) {
-        if (memberSectionTable.textMatrix(row, columns::memberSection::section) == overStressMark) {
+        const std::string& section =
+            memberSectionTable.textMatrix(row, columns::memberSection::section);
+        if (section == overStressMark) {
             members.push_back(memberSectionTable.textMatrix(row, columns::memberSection::member));
         }
     }
