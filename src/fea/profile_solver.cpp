@@ -218,6 +218,8 @@ void SolveProfile(std::span<double> AValues, std::span<double> bValues,
     progress.addLine(" <<<<<<<<<<<<< PERFORMING BACKWARD SUBSTITUTE >>>>>>>>>>>> >>");
     progress.addLine("");
     if (NEQ < 1) {
+        // The substitution starts at j = NEQ and reports j - 1 before it stops.
+        equationCounter.report(NEQ - 1);
         return;
     }
     int j = NEQ;

@@ -96,6 +96,32 @@ TEST(SolveProfile, SingleEquation)
     }
 }
 
+TEST(SolveProfile, ProgressLinesInOrder)
+{
+    const std::string total = " TOTAL  NOS. EQUATION >>>>>>>>>>>>";
+    const std::string both = " << PERFORMING TRIANGULARIZATION AND FORWARD LOAD REDUCTION >";
+    const std::string factorOnly = " <<<<< PERFORMING  TRIANGULARIZATION >>>>>>";
+    const std::string back = " <<<<<<<<<<<<< PERFORMING BACKWARD SUBSTITUTE >>>>>>>>>>>> >>";
+    const std::string active = "+CURRENT ACTIVE EQUATION NOS. ===>";
+    struct Case {
+        int NEQ;
+        bool factor, reduce;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {0, true, true, {total + "0", "", both, "", "", back, "", active + "-1"}},
+        {1, true, true, {total + "1", "", both, "", active + "1", "", back, "", active + "0"}},
+        {1, true, false, {total + "1", factorOnly, "", active + "1"}},
+        {1, false, true, {total + "1", active + "1", "", back, "", active + "0"}},
+    };
+    for (const Case& c : cases) {
+        ProgressLog progress;
+        std::vector<int> JD{0, 1};
+        std::vector<double> A{0, 4}, b{0, 2};
+        SolveProfile(A, b, JD, c.NEQ, c.factor, c.reduce, progress);
+        EXPECT_EQ(progress.lines(), c.lines) << c.NEQ << c.factor << c.reduce;
+    }
+}
+
 struct PivotCase {
     double offDiagonal;
     double secondDiagonal;
