@@ -28,7 +28,8 @@ ViewRegion viewRegionAround(std::span<const ViewPoint> points) {
         region.top = std::max(region.top, point.y);
     }
     // The X span counts in whole metres (the default rounding mode rounds halves to even).
-    double spanX = std::nearbyint(region.width());
+    // It is a single like the coordinates, so that 3.6 - 0.1 is the 3.5 typed and rounds to 4.
+    double spanX = std::nearbyint(static_cast<float>(region.width()));
     double spanY = region.height();
     double span = std::max(spanX, spanY);
     if (!(span > 0.0)) {

@@ -59,8 +59,8 @@ struct ViewRegion {
     double height() const { return top - bottom; }
 };
 
-/// The view region around a set of points: their extent, the X span rounded to whole metres
-/// (halves to even) and the Y span as it is, the smaller span widened symmetrically to the
+/// The view region around a set of points: their extent, the X span taken as a single and
+/// rounded to whole metres (halves to even) and the Y span as it is, the smaller span widened symmetrically to the
 /// larger, then 7.5 % of that span added on each side. Points that span nothing get a span of
 /// 1 m around them; no points give the region 0..1.
 ViewRegion viewRegionAround(std::span<const ViewPoint> points);

@@ -30,7 +30,8 @@ void drawSupports(Drawing& drawing, const GridTable& supports, const NodePositio
     if (supports.cols() < 5) {
         return;
     }
-    // With one scale in X and Y a square is as high as it is wide.
+    // The height is 2 % of the view height times the region's aspect ratio as shown (width
+    // over height, one scale in X and Y): the square is as high as it is wide.
     double width = symbolShare * drawing.region.width();
     double height = width;
     for (int row = 1; row < supports.rows(); ++row) {
@@ -131,6 +132,7 @@ Drawing drawModelWith(const Document& document, const ViewStyle& style) {
     if (style.highlightedMember) {
         for (const MemberLine& member : members) {
             if (member.member == style.highlightedMember) {
+                // Full red (255, 0, 0), the palette's 12; 4 is the dark red of the floor plan.
                 drawing.line(member.from, member.to, LightRed, style.highlightWidth);
             }
         }

@@ -21,6 +21,8 @@ TEST(ViewRegion, SquaredWithMarginsAndTheXSpanInWholeMetres) {
         {"Y span kept", {{0, 0}, {4, 0}, {2, 1.5}}, {-0.3, -1.55, 4.3, 3.05}},
         // X span 2.5 counts as 2 (halves to even), so X is widened by 0.5 to the Y span 3.
         {"X span rounded", {{0, 0}, {2.5, 3}}, {-0.725, -0.225, 3.225, 3.225}},
+        // 3.6 - 0.1 in single precision is 3.5, which rounds to 4, not 3.
+        {"X span of singles", {{0.1f, 0}, {3.6f, 0}}, {0.1f - 0.3, -2.3, 3.6f + 0.3, 2.3}},
         {"vertical line", {{1, 0}, {1, 6}}, {-2.45, -0.45, 4.45, 6.45}},
         {"one point", {{2, 3}}, {1.425, 2.425, 2.575, 3.575}},
         {"no points", {}, {0, 0, 1, 1}},
