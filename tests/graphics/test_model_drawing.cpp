@@ -110,6 +110,38 @@ TEST(DrawModel, DownwardLoadOf500IsOneArrowWithItsValueAboveTheNode) {
     EXPECT_EQ(texts[0].colour, LightCyan);
 }
 
+TEST(DrawModel, ArrowsPointTheWayOfTheForceWithTheTailThreeHeadsBack) {
+    // The 4.6 m view of the example truss: heads 0.092 m long and wide; node 3 at (2, 1.5).
+    struct Case {
+        const char* fx;
+        const char* fy;
+        ViewPoint tail;
+        ViewPoint barbA; ///< the barb ends, one head behind the tip, half a head aside
+        ViewPoint barbB;
+    };
+    const double h = 0.092;
+    const Case cases[] = {
+        {"250", "0", {2 - 3 * h, 1.5}, {2 - h, 1.5 + h / 2}, {2 - h, 1.5 - h / 2}},
+        {"-250", "0", {2 + 3 * h, 1.5}, {2 + h, 1.5 - h / 2}, {2 + h, 1.5 + h / 2}},
+        {"0", "300", {2, 1.5 - 3 * h}, {2 - h / 2, 1.5 - h}, {2 + h / 2, 1.5 - h}},
+    };
+    for (const Case& row : cases) {
+        Document document = exampleTruss();
+        document.view.loads = true;
+        fillTable(document.pointLoadTable, {{"3", row.fx, row.fy}});
+        Drawing drawing = DrawModel(document);
+        auto lines = primitivesOf<DrawnLine>(drawing);
+        ASSERT_EQ(lines.size(), 6u) << row.fx << row.fy;
+        for (std::size_t index : {3u, 4u, 5u}) {
+            expectPoint(lines[index].from, {2, 1.5}, "every line leaves the tip at the node");
+        }
+        expectPoint(lines[3].to, row.tail, "shaft");
+        expectPoint(lines[4].to, row.barbA, "barb");
+        expectPoint(lines[5].to, row.barbB, "barb");
+        expectPoint(primitivesOf<DrawnText>(drawing).at(0).at, row.tail, "value at the tail");
+    }
+}
+
 TEST(DrawModel, LoadsNeedTheBoxAndACompleteTable) {
     Document document = exampleTruss();
     fillTable(document.pointLoadTable, {{"3", "250", "-1000"}, {"1", "10", ""}});
