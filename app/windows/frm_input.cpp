@@ -230,6 +230,10 @@ void FrmInput::buildViewBoxes() {
     });
     connect(m_view3D, &QToolButton::clicked, this, [this] {
         moveFocusToSink(this);
+        // The view boxes draw the plain view; they wait until "2D" brings it back.
+        for (QCheckBox* box : m_viewBoxes) {
+            box->setEnabled(false);
+        }
         m_picture->drawFloor3D();
     });
 

@@ -54,6 +54,10 @@ TEST_F(GeometryWindowTest, KindsSwitchGeneratorsLoadsAndFloorViews) {
     click(geometry, "Command3"); // Cancel
     EXPECT_TRUE(child<QWidget>(main, "Command11")->isVisible()) << "3D shown for floors";
     EXPECT_TRUE(child<QWidget>(main, "Command15")->isVisible());
+    click(main, "Command11"); // 3D
+    EXPECT_FALSE(child<QWidget>(main, "Check1")->isEnabled());
+    click(main, "Command15"); // 2D
+    EXPECT_TRUE(child<QWidget>(main, "Check1")->isEnabled());
 }
 
 TEST_F(GeometryWindowTest, TypingCountsAndTablesThenOkFillsTheMemberColumn) {
