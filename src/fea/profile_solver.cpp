@@ -13,33 +13,31 @@ namespace {
 /// Loss of significance reported when a reduced pivot falls below this part of its original.
 constexpr double digitLossTolerance = 1e-7;
 
-/// Two doubles side by side, as one SSE register holds them on every x86-64 processor.
-using DoublePair = double __attribute__((vector_size(16)));
+/// Four doubles side by side: the running sums of terms 4k, 4k + 1, 4k + 2 and 4k + 3.
+using DoubleQuad = double __attribute__((vector_size(32)));
 
-inline DoublePair loadPair(const double* from)
+/// sum a(i) b(i), i = 0 .. count - 1, over contiguous memory. Four running sums let the
+/// processor overlap the multiply-adds that dominate the factorisation. The sums are the same
+/// whatever the processor: lane k always gathers the terms 4j + k, the tail goes to lane 0,
+/// and the lanes are added as (0 + 1) + (2 + 3). Where AVX is there the four lanes are one
+/// register, elsewhere two SSE2 pairs.
+__attribute__((target_clones("avx2", "default")))
+double dot(const double* a, const double* b, int count)
 {
-    DoublePair pair;
-    std::memcpy(&pair, from, sizeof pair);
-    return pair;
-}
-
-/// sum a(i) b(i), i = 0 .. count - 1, over contiguous memory. Four running sums (two pairs)
-/// let the processor overlap the multiply-adds that dominate the factorisation; the pairs are
-/// plain SSE2, so the sums are the same on every machine.
-inline double dot(const double* a, const double* b, int count)
-{
-    DoublePair low = {0.0, 0.0};  // terms 4k and 4k + 1
-    DoublePair high = {0.0, 0.0}; // terms 4k + 2 and 4k + 3
+    DoubleQuad sums = {0.0, 0.0, 0.0, 0.0};
     int i = 0;
     for (; i + 4 <= count; i += 4) {
-        low += loadPair(a + i) * loadPair(b + i);
-        high += loadPair(a + i + 2) * loadPair(b + i + 2);
+        DoubleQuad left;
+        DoubleQuad right;
+        std::memcpy(&left, a + i, sizeof left);
+        std::memcpy(&right, b + i, sizeof right);
+        sums += left * right;
     }
-    double sum0 = low[0];
+    double sum0 = sums[0];
     for (; i < count; ++i) {
         sum0 += a[i] * b[i];
     }
-    return (sum0 + low[1]) + (high[0] + high[1]);
+    return (sum0 + sums[1]) + (sums[2] + sums[3]);
 }
 
 void warn(ProgressSink& progress, const char* before, int j, const char* after)
