@@ -1,5 +1,6 @@
 #include "fea/control_program.h"
 
+#include "fea/input_file_failure.h"
 #include "fea/macro_program.h"
 #include "fea/mesh_input.h"
 #include "fea/profile_solver.h"
@@ -42,6 +43,9 @@ void RunControlProgram(Engine& engine)
 {
     static const std::string_view words[10] = {"MESH", "LINE", "NONL", "IMAG", "    ",
                                                "JOB",  "    ", "    ", "    ", "STOP"};
+    // An echo resumes at the deck's second line, so a second "IMAG" in one pass means the
+    // first was not the deck's first line and the echo would repeat without end.
+    bool echoed = false;
     while (true) {
         std::string_view word = commandWord(engine.deck.readLine());
         int slot = 0;
@@ -57,6 +61,11 @@ void RunControlProgram(Engine& engine)
         } else if (matched == "LINE") {
             RunLinearAnalysis(engine);
         } else if (matched == "IMAG") {
+            if (echoed) {
+                throw InputFileFailure("\"IMAG\" is not the first line of the deck: its echo "
+                                       "would repeat without end");
+            }
+            echoed = true;
             EchoDeck(engine);
         } else if (matched == "JOB") {
             engine.deck.readLine(); // the job title is not used

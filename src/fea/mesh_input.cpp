@@ -140,7 +140,8 @@ void printNodalBlock(Engine& engine, const NodalBlock& block)
 
     int counter = 0;
     for (int n = 1; n <= NUMNP; ++n) {
-        const double* nodeValues = &values[static_cast<std::size_t>(n - 1) * m];
+        // data() + offset, not &values[offset]: a mesh without values per node has none.
+        const double* nodeValues = values.data() + static_cast<std::size_t>(n - 1) * m;
         if (block.printout == NodalBlock::Printout::NonZeroNodes) {
             bool nonZero = false;
             for (int i = 0; i < m; ++i) {

@@ -282,5 +282,16 @@ TEST(EchoDeck, PagesOfFortyCardsThenFortyOne)
     }
 }
 
+TEST(EchoDeck, AnEchoNotOnTheFirstLineFailsInsteadOfRepeating)
+{
+    // The echo goes on from the deck's second line, which leads back to the same "IMAG".
+    EngineRun run(lines({"JOB", "TITLE", "IMAG", "STOP"}));
+    EXPECT_TRUE(run.failed());
+    EXPECT_EQ(countLines(run.listing(), " IMAGE OF DATA CARDS"), 1);
+
+    EngineRun twice(lines({"IMAG", "IMAG", "STOP"}));
+    EXPECT_TRUE(twice.failed());
+}
+
 } // namespace
 } // namespace kav::fea::testing
