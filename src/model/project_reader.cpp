@@ -39,12 +39,21 @@ std::vector<std::string> splitLines(std::string_view bytes) {
     return lines;
 }
 
+/// True for the header lines that are read by position as values: the six description texts
+/// (lines 2 to 7), the kind and the three counts (lines 10 to 13).
+bool isHeaderValueLine(std::size_t index) {
+    std::size_t number = index + 1;
+    return (number >= 2 && number <= 7) || (number >= 10 && number <= 13);
+}
+
 /// The data lines of the first section of the name, found as a scan from the first line
-/// would: a line equal to the name starts it, the first empty line after it ends it.
+/// would: a line equal to the name starts it, the first empty line after it ends it. A header
+/// value that happens to read like a section name (a title "[COOR]") starts nothing, so such a
+/// file reads back as it was saved.
 std::optional<std::vector<std::string>> findSection(const std::vector<std::string>& lines,
                                                     std::string_view name) {
     std::size_t index = 0;
-    while (index < lines.size() && lines[index] != name) {
+    while (index < lines.size() && (lines[index] != name || isHeaderValueLine(index))) {
         ++index;
     }
     if (index == lines.size()) {

@@ -141,6 +141,19 @@ TEST(ProjectFile, SectionsAreFoundByNameAndTheFirstWins) {
     EXPECT_EQ(rowsOf(document.pointLoadTable), (std::vector<std::string>{"2|5|-7"}));
 }
 
+TEST(ProjectFile, HeaderTextsThatReadLikeSectionNamesStillReadBack) {
+    Document document = exampleTruss();
+    document.description.title = "[COOR]";
+    document.description.checkBy = "[SECTION]";
+    Document reread = read(ProjectFileText(document));
+    EXPECT_EQ(reread.description.title, "[COOR]");
+    EXPECT_EQ(reread.description.checkBy, "[SECTION]");
+    EXPECT_EQ(reread.chosenSectionTable.dataRows(), 1);
+    EXPECT_EQ(rowsOf(reread.nodeTable),
+              (std::vector<std::string>{"1|0.00|0.00", "2|4.00|0.00", "3|2.00|1.50"}));
+    EXPECT_EQ(ProjectFileText(reread), ProjectFileText(document));
+}
+
 TEST(ProjectFile, WhatTheFileDoesNotGiveKeepsItsState) {
     Document before = exampleTruss();
     before.structureKind = StructureKind::Floor;
