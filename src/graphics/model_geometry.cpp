@@ -49,9 +49,13 @@ NodePositions::NodePositions(const GridTable& nodeTable, const ProjectionAngles&
         if (!node || m_indexByNode.contains(*node)) {
             continue;
         }
-        // Coordinates are single-precision values, as NodeX and NodeY give them.
+        // Coordinates are single-precision values, as NodeX and NodeY give them. A coordinate
+        // beyond single precision has no place in the picture: the node is left out.
         ViewPoint plain{singleValue(nodeTable.textMatrix(row, 2)),
                         singleValue(nodeTable.textMatrix(row, 3))};
+        if (!std::isfinite(plain.x) || !std::isfinite(plain.y)) {
+            continue;
+        }
         m_indexByNode.emplace(*node, m_entries.size());
         m_entries.push_back({*node, project(plain, angles)});
     }

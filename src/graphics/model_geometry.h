@@ -30,7 +30,8 @@ struct ProjectionAngles {
 ViewPoint project(ViewPoint point, const ProjectionAngles& angles);
 
 /// The view positions of the nodes of a node table by node number. As NodeX and NodeY do,
-/// the first row that names a number wins; rows whose "Node" cell is empty name no node.
+/// the first row that names a number wins; rows whose "Node" cell is empty name no node, and
+/// a node whose coordinates are beyond single precision has no position.
 class NodePositions {
 public:
     NodePositions(const GridTable& nodeTable, const ProjectionAngles& angles = {});
