@@ -5,11 +5,14 @@
 #include "windows/frm_about.h"
 #include "windows/frm_force.h"
 #include "windows/frm_input.h"
+#include "windows/frm_logo.h"
 #include "windows/frm_project.h"
 
 #include "support/files.h"
 
 #include <QCheckBox>
+#include <QPointer>
+#include <QRadioButton>
 
 namespace kav::app::testing {
 namespace {
@@ -141,6 +144,27 @@ TEST_F(MainWindowTest, ForceWindowOkTicksLoadWhenTheTableIsComplete) {
     typeInto(force, "Text3", "1");
     click(force, "Command1");
     EXPECT_TRUE(child<QCheckBox>(main, "Check3")->isChecked());
+}
+
+TEST(StartUp, TheStartUpWindowLeadsToTheMainWindow) {
+    ScriptedPrompts prompts;
+    KavApplication application(prompts);
+    application.start();
+    FrmLogo* logo = application.startupWindow();
+    ASSERT_TRUE(logo->isVisible());
+    EXPECT_TRUE(logo->findChild<QRadioButton*>("Option1")->isChecked()) << "Using Advisor";
+    QPointer<FrmLogo> closing(logo);
+    QTest::mouseClick(logo->findChild<QAbstractButton*>("Command1"), Qt::LeftButton);
+    EXPECT_TRUE(application.mainWindow()->isVisible());
+    QTRY_VERIFY(closing.isNull()); // the start-up window is gone for good
+}
+
+TEST_F(MainWindowTest, AProjectNamedOnTheCommandLineOpensInTheMainWindow) {
+    KavApplication direct(prompts);
+    direct.start(example);
+    EXPECT_TRUE(direct.mainWindow()->isVisible());
+    EXPECT_EQ(direct.document().nodeCount, "3");
+    EXPECT_FALSE(direct.document().modified);
 }
 
 TEST_F(MainWindowTest, DescriptionHelpAndAbout) {
