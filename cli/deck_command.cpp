@@ -56,12 +56,7 @@ int runForces(const Command& command, const std::vector<std::string>& arguments,
         err << "kav: " << error.what() << '\n';
         return ExitFileError;
     }
-    for (int row = 0; row < table.rows(); ++row) {
-        for (int col = 0; col < table.cols(); ++col) {
-            out << (col > 0 ? "\t" : "") << table.textMatrix(row, col);
-        }
-        out << '\n';
-    }
+    printTableRows(out, table);
     return ExitSuccess;
 }
 

@@ -12,12 +12,7 @@ namespace {
 
 void printTable(std::ostream& out, std::string_view name, const GridTable& table) {
     out << '[' << name << "]\n";
-    for (int row = 0; row < table.rows(); ++row) {
-        for (int col = 0; col < table.cols(); ++col) {
-            out << (col > 0 ? "\t" : "") << table.textMatrix(row, col);
-        }
-        out << '\n';
-    }
+    printTableRows(out, table);
     out << '\n';
 }
 
