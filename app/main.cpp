@@ -1,12 +1,11 @@
 // kav-design: the desktop program. `kav-design PROJECT.SDS` opens that project directly.
 
+#include "shell/guarded_application.h"
 #include "shell/kav_application.h"
 #include "shell/prompts.h"
 
-#include <QApplication>
-
 int main(int argumentCount, char** argumentValues) {
-    QApplication application(argumentCount, argumentValues);
+    kav::app::GuardedApplication application(argumentCount, argumentValues);
     QApplication::setApplicationName(QStringLiteral("KAV Design Kit"));
     QApplication::setQuitOnLastWindowClosed(false);
     kav::app::Prompts prompts;
