@@ -7,6 +7,7 @@
 #include "input/kind_effects.h"
 #include "input/main_workflow.h"
 #include "model/project_file.h"
+#include "report/design_road.h"
 #include "model/table_layouts.h"
 #include "model/table_operations.h"
 #include "shell/kav_application.h"
@@ -399,7 +400,7 @@ void FrmInput::report() {
 }
 
 void FrmInput::groupDesign() {
-    if (GroupDesign(m_application.document(), m_application.designState().designMatrix)) {
+    if (groupSections(m_application.document(), m_application.designState()).made) {
         m_sectionGrid->refresh();
     }
 }

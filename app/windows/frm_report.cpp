@@ -1,7 +1,7 @@
 #include "windows/frm_report.h"
 
 #include "grid/grid_view.h"
-#include "report/design_report.h"
+#include "report/design_road.h"
 #include "shell/kav_application.h"
 #include "windows/frm_input.h"
 #include "windows/window_support.h"
@@ -53,8 +53,7 @@ FrmReport::FrmReport(KavApplication& application) : m_application(application) {
 
 void FrmReport::openFromMainWindow() {
     DesignReport& report = m_application.designReport();
-    switch (OpenDesignReport(m_application.document().memberSectionTable,
-                             m_application.designState().memberLengths, report)) {
+    switch (openReport(m_application.document(), m_application.designState(), report)) {
     case ReportOpening::Refused:
         m_application.prompts().message(m_application.mainWindow(), QStringLiteral("KAV"),
                                         QString::fromUtf8(membersNotPassingMessage.data(),
