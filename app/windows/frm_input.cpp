@@ -1,7 +1,6 @@
 #include "windows/frm_input.h"
 
 #include "artwork/artwork.h"
-#include "design/design_selection.h"
 #include "graphics/model_picture.h"
 #include "grid/grid_view.h"
 #include "input/kind_effects.h"
@@ -278,12 +277,9 @@ void FrmInput::openSectionChooser() {
     m_sectionChooser->setGeometry(topLeft.x(), topLeft.y(), area.width(),
                                   m_sectionChooser->sizeHint().height());
     m_sectionChooser->clear();
-    std::optional<int> member = readMemberNumber(sections.textMatrix(sections.rowSel(), 0));
-    if (member) {
-        for (const std::string& name :
-             PassingCandidates(m_application.designState().designMatrix, *member)) {
-            m_sectionChooser->addItem(QString::fromStdString(name));
-        }
+    for (const std::string& name : sectionsOfferedForRow(
+             m_application.document(), m_application.designState(), sections.rowSel())) {
+        m_sectionChooser->addItem(QString::fromStdString(name));
     }
     m_sectionChooser->setCurrentIndex(
         m_sectionChooser->findText(QString::fromStdString(sections.text())));

@@ -116,6 +116,17 @@ SelectionOutcome groupSections(Document& document, const DesignState& state) {
     return selectionIn(document);
 }
 
+std::vector<std::string> sectionsOfferedForRow(const Document& document, const DesignState& state,
+                                               int row) {
+    const GridTable& sections = document.memberSectionTable;
+    if (row < 1 || row >= sections.rows()) {
+        return {};
+    }
+    std::optional<int> member =
+        readMemberNumber(sections.textMatrix(row, columns::memberSection::member));
+    return member ? PassingCandidates(state.designMatrix, *member) : std::vector<std::string>{};
+}
+
 std::vector<std::string> overStressedMembers(const GridTable& memberSectionTable) {
     std::vector<std::string> members;
     if (memberSectionTable.cols() <= columns::memberSection::section) {

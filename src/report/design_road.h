@@ -94,6 +94,11 @@ SelectionOutcome selectSections(Document& document, const DesignState& state);
 /// group.
 SelectionOutcome groupSections(Document& document, const DesignState& state);
 
+/// What the section chooser of the member/section table offers for a row: the candidates
+/// that pass the member named in the row's "Member" cell, lightest first.
+std::vector<std::string> sectionsOfferedForRow(const Document& document, const DesignState& state,
+                                               int row);
+
 /// The member texts of the rows whose Section reads "O/S", in row order.
 std::vector<std::string> overStressedMembers(const GridTable& memberSectionTable);
 

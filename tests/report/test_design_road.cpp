@@ -126,6 +126,12 @@ TEST_F(DesignRoadTest, FrameStepsSizeTheBeamForItsMomentAndGrade) {
         EXPECT_EQ(dataRows(report.designResultsTable),
                   (Rows{{"1", row.section, "3.00"}, {"2", row.section, "3.00"}}))
             << row.grade;
+        // The chooser of a row offers the member's passing candidates, lightest first.
+        std::vector<std::string> offered = sectionsOfferedForRow(document, state, 1);
+        ASSERT_FALSE(offered.empty()) << row.grade;
+        EXPECT_EQ(offered.front(), row.section) << row.grade;
+        EXPECT_EQ(offered.back(), "H-150X100X21.1(kg/m)") << row.grade;
+        EXPECT_TRUE(sectionsOfferedForRow(document, state, 0).empty()) << "the caption row";
     }
 }
 
