@@ -1,6 +1,7 @@
 #include "model/code_page.h"
 #include "model/field_readers.h"
 #include "model/project_file.h"
+#include "model/project_sections.h"
 #include "model/table_layouts.h"
 #include "model/table_operations.h"
 
@@ -118,13 +119,14 @@ void readParameterSection(const std::vector<std::string>& lines, std::string_vie
     }
 }
 
-void readGenerator(const std::vector<std::string>& lines, std::string_view name,
-                   GeneratorFields& fields, std::initializer_list<int> controlNumbers) {
+void readGenerator(const std::vector<std::string>& lines, Document& document,
+                   const project_file::GeneratorSection& section) {
+    GeneratorFields& fields = document.*section.fields;
     std::vector<std::string*> targets;
-    for (int controlNumber : controlNumbers) {
+    for (int controlNumber : section.controlNumbers) {
         targets.push_back(&fields.text(controlNumber));
     }
-    readParameterSection(lines, name, targets, &fields.includingColumn);
+    readParameterSection(lines, section.name, targets, &fields.includingColumn);
 }
 
 /// A count section: the count into its field, the table laid out by the count rule, then the
@@ -167,12 +169,8 @@ void readHeader(Document& document, const std::vector<std::string>& lines) {
 }
 
 void readFloorWizard(Document& document, const std::vector<std::string>& lines) {
-    FloorWizardFields& wizard = document.floorWizard;
-    readParameterSection(lines, "[FLOOR]",
-                         {&wizard.length, &wizard.bayCountAlongLength, &wizard.width,
-                          &wizard.bayCountAlongWidth, &wizard.firstLevel, &wizard.lastLevel,
-                          &wizard.floorDatabase, &wizard.levelHeight},
-                         nullptr);
+    auto wizardLine = project_file::floorWizardLine(document.floorWizard);
+    readParameterSection(lines, "[FLOOR]", {wizardLine.begin(), wizardLine.end()}, nullptr);
     FillEqualSpans(document);
     for (auto [table, layout] : {std::pair{&document.floorLengthTable, &layouts::floorLength},
                                  std::pair{&document.floorWidthTable, &layouts::floorWidth}}) {
@@ -218,11 +216,9 @@ void ReadProjectFileText(Document& document, std::string_view bytes) {
     readTableSection(lines, "[SUPPORT]", document.supportTable, 1);
     CopyElementColumn(document.memberTable, document.memberSectionTable);
 
-    const std::initializer_list<int> trussFields{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-    readGenerator(lines, "[LATTICE]", document.lattice, trussFields);
-    readGenerator(lines, "[HOWEROOF]", document.howeRoof, trussFields);
-    readGenerator(lines, "[ARCH]", document.arch, trussFields);
-    readGenerator(lines, "[PORTAL]", document.portal, {1, 2, 3, 7, 9, 10, 11, 12});
+    for (const auto& section : project_file::generatorSections()) {
+        readGenerator(lines, document, section);
+    }
     readFloorWizard(document, lines);
 
     readCountedTable(lines, "[NO POINT]", document.pointLoadCount, "[POINT]",

@@ -2,6 +2,7 @@
 #include "model/file_replacement.h"
 #include "model/numbers.h"
 #include "model/project_file.h"
+#include "model/project_sections.h"
 
 #include <array>
 
@@ -76,14 +77,15 @@ bool isAboveZero(std::string_view text) {
     return textValue(text) > 0;
 }
 
-void writeGenerator(LineWriter& writer, std::string_view name, const GeneratorFields& fields,
-                    std::initializer_list<int> controlNumbers) {
+void writeGenerator(LineWriter& writer, const Document& document,
+                    const project_file::GeneratorSection& section) {
+    const GeneratorFields& fields = document.*section.fields;
     if (!isAboveZero(fields.text(2))) {
         return;
     }
-    writer.line(name);
+    writer.line(section.name);
     std::vector<std::string> texts;
-    for (int controlNumber : controlNumbers) {
+    for (int controlNumber : section.controlNumbers) {
         texts.push_back(fields.text(controlNumber));
     }
     writer.fields(texts);
@@ -105,9 +107,11 @@ void writeFloorWizard(LineWriter& writer, const Document& document) {
         return;
     }
     writer.line("[FLOOR]");
-    writer.fields(std::array{wizard.length, wizard.bayCountAlongLength, wizard.width,
-                             wizard.bayCountAlongWidth, wizard.firstLevel, wizard.lastLevel,
-                             wizard.floorDatabase, wizard.levelHeight});
+    std::vector<std::string> texts;
+    for (const std::string* text : project_file::floorWizardLine(wizard)) {
+        texts.push_back(*text);
+    }
+    writer.fields(texts);
     writer.line();
     writer.tableSection("[FLOOR LENGTH]", document.floorLengthTable, 1);
     writer.tableSection("[FLOOR WIDTH]", document.floorWidthTable, 1);
@@ -171,11 +175,9 @@ std::string ProjectFileText(const Document& document) {
     writer.tableSection("[MEMBER]", document.memberTable, 1);
     writer.tableSection("[SUPPORT]", document.supportTable, 1);
 
-    const std::initializer_list<int> trussFields{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-    writeGenerator(writer, "[LATTICE]", document.lattice, trussFields);
-    writeGenerator(writer, "[HOWEROOF]", document.howeRoof, trussFields);
-    writeGenerator(writer, "[ARCH]", document.arch, trussFields);
-    writeGenerator(writer, "[PORTAL]", document.portal, {1, 2, 3, 7, 9, 10, 11, 12});
+    for (const auto& section : project_file::generatorSections()) {
+        writeGenerator(writer, document, section);
+    }
     writeFloorWizard(writer, document);
 
     if (isAboveZero(document.pointLoadCount)) {
