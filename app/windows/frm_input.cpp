@@ -3,12 +3,12 @@
 #include "artwork/artwork.h"
 #include "graphics/model_picture.h"
 #include "grid/grid_view.h"
+#include "input/geometry.h"
 #include "input/kind_effects.h"
 #include "input/main_workflow.h"
 #include "model/project_file.h"
 #include "report/design_road.h"
 #include "model/table_layouts.h"
-#include "model/table_operations.h"
 #include "shell/kav_application.h"
 #include "windows/frm_about.h"
 #include "windows/frm_dud.h"
@@ -361,10 +361,7 @@ void FrmInput::showHelp() {
 }
 
 void FrmInput::openGeometry() {
-    Document& document = m_application.document();
-    ClearIfNotNumber(document.nodeCount);
-    ClearIfNotNumber(document.memberCount);
-    ClearIfNotNumber(document.supportCount);
+    ClearGeometryCountsIfNotNumbers(m_application.document());
     m_application.showInstead(this, m_application.geometryWindow());
 }
 

@@ -19,6 +19,12 @@ void ApplyGeometryCountLayouts(Document& document) {
     ApplyCountLayout(document.supportTable, layouts::support, document.supportCount);
 }
 
+void ClearGeometryCountsIfNotNumbers(Document& document) {
+    ClearIfNotNumber(document.nodeCount);
+    ClearIfNotNumber(document.memberCount);
+    ClearIfNotNumber(document.supportCount);
+}
+
 void PrepareTablesForGenerator(Document& document) {
     ApplyLayout(document.nodeTable, layouts::node, generatorRows, 4, 1, 1);
     ApplyLayout(document.memberTable, layouts::member, generatorRows, 7, 1, 1);

@@ -9,6 +9,10 @@ namespace kav {
 /// (what leaving a count field, and showing the window, do).
 void ApplyGeometryCountLayouts(Document& document);
 
+/// What "1. Geometry" does to the counts before the window shows them: a count that is not a
+/// number (its value 0, its text not "0") is emptied.
+void ClearGeometryCountsIfNotNumbers(Document& document);
+
 /// The node and member tables laid out with 1000 rows, their data kept, while a generator
 /// window is open.
 void PrepareTablesForGenerator(Document& document);

@@ -36,6 +36,12 @@ TEST(Geometry, SampleFloorAndAcceptingIt) {
 
 TEST(Geometry, CountChangesKeepTypedRows) {
     Document document;
+    document.nodeCount = "abc";
+    document.memberCount = "0";
+    document.supportCount = "0.0";
+    ClearGeometryCountsIfNotNumbers(document);
+    EXPECT_EQ(document.nodeCount + "|" + document.memberCount + "|" + document.supportCount,
+              "|0|");
     document.nodeCount = "4";
     ApplyGeometryCountLayouts(document);
     document.nodeTable.setTextMatrix(4, 1, "4");
