@@ -1,11 +1,11 @@
 // The finite-element engine on a long lattice truss with columns, written as the system writes
 // its decks: 92 panels, 188 nodes and the reference node, 371 members, 1,128 equations.
 
-#include "fea/analysis_run.h"
-#include "fea/control_program.h"
-#include "fea/deck_reader.h"
-#include "fea/engine.h"
-#include "fea/profile_solver.h"
+#include "fea/engine/analysis_run.h"
+#include "fea/engine/control_program.h"
+#include "fea/engine/deck_reader.h"
+#include "fea/engine/engine.h"
+#include "fea/engine/profile_solver.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,8 +5,8 @@
 //       371 members, 1,128 equations;
 //   (b) a floor grid of 10 by 10 bays of 4 m, every beam loaded.
 
-#include "fea/analysis_run.h"
-#include "fea/deck_reader.h"
+#include "fea/engine/analysis_run.h"
+#include "fea/engine/deck_reader.h"
 #include "fea/deck_writer.h"
 #include "fea/member_forces.h"
 #include "model/document.h"

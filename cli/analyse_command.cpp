@@ -2,8 +2,8 @@
 
 #include "command.h"
 
-#include "fea/analysis_run.h"
-#include "fea/input_file_failure.h"
+#include "fea/engine/analysis_run.h"
+#include "fea/engine/input_file_failure.h"
 
 #include <ostream>
 

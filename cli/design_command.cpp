@@ -4,8 +4,8 @@
 #include "command.h"
 
 #include "design/steel_grade.h"
-#include "fea/input_file_failure.h"
-#include "report/design_road.h"
+#include "fea/engine/input_file_failure.h"
+#include "workflow/design_road.h"
 
 #include <optional>
 #include <ostream>

@@ -1,6 +1,6 @@
 #include "windows/frm_dud.h"
 
-#include "fea/input_file_failure.h"
+#include "fea/engine/input_file_failure.h"
 #include "grid/grid_view.h"
 #include "shell/kav_application.h"
 #include "windows/frm_input.h"

@@ -2,7 +2,7 @@
 // "FINITE ELEMENT ANALYSIS": runs the engine on the deck of the Run step, shows its progress,
 // reads the member forces back ("Design") and returns with a section per member ("Back").
 
-#include "report/design_road.h"
+#include "workflow/design_road.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "windows/frm_report.h"
 
 #include "grid/grid_view.h"
-#include "report/design_road.h"
+#include "workflow/design_road.h"
 #include "shell/kav_application.h"
 #include "windows/frm_input.h"
 #include "windows/window_support.h"

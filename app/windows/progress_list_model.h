@@ -2,7 +2,7 @@
 // The analysis window's list box as a model: lines are only ever appended, by the hundred
 // thousand, so they are kept in one vector and shown by a list view of uniform rows.
 
-#include "fea/progress_sink.h"
+#include "fea/engine/progress_sink.h"
 
 #include <QAbstractListModel>
 

@@ -2,7 +2,6 @@
 
 #include "model/file_replacement.h"
 #include "model/numbers.h"
-#include "model/run_files.h"
 #include "model/table_layouts.h"
 
 #include <cmath>
@@ -365,16 +364,6 @@ void WriteAnalysisDeck(const Document& document, const std::filesystem::path& pa
     if (!failure.empty()) {
         throw AnalysisDeckFileError(failure);
     }
-}
-
-void WriteAnalysisDeck(const Document& document) {
-    try {
-        ensureRunFileFolder();
-    } catch (const std::filesystem::filesystem_error& error) {
-        throw AnalysisDeckFileError(std::string("cannot create the run file folder: ") +
-                                    error.what());
-    }
-    WriteAnalysisDeck(document, analysisDeckPath());
 }
 
 } // namespace kav

@@ -41,7 +41,4 @@ std::string AnalysisDeckText(const Document& document);
 /// Throws AnalysisDeckError (the model) or AnalysisDeckFileError (the file).
 void WriteAnalysisDeck(const Document& document, const std::filesystem::path& path);
 
-/// Writes the deck to kav.dat of the run file folder, creating the folder when needed.
-void WriteAnalysisDeck(const Document& document);
-
 } // namespace kav

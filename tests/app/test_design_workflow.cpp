@@ -5,7 +5,7 @@
 
 #include "design/design_selection.h"
 #include "model/project_file.h"
-#include "report/design_road.h"
+#include "workflow/design_road.h"
 #include "windows/frm_dud.h"
 #include "windows/frm_input.h"
 #include "windows/frm_report.h"

@@ -1,6 +1,6 @@
 // kav design: the whole road of a project to its report, as a user runs it.
 
-#include "fea/input_file_failure.h"
+#include "fea/engine/input_file_failure.h"
 #include "model/project_file.h"
 #include "support/run_command.h"
 

@@ -1,8 +1,8 @@
 // Decks damaged by hand: the run always ends, in NORMAL EXIT or in the input-file failure,
 // never in a crash or an endless loop.
 
-#include "fea/analysis_run.h"
-#include "fea/deck_reader.h"
+#include "fea/engine/analysis_run.h"
+#include "fea/engine/deck_reader.h"
 #include "fea/deck_writer.h"
 #include "model/project_file.h"
 

@@ -1,6 +1,6 @@
 #include "fea/member_forces.h"
 
-#include "fea/analysis_run.h"
+#include "fea/engine/analysis_run.h"
 #include "fea/deck_writer.h"
 #include "model/numbers.h"
 #include "model/project_file.h"

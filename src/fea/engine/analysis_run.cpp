@@ -1,0 +1,116 @@
+#include "fea/engine/analysis_run.h"
+
+#include "fea/engine/control_program.h"
+#include "fea/engine/engine.h"
+#include "fea/engine/input_file_failure.h"
+#include "model/numbers.h"
+
+#include <fstream>
+#include <new>
+
+namespace kav::fea {
+
+namespace {
+
+void addBanner(ProgressSink& progress)
+{
+    progress.addLine("");
+    progress.addLine("                             KAV DESIGN KIT - 2009     ");
+    progress.addLine(" **************************************************************************"
+                     "**");
+    progress.addLine(" *                  KAV DESIGN KIT - 2009 IS ANNLYSISED BY"
+                     "                  *");
+    progress.addLine(" *                        AN EXTENDED VERSION OF FEAP"
+                     "                       *");
+    progress.addLine(" **************************************************************************"
+                     "**");
+}
+
+/// Runs the control program once per load step (once when there are none).
+void runSteps(DeckReader& deck, ListingPrinter& listing, ProgressSink& progress, int steps)
+{
+    Engine engine(deck, listing, progress);
+    if (steps <= 0) {
+        RunControlProgram(engine);
+        return;
+    }
+    for (int step = 1; step <= steps; ++step) {
+        const std::string stepLine =
+            "Current of Step Load          >>>>>>>>     " + std::to_string(step);
+        listing.emptyLines(2);
+        listing.line(stepLine);
+        progress.addLine(stepLine);
+        engine.state = EngineState{};
+        engine.currentLoadStep = step;
+        RunControlProgram(engine);
+        deck.rewind();
+    }
+}
+
+} // namespace
+
+int loadStepCount(DeckReader& deck)
+{
+    deck.rewind();
+    int steps = 0;
+    while (!deck.atEnd()) {
+        if (deck.readLine() == "MESH") {
+            if (!deck.atEnd()) {
+                deck.readLine(); // the mesh title
+            }
+            if (!deck.atEnd()) {
+                steps = wholeField(deck.readLine(), 36, 5);
+            }
+            break;
+        }
+    }
+    deck.rewind();
+    return steps;
+}
+
+AnalysisOutcome RunAnalysis(DeckReader& deck, std::ostream& listingStream,
+                            ProgressSink& progress)
+{
+    using Status = AnalysisOutcome::Status;
+    addBanner(progress);
+    ListingPrinter listing(listingStream);
+    try {
+        runSteps(deck, listing, progress, loadStepCount(deck));
+        listing.line(" ");
+        listing.text(" ").text("*********** NORMAL EXIT FROM MAIN PROGRAM *********");
+        listing.endLine();
+    } catch (const InputFileFailure& failure) {
+        return {Status::InputFileFailure, failure.what()};
+    } catch (const NumberOverflow& overflow) {
+        return {Status::InputFileFailure, overflow.what()};
+    } catch (const std::bad_alloc&) {
+        return {Status::InputFileFailure, "out of memory"};
+    }
+    return {};
+}
+
+AnalysisOutcome RunAnalysis(const std::string& deckPath, const std::string& listingPath,
+                            ProgressSink& progress)
+{
+    using Status = AnalysisOutcome::Status;
+
+    DeckReader deck;
+    try {
+        deck = DeckReader::fromFile(deckPath);
+    } catch (const InputFileFailure& failure) {
+        return {Status::FileError, failure.what()};
+    }
+    std::ofstream file(listingPath, std::ios::binary | std::ios::trunc);
+    if (!file) {
+        return {Status::FileError, "cannot create the listing " + listingPath};
+    }
+
+    AnalysisOutcome outcome = RunAnalysis(deck, file, progress);
+    file.close();
+    if (outcome.succeeded() && file.fail()) {
+        return {Status::InputFileFailure, "cannot write the listing " + listingPath};
+    }
+    return outcome;
+}
+
+} // namespace kav::fea

@@ -1,0 +1,121 @@
+#include "fea/engine/listing_printer.h"
+
+#include "fea/engine/input_file_failure.h"
+#include "model/numbers.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace kav::fea {
+
+namespace {
+
+void requireFinite(double value)
+{
+    // The platform raised an overflow error where a value went beyond the range of a double.
+    if (!std::isfinite(value)) {
+        throw InputFileFailure("a value to print is not a finite number");
+    }
+}
+
+void appendWhole(std::string& target, long long value)
+{
+    char digits[24];
+    auto result = std::to_chars(digits, digits + sizeof digits, value);
+    target.append(digits, result.ptr);
+}
+
+/// Largest magnitude whose whole values print as plain digits in the 15-digit shortest form.
+constexpr double plainWholeLimit = 1e15;
+
+void appendFreeFormat(std::string& target, double value)
+{
+    requireFinite(value);
+    target.push_back(value < 0 ? '-' : ' ');
+    double magnitude = std::fabs(value);
+    // Whole values (counts, node numbers, sizes) skip the general formatter: same text, cheaper.
+    if (magnitude < plainWholeLimit && magnitude == std::floor(magnitude)) {
+        appendWhole(target, static_cast<long long>(magnitude));
+    } else {
+        target.append(shortestDouble(magnitude));
+    }
+    target.push_back(' ');
+}
+
+} // namespace
+
+ListingPrinter::~ListingPrinter()
+{
+    try {
+        flush();
+    } catch (...) {
+        // A destructor must not throw; the stream keeps what it already has.
+    }
+}
+
+ListingPrinter& ListingPrinter::text(std::string_view item)
+{
+    m_line.append(item);
+    return *this;
+}
+
+ListingPrinter& ListingPrinter::number(double value)
+{
+    appendFreeFormat(m_line, value);
+    return *this;
+}
+
+ListingPrinter& ListingPrinter::plain(long long value)
+{
+    appendWhole(m_line, value);
+    return *this;
+}
+
+ListingPrinter& ListingPrinter::masked(double value, std::string_view mask)
+{
+    requireFinite(value);
+    m_line.append(formatMask(value, mask));
+    return *this;
+}
+
+ListingPrinter& ListingPrinter::zone()
+{
+    m_line.append(zoneWidth - m_line.size() % zoneWidth, ' ');
+    return *this;
+}
+
+void ListingPrinter::endLine()
+{
+    m_line.append("\r\n");
+    m_out.write(m_line.data(), static_cast<std::streamsize>(m_line.size()));
+    m_line.clear();
+}
+
+void ListingPrinter::line(std::string_view item)
+{
+    text(item);
+    endLine();
+}
+
+void ListingPrinter::emptyLines(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        endLine();
+    }
+}
+
+void ListingPrinter::flush()
+{
+    m_out.write(m_line.data(), static_cast<std::streamsize>(m_line.size()));
+    m_line.clear();
+    m_out.flush();
+}
+
+std::string ListingPrinter::freeFormat(double value)
+{
+    std::string text;
+    appendFreeFormat(text, value);
+    return text;
+}
+
+} // namespace kav::fea

@@ -1,0 +1,190 @@
+#include "workflow/design_road.h"
+
+#include "design/design_selection.h"
+#include "design/member_checks.h"
+#include "design/prepare_design.h"
+#include "design/steel_grade.h"
+#include "fea/deck_writer.h"
+#include "fea/engine/input_file_failure.h"
+#include "fea/member_forces.h"
+#include "model/table_columns.h"
+
+namespace kav {
+
+namespace {
+
+constexpr std::string_view noCandidateMessage = "no candidate section has been chosen";
+constexpr std::string_view groupingRefusedMessage =
+    "\"Group / Design\" needs a group number for every member (the \"Group\" column of the "
+    "member table)";
+constexpr std::string_view noDesignMessage = "there is no design to report";
+
+RunStepOutcome refusal(RunStepOutcome::Status status, std::string message) {
+    return {status, std::move(message)};
+}
+
+SelectionOutcome selectionIn(const Document& document) {
+    return {true, overStressedMembers(document.memberSectionTable)};
+}
+
+/// The kind whose check "Design" runs: the kind of the model, or a truss for a model without
+/// one, since the deck writer analyses that model as a truss.
+StructureKind checkedKind(const Document& document) {
+    return document.structureKind == StructureKind::None ? StructureKind::Truss
+                                                         : document.structureKind;
+}
+
+} // namespace
+
+RunStepOutcome prepareRun(Document& document, DesignState& state,
+                          const std::filesystem::path& deckPath) {
+    using Status = RunStepOutcome::Status;
+    const RunReadiness readiness = checkRunReadiness(document);
+    if (readiness == RunReadiness::NoCandidateSection) {
+        return refusal(Status::NoCandidateSection, std::string(noCandidateMessage));
+    }
+    if (readiness != RunReadiness::Ready) {
+        return refusal(Status::ModelIncomplete, std::string(runReadinessMessage(readiness)));
+    }
+    try {
+        if (!PrepareDesign(document, state)) {
+            return refusal(Status::NoCandidateSection, std::string(noCandidateMessage));
+        }
+    } catch (const DesignLimitError& error) {
+        return refusal(Status::DesignLimit,
+                       std::string("A design cannot hold this model: ") + error.what() + ".");
+    }
+    try {
+        WriteAnalysisDeck(document, deckPath);
+    } catch (const AnalysisDeckError& error) {
+        return refusal(Status::DeckRefused, error.what());
+    } catch (const AnalysisDeckFileError& error) {
+        return refusal(Status::DeckFileError, error.what());
+    }
+    return {};
+}
+
+fea::AnalysisOutcome analyseModel(const RunFilePaths& paths, fea::ProgressSink& progress) {
+    return fea::RunAnalysis(paths.deck.string(), paths.listing.string(), progress);
+}
+
+DesignStepOutcome designMembers(Document& document, DesignState& state,
+                                const std::filesystem::path& listingPath) {
+    using Status = DesignStepOutcome::Status;
+    if (!document.steelGrade.empty() && findSteelGrade(document.steelGrade) == nullptr) {
+        return {Status::UnknownGrade, "no steel grade is named \"" + document.steelGrade + "\""};
+    }
+    GridTable& forces = document.memberForceTable;
+    ApplyMemberForceLayout(forces);
+    try {
+        ReadMemberForces(forces, listingPath);
+    } catch (const ListingReadError& error) {
+        return {Status::ListingUnreadable, error.what()};
+    }
+    const std::int16_t yieldStress = designYieldStress(document);
+    switch (checkedKind(document)) {
+    case StructureKind::Floor:
+        CheckFloorMembers(forces, yieldStress, state);
+        break;
+    case StructureKind::Frame:
+        CheckFrameMembers(forces, yieldStress, state);
+        break;
+    case StructureKind::Truss:
+    case StructureKind::None:
+        CheckTrussMembers(forces, yieldStress, state);
+        break;
+    }
+    // Three rows per member: first node, midspan, second node.
+    return {Status::Checked, {}, forces.dataRows() / 3};
+}
+
+SelectionOutcome selectSections(Document& document, const DesignState& state) {
+    SelectPerMember(state.designMatrix, document.memberCount, document.memberSectionTable);
+    return selectionIn(document);
+}
+
+SelectionOutcome groupSections(Document& document, const DesignState& state) {
+    if (!GroupDesign(document, state.designMatrix)) {
+        return {};
+    }
+    return selectionIn(document);
+}
+
+std::vector<std::string> sectionsOfferedForRow(const Document& document, const DesignState& state,
+                                               int row) {
+    const GridTable& sections = document.memberSectionTable;
+    if (row < 1 || row >= sections.rows()) {
+        return {};
+    }
+    std::optional<int> member =
+        readMemberNumber(sections.textMatrix(row, columns::memberSection::member));
+    return member ? PassingCandidates(state.designMatrix, *member) : std::vector<std::string>{};
+}
+
+std::vector<std::string> overStressedMembers(const GridTable& memberSectionTable) {
+    std::vector<std::string> members;
+    if (memberSectionTable.cols() <= columns::memberSection::section) {
+        return members;
+    }
+    for (int row = 1; row < memberSectionTable.rows(); ++row) {
+        const std::string& section =
+            memberSectionTable.textMatrix(row, columns::memberSection::section);
+        if (section == overStressMark) {
+            members.push_back(memberSectionTable.textMatrix(row, columns::memberSection::member));
+        }
+    }
+    return members;
+}
+
+ReportOpening openReport(const Document& document, const DesignState& state,
+                         DesignReport& report) {
+    return OpenDesignReport(document.memberSectionTable, state.memberLengths, report);
+}
+
+DesignRoadOutcome runDesignRoad(Document& document, DesignState& state,
+                                const RunFilePaths& paths, fea::ProgressSink& progress,
+                                DesignReport& report) {
+    using Status = DesignRoadOutcome::Status;
+    DesignRoadOutcome outcome;
+    auto stop = [&outcome](Status status, std::string message) {
+        outcome.status = status;
+        outcome.message = std::move(message);
+        return outcome;
+    };
+
+    outcome.run = prepareRun(document, state, paths.deck);
+    if (!outcome.run.ready()) {
+        return stop(Status::RunRefused, outcome.run.message);
+    }
+    outcome.analysis = analyseModel(paths, progress);
+    if (!outcome.analysis.succeeded()) {
+        const bool inputFailure =
+            outcome.analysis.status == fea::AnalysisOutcome::Status::InputFileFailure;
+        return stop(Status::AnalysisFailed, inputFailure
+                                                ? std::string(fea::inputFileFailureMessage)
+                                                : outcome.analysis.reason);
+    }
+    outcome.design = designMembers(document, state, paths.listing);
+    if (!outcome.design.checked()) {
+        return stop(Status::DesignFailed, outcome.design.message);
+    }
+    SelectionOutcome choice = selectSections(document, state);
+    if (document.view.grouping) {
+        choice = groupSections(document, state);
+        if (!choice.made) {
+            return stop(Status::GroupingRefused, std::string(groupingRefusedMessage));
+        }
+    }
+    switch (openReport(document, state, report)) {
+    case ReportOpening::Refused:
+        outcome.overStressedMembers = std::move(choice.overStressedMembers);
+        return stop(Status::MembersNotPassing, std::string(membersNotPassingMessage));
+    case ReportOpening::NoDesign:
+        return stop(Status::NoDesign, std::string(noDesignMessage));
+    case ReportOpening::Opened:
+        break;
+    }
+    return outcome;
+}
+
+} // namespace kav

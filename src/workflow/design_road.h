@@ -1,0 +1,128 @@
+#pragma once
+// The road of a design, from "4. Run" to "5. Report", one step at a time.
+//
+// Each step is what one command of the main window or the analysis window does to the model,
+// and reports what it did in a form both the windows and the command line can show. The caller
+// owns the Document and the DesignState beside it and calls the steps in order (the analysis
+// window calls analyseModel, designMembers and selectSections as its timer and buttons fire);
+// runDesignRoad takes the whole road at once, as a user pressing every button in turn would.
+
+#include "design/design_state.h"
+#include "fea/engine/analysis_run.h"
+#include "fea/engine/progress_sink.h"
+#include "fea/run_checks.h"
+#include "model/document.h"
+#include "report/design_report.h"
+#include "workflow/run_files.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kav {
+
+/// What the Run step did before the analysis.
+struct RunStepOutcome {
+    enum class Status {
+        Ready,              ///< design prepared, deck written: the analysis may start
+        ModelIncomplete,    ///< a count or a node or member cell is missing
+        NoCandidateSection, ///< no section has been chosen
+        DesignLimit,        ///< more members or candidates than a design can hold
+        DeckRefused,        ///< the deck cannot carry a text or number of the model
+        DeckFileError,      ///< the deck file could not be written
+    };
+    Status status = Status::Ready;
+    /// For the user: one of the Run step's own messages, or why the step stopped; empty when
+    /// Ready. The window shows nothing for NoCandidateSection, the command line does.
+    std::string message;
+
+    bool ready() const { return status == Status::Ready; }
+};
+
+/// "4. Run" up to the analysis: the checks of the model in their order, PrepareDesign (the
+/// candidates ordered by weight, the member lengths, the DesignMatrix) and the deck.
+RunStepOutcome prepareRun(Document& document, DesignState& state,
+                          const std::filesystem::path& deckPath);
+
+/// The analysis window's run: the engine on the deck, the listing written, progress lines to
+/// the sink.
+fea::AnalysisOutcome analyseModel(const RunFilePaths& paths, fea::ProgressSink& progress);
+
+/// What "Design" did.
+struct DesignStepOutcome {
+    enum class Status {
+        Checked,           ///< forces read, every member checked against every candidate
+        ListingUnreadable, ///< the listing could not be opened: nothing changed
+        UnknownGrade,      ///< the document's steel grade names no grade: nothing checked
+    };
+    Status status = Status::Checked;
+    std::string message; ///< why, for the user; empty when Checked
+    int membersRead = 0; ///< members of the member force table
+
+    bool checked() const { return status == Status::Checked; }
+};
+
+/// "Design": the member force table laid out and read from the listing, then the check of the
+/// structure kind, which marks every failing member/candidate pair. A model without a kind is
+/// analysed as a truss, so it is checked as one.
+DesignStepOutcome designMembers(Document& document, DesignState& state,
+                                const std::filesystem::path& listingPath);
+
+/// What a choice of sections left in the member/section table.
+struct SelectionOutcome {
+    bool made = false; ///< false when "Group / Design" could not act: nothing changed
+    /// The member texts whose Section reads "O/S", in row order.
+    std::vector<std::string> overStressedMembers;
+
+    bool allPass() const { return made && overStressedMembers.empty(); }
+};
+
+/// "Back": every member's lightest passing candidate, or "O/S".
+SelectionOutcome selectSections(Document& document, const DesignState& state);
+
+/// "Group / Design": per member, or one section per group when "Grouping" is ticked.
+/// Acts only when a design has been made, the forces have been read and every member has a
+/// group.
+SelectionOutcome groupSections(Document& document, const DesignState& state);
+
+/// What the section chooser of the member/section table offers for a row: the candidates
+/// that pass the member named in the row's "Member" cell, lightest first.
+std::vector<std::string> sectionsOfferedForRow(const Document& document, const DesignState& state,
+                                               int row);
+
+/// The member texts of the rows whose Section reads "O/S", in row order.
+std::vector<std::string> overStressedMembers(const GridTable& memberSectionTable);
+
+/// "5. Report": both tables of the report, or the refusal.
+ReportOpening openReport(const Document& document, const DesignState& state,
+                         DesignReport& report);
+
+/// How far the whole road went.
+struct DesignRoadOutcome {
+    enum class Status {
+        Reported,          ///< the report is filled
+        RunRefused,        ///< see run
+        AnalysisFailed,    ///< see analysis
+        DesignFailed,      ///< see design
+        GroupingRefused,   ///< "Group / Design" could not act
+        MembersNotPassing, ///< some members read "O/S": see overStressedMembers
+        NoDesign,          ///< the member/section table holds no design to report
+    };
+    Status status = Status::Reported;
+    std::string message; ///< why the road stopped, for the user; empty when Reported
+    RunStepOutcome run;
+    fea::AnalysisOutcome analysis;
+    DesignStepOutcome design;
+    std::vector<std::string> overStressedMembers;
+
+    bool reported() const { return status == Status::Reported; }
+};
+
+/// The whole road: Run, the analysis, "Design", "Back", "Group / Design" when "Grouping" is
+/// ticked, and "5. Report". Stops at the first step that fails; the document and the state
+/// keep what the steps before it made.
+DesignRoadOutcome runDesignRoad(Document& document, DesignState& state,
+                                const RunFilePaths& paths, fea::ProgressSink& progress,
+                                DesignReport& report);
+
+} // namespace kav

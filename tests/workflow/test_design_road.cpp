@@ -1,0 +1,296 @@
+// The road of a design through the engine: Run, analysis, Design, Back, Group / Design, Report.
+
+#include "workflow/design_road.h"
+
+#include "design/section_catalog.h"
+#include "fea/deck_writer.h"
+#include "fea/engine/input_file_failure.h"
+#include "model/project_file.h"
+#include "support/files.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace kav {
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+using RoadStatus = DesignRoadOutcome::Status;
+
+Rows dataRows(const GridTable& table) {
+    Rows rows;
+    for (int row = 1; row < table.rows(); ++row) {
+        std::vector<std::string> cells;
+        for (int col = 0; col < table.cols(); ++col) {
+            cells.push_back(table.textMatrix(row, col));
+        }
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+Document openExample(const std::string& name) {
+    Document document;
+    OpenProject(document, testing::sourcePath("examples/" + name));
+    return document;
+}
+
+/// A simply supported beam of two 3 m members designed as a frame: 1000 kg at midspan gives
+/// 1500 kg m at the middle node. Of the candidates, H-150X75X14 (Sx 88.8) is the lightest,
+/// H-100X100X17.2 (Sx 77) never passes, H-150X100X21.1 (Sx 138) always does.
+Document smallFrame(const std::string& secondGroup = "1") {
+    const std::string secondMember = "2 2 3 - - " + (secondGroup.empty() ? "-" : secondGroup);
+    Document document;
+    ReadProjectFileText(
+        document,
+        testing::crlf({"KAV STEEL DESIGNER", "Kav Design Kit", "Beam", "J", "R", "E", "C", "",
+                       "[MODEL]", "Frame", "3", "2", "2", "", "[COOR]", "1 0.00 0.00",
+                       "2 3.00 0.00", "3 6.00 0.00", "", "[MEMBER]", "1 1 2 - - 1",
+                       secondMember.c_str(), "",
+                       "[SUPPORT]", "1 1 1 0", "3 0 1 0", "", "[NO POINT]", "1", "", "[POINT]",
+                       "2 0 -1000", "", "[SECTION]", "H-150X100X21.1(kg/m) 26.84 21.1 2.37 138",
+                       "H-100X100X17.2(kg/m) 21.9 17.2 2.47 77",
+                       "H-150X75X14(kg/m) 17.85 14 1.66 88.8", ""}));
+    return document;
+}
+
+/// The run files of one test in a scratch folder named by $KAV_DATA_DIR.
+class DesignRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::setenv("KAV_DATA_DIR", (m_folder / "runs").c_str(), 1);
+        m_paths = standardRunFilePaths();
+    }
+    void TearDown() override { ::unsetenv("KAV_DATA_DIR"); }
+
+    DesignRoadOutcome runRoad(Document& document) {
+        return runDesignRoad(document, m_state, m_paths, m_progress, m_report);
+    }
+
+    testing::ScratchFolder m_folder{"design-road"};
+    RunFilePaths m_paths;
+    DesignState m_state;
+    DesignReport m_report;
+    fea::ProgressLog m_progress;
+};
+
+const std::string angle = "L-50X50X3.06(kg/m)";
+
+TEST_F(DesignRoadTest, ThreeNodeExampleGoesFromRunToReport) {
+    EXPECT_EQ(m_paths.deck, m_folder / "runs" / "kav.dat");
+    EXPECT_EQ(m_paths.listing, m_folder / "runs" / "kav.out");
+    Document document = openExample("three-node-truss.SDS");
+    const DesignRoadOutcome outcome = runRoad(document);
+    ASSERT_TRUE(outcome.reported()) << outcome.message;
+
+    EXPECT_EQ(testing::readBytes(m_paths.deck), AnalysisDeckText(document));
+    EXPECT_NE(testing::readBytes(m_paths.listing).find("NORMAL EXIT"), std::string::npos);
+    EXPECT_FALSE(m_progress.lines().empty());
+    EXPECT_EQ(outcome.design.membersRead, 3);
+    EXPECT_EQ(document.memberSectionTable.textMatrix(3, 1), angle);
+    EXPECT_EQ(dataRows(m_report.designResultsTable),
+              (Rows{{"1", angle, "4.00"}, {"2", angle, "2.50"}, {"3", angle, "2.50"}}));
+    EXPECT_EQ(dataRows(m_report.summaryTable), (Rows{{"1", angle, "3.06", "9.00", "27.54"},
+                                                     {"", "", "", "", ""},
+                                                     {"", "", "", "Total", "27.54"}}));
+}
+
+TEST_F(DesignRoadTest, FrameStepsSizeTheBeamForItsMomentAndGrade) {
+    struct Case {
+        std::string grade;
+        std::string section;
+    };
+    // Sx needed = 1500 x 100 / (0.66 Fy): 96.7 at Fy 2350, 82.6 at 2750, 64.0 at 3550.
+    const Case cases[] = {{"SS400 / SM400", "H-150X100X21.1(kg/m)"},
+                          {"SS490", "H-150X75X14(kg/m)"},
+                          {"SM520", "H-150X75X14(kg/m)"}};
+    for (const Case& row : cases) {
+        Document document = smallFrame();
+        document.steelGrade = row.grade;
+        DesignState state;
+        ASSERT_TRUE(prepareRun(document, state, m_paths.deck).ready()) << row.grade;
+        EXPECT_EQ(document.chosenSectionTable.textMatrix(1, 0), "H-150X75X14(kg/m)");
+        ASSERT_TRUE(analyseModel(m_paths, m_progress).succeeded()) << row.grade;
+        ASSERT_TRUE(designMembers(document, state, m_paths.listing).checked()) << row.grade;
+        EXPECT_EQ(document.memberForceTable.textMatrix(3, 7), "1.5000E+03");
+
+        const SelectionOutcome choice = selectSections(document, state);
+        EXPECT_TRUE(choice.allPass()) << row.grade;
+        DesignReport report;
+        ASSERT_EQ(openReport(document, state, report), ReportOpening::Opened);
+        EXPECT_EQ(dataRows(report.designResultsTable),
+                  (Rows{{"1", row.section, "3.00"}, {"2", row.section, "3.00"}}))
+            << row.grade;
+        // The chooser of a row offers the member's passing candidates, lightest first.
+        std::vector<std::string> offered = sectionsOfferedForRow(document, state, 1);
+        ASSERT_FALSE(offered.empty()) << row.grade;
+        EXPECT_EQ(offered.front(), row.section) << row.grade;
+        EXPECT_EQ(offered.back(), "H-150X100X21.1(kg/m)") << row.grade;
+        EXPECT_TRUE(sectionsOfferedForRow(document, state, 0).empty()) << "the caption row";
+    }
+}
+
+TEST_F(DesignRoadTest, GroupingFollowsTheGroupRulesOfAFrame) {
+    const std::string lightestPassing = "H-150X100X21.1(kg/m)";
+    {
+        Document document = smallFrame();
+        document.view.grouping = true;
+        ASSERT_TRUE(runRoad(document).reported());
+        EXPECT_EQ(document.memberSectionTable.textMatrix(2, 1), lightestPassing);
+    }
+    {
+        // A frame gives sections to groups 1 and 2 only.
+        Document document = smallFrame("3");
+        document.view.grouping = true;
+        const DesignRoadOutcome outcome = runRoad(document);
+        EXPECT_EQ(outcome.status, RoadStatus::MembersNotPassing);
+        EXPECT_EQ(outcome.message, membersNotPassingMessage);
+        EXPECT_EQ(outcome.overStressedMembers, std::vector<std::string>{"2"});
+        EXPECT_EQ(document.memberSectionTable.textMatrix(1, 1), lightestPassing);
+        // Per member the same frame passes: "Grouping" alone decides.
+        document.view.grouping = false;
+        EXPECT_TRUE(groupSections(document, m_state).allPass());
+    }
+    {
+        Document document = smallFrame("");
+        document.view.grouping = true;
+        const DesignRoadOutcome outcome = runRoad(document);
+        EXPECT_EQ(outcome.status, RoadStatus::GroupingRefused);
+        EXPECT_NE(outcome.message.find("Group"), std::string::npos);
+        // "Back" has chosen per member before the refusal.
+        EXPECT_EQ(document.memberSectionTable.textMatrix(2, 1), "H-150X100X21.1(kg/m)");
+    }
+}
+
+TEST_F(DesignRoadTest, RunStepRefusesWithItsMessagesAndWritesNoDeck) {
+    using Status = RunStepOutcome::Status;
+    struct Case {
+        std::function<void(Document&)> change;
+        Status status;
+        std::string message;
+    };
+    const std::string missingFolder = (m_folder / "missing" / "kav.dat").string();
+    const Case cases[] = {
+        {[](Document& d) { d.supportCount = "0"; }, Status::ModelIncomplete,
+         "Input Data Not Complete!"},
+        {[](Document& d) { d.nodeTable.setTextMatrix(2, 3, ""); }, Status::ModelIncomplete,
+         "Node Coordinate Data Not Complete!"},
+        {[](Document& d) { d.memberTable.setTextMatrix(3, 3, ""); }, Status::ModelIncomplete,
+         "Member Indicated Data Not Complete!"},
+        {[](Document& d) { d.chosenSectionTable.setRows(1); }, Status::NoCandidateSection,
+         "no candidate section has been chosen"},
+        {[](Document& d) { d.chosenSectionTable.setTextMatrix(1, 0, ""); },
+         Status::NoCandidateSection, "no candidate section has been chosen"},
+        {[](Document& d) { d.memberTable.setTextMatrix(3, 1, "20000"); }, Status::DesignLimit,
+         "A design cannot hold this model: Member number 20000 is outside 0 to 10000."},
+        {[](Document& d) { d.nodeTable.setTextMatrix(2, 2, "12345.67890"); },
+         Status::DeckRefused,
+         "The node table, row 2, column \"X (m.)\" holds \"12345.67890\", more than the 10 "
+         "characters of its field in the analysis deck."},
+    };
+    for (const Case& row : cases) {
+        Document document = openExample("three-node-truss.SDS");
+        row.change(document);
+        const RunStepOutcome outcome = prepareRun(document, m_state, m_paths.deck);
+        EXPECT_EQ(outcome.status, row.status) << row.message;
+        EXPECT_EQ(outcome.message, row.message);
+        EXPECT_FALSE(std::filesystem::exists(m_paths.deck)) << row.message;
+    }
+    Document document = openExample("three-node-truss.SDS");
+    const RunStepOutcome outcome = prepareRun(document, m_state, missingFolder);
+    EXPECT_EQ(outcome.status, Status::DeckFileError);
+    EXPECT_NE(outcome.message.find(missingFolder), std::string::npos) << outcome.message;
+}
+
+TEST_F(DesignRoadTest, FailedAnalysisStopsTheRoadBeforeAnyChoice) {
+    Document document = openExample("three-node-truss.SDS");
+    document.nodeTable.setTextMatrix(3, 2, "0.00"); // node 3 on node 1: member 2 has no length
+    document.nodeTable.setTextMatrix(3, 3, "0.00");
+    const DesignRoadOutcome outcome = runRoad(document);
+    EXPECT_EQ(outcome.status, RoadStatus::AnalysisFailed);
+    EXPECT_EQ(outcome.analysis.status, fea::AnalysisOutcome::Status::InputFileFailure);
+    EXPECT_EQ(outcome.message, fea::inputFileFailureMessage);
+    EXPECT_EQ(document.memberSectionTable.textMatrix(1, 1), "");
+}
+
+TEST_F(DesignRoadTest, OverStressedMembersRefuseTheReport) {
+    Document document = openExample("three-node-truss.SDS");
+    document.pointLoadTable.setTextMatrix(1, 3, "-30000");
+    const DesignRoadOutcome outcome = runRoad(document);
+    EXPECT_EQ(outcome.status, RoadStatus::MembersNotPassing);
+    EXPECT_EQ(outcome.overStressedMembers, (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(m_report.designResultsTable.rows(), 2);
+    EXPECT_EQ(m_report.designResultsTable.textMatrix(1, 1), "");
+}
+
+TEST_F(DesignRoadTest, DesignStepReportsWhatKeepsItFromChecking) {
+    Document document = openExample("three-node-truss.SDS");
+    ASSERT_TRUE(prepareRun(document, m_state, m_paths.deck).ready());
+    EXPECT_EQ(designMembers(document, m_state, m_folder / "none.out").status,
+              DesignStepOutcome::Status::ListingUnreadable);
+    ASSERT_TRUE(analyseModel(m_paths, m_progress).succeeded());
+    document.steelGrade = "SS41";
+    const DesignStepOutcome unknown = designMembers(document, m_state, m_paths.listing);
+    EXPECT_EQ(unknown.status, DesignStepOutcome::Status::UnknownGrade);
+    EXPECT_EQ(unknown.message, "no steel grade is named \"SS41\"");
+}
+
+TEST_F(DesignRoadTest, ModelWithoutKindIsCheckedAsTheTrussItWasAnalysedAs) {
+    Document document = openExample("three-node-truss.SDS");
+    document.structureKind = StructureKind::None;
+    document.pointLoadTable.setTextMatrix(1, 3, "-30000");
+    // Unchecked, every member would pass the one candidate.
+    EXPECT_EQ(runRoad(document).status, RoadStatus::MembersNotPassing);
+}
+
+TEST_F(DesignRoadTest, LatticeExampleOffersCatalogueRowsAndDesignsEveryMember) {
+    Document document = openExample("lattice-truss.SDS");
+    // The file is exactly what saving its model writes: CR LF, every section in its place.
+    EXPECT_EQ(ProjectFileText(document),
+              testing::readBytes(testing::sourcePath("examples/lattice-truss.SDS")));
+    // Its loads are the roof's: (dead 30 + live 50) x bay 5 over 1 + 12 + 1 m, on the top chord.
+    EXPECT_EQ(document.lattice.includingColumn, CheckState::Ticked);
+    double roofLoad = 0.0;
+    for (int row = 1; row < document.pointLoadTable.rows(); ++row) {
+        roofLoad += std::stod(document.pointLoadTable.textMatrix(row, 3));
+    }
+    EXPECT_EQ(roofLoad, -(30.0 + 50.0) * 5.0 * (1.0 + 12.0 + 1.0));
+    const GridTable& chosen = document.chosenSectionTable;
+    ASSERT_GT(chosen.dataRows(), 5);
+    std::set<char> kinds;
+    for (int row = 1; row < chosen.rows(); ++row) {
+        const std::string name = chosen.textMatrix(row, 0);
+        kinds.insert(name.front());
+        const SeriesDescription& series =
+            describeSeries(name.front() == 'H' ? SectionSeries::HSection : SectionSeries::Angles);
+        const std::optional<int> number = sectionCatalog().findByName(series.series, name);
+        ASSERT_TRUE(number) << name;
+        const CandidateRow expected = sectionCatalog().record(series.series, *number)
+                                          .candidateRow();
+        for (int col = 0; col < CandidateRow::columnCount; ++col) {
+            EXPECT_EQ(chosen.textMatrix(row, col), expected.texts[col]) << name;
+        }
+    }
+    EXPECT_EQ(kinds, (std::set<char>{'H', 'L'}));
+
+    document.view.grouping = true;
+    ASSERT_TRUE(runRoad(document).reported());
+    // Grouped: one section per group, an H-section on the columns (group 5).
+    std::vector<std::set<std::string>> sectionsOfGroup(6);
+    for (int row = 1; row < document.memberTable.rows(); ++row) {
+        const int group = std::stoi(document.memberTable.textMatrix(row, 6));
+        sectionsOfGroup.at(group).insert(document.memberSectionTable.textMatrix(row, 1));
+    }
+    for (int group = 1; group <= 5; ++group) {
+        ASSERT_EQ(sectionsOfGroup[group].size(), 1u) << group;
+        EXPECT_EQ(sectionsOfGroup[group].begin()->front(), group == 5 ? 'H' : 'L') << group;
+    }
+}
+
+} // namespace
+} // namespace kav

@@ -1,0 +1,60 @@
+#include "workflow/main_workflow.h"
+
+#include "input/geometry.h"
+#include "model/table_layouts.h"
+
+#include <gtest/gtest.h>
+
+namespace kav {
+namespace {
+
+TEST(MainWorkflow, NewProjectKeepsKindAndFloorLoads) {
+    Document document;
+    LoadSampleFloor(document);
+    document.floorLoadCount = "1";
+    document.floorLoadTable.setTextMatrix(1, 1, "5");
+    document.view.nodes = true;
+    document.description.title = "Old";
+    document.chosenSectionTable.setRows(3);
+    NewProject(document);
+    EXPECT_EQ(document.structureKind, StructureKind::Floor);
+    EXPECT_EQ(document.floorLoadTable.textMatrix(1, 1), "5");
+    EXPECT_EQ(document.nodeCount, "");
+    EXPECT_EQ(document.nodeTable.textMatrix(1, 1), "");
+    EXPECT_EQ(document.nodeTable.dataRows(), 12) << "row counts stay until the next count rule";
+    EXPECT_FALSE(document.view.nodes);
+    EXPECT_EQ(document.description.project, "KAV Design Kit");
+    EXPECT_EQ(document.description.title, "Unknown Title");
+    EXPECT_EQ(document.chosenSectionTable.rows(), 1);
+}
+
+TEST(MainWorkflow, LoadingGoesByKindAndNodeTable) {
+    Document document;
+    document.structureKind = StructureKind::Truss;
+    EXPECT_EQ(loadingTarget(document), LoadingTarget::ForceWindow);
+    document.structureKind = StructureKind::Floor;
+    EXPECT_EQ(loadingTarget(document), LoadingTarget::MainWindow) << "incomplete node table";
+    LoadSampleFloor(document);
+    EXPECT_EQ(loadingTarget(document), LoadingTarget::FloorLoadingWindow);
+}
+
+TEST(MainWorkflow, AMemberIsHighlightedOnlyWithASectionAndCompleteTables) {
+    Document document;
+    LoadSampleFloor(document);
+    AcceptGeometry(document);
+    EXPECT_EQ(memberToHighlight(document, 3), std::nullopt) << "no section yet";
+    document.memberSectionTable.setTextMatrix(3, 1, "H-100X100X17.2(kg/m)");
+    EXPECT_EQ(memberToHighlight(document, 3), 3);
+    document.supportTable.setTextMatrix(2, 4, "");
+    EXPECT_EQ(memberToHighlight(document, 3), std::nullopt) << "an incomplete support table";
+    document.supportTable.setTextMatrix(2, 4, "0");
+    document.nodeCount = "0";
+    EXPECT_EQ(memberToHighlight(document, 3), std::nullopt) << "a count not above 0";
+    document.nodeCount = "12";
+    document.memberSectionTable.setTextMatrix(3, 0, "99999");
+    EXPECT_EQ(memberToHighlight(document, 3), std::nullopt) << "beyond 16 bits";
+    EXPECT_EQ(memberToHighlight(document, 0), std::nullopt) << "the caption row";
+}
+
+} // namespace
+} // namespace kav
