@@ -227,10 +227,7 @@ void FrmNode::setLocked(bool locked) {
 void FrmNode::showEvent(QShowEvent* event) {
     centreOnScreen(this);
     Document& document = m_application.document();
-    ApplyGeometryCountLayouts(document);
-    if (document.structureKind == StructureKind::None) {
-        document.structureKind = StructureKind::Truss;
-    }
+    prepareGeometryWindow(document);
     refreshFromDocument();
     QWidget::showEvent(event);
 }

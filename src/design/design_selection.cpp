@@ -3,6 +3,7 @@
 #include "model/numbers.h"
 #include "model/table_columns.h"
 #include "model/table_operations.h"
+#include "model/typed_readers.h"
 
 #include <algorithm>
 #include <map>
@@ -42,9 +43,9 @@ int rowsToSelect(std::string_view memberCount, const GridTable& memberSectionTab
 std::map<int, int> groupOfMembers(const GridTable& memberTable) {
     std::map<int, int> groups;
     for (int row = 1; row < memberTable.rows(); ++row) {
-        std::optional<int> member = readMemberNumber(memberTable.textMatrix(row, 1));
+        std::optional<int> member = readWholeNumber(memberTable.textMatrix(row, 1));
         if (member) {
-            groups[*member] = readMemberNumber(memberTable.textMatrix(row, columns::member::group))
+            groups[*member] = readWholeNumber(memberTable.textMatrix(row, columns::member::group))
                                   .value_or(0);
         }
     }
@@ -90,7 +91,7 @@ void SelectPerMember(const DesignMatrix& designMatrix, std::string_view memberCo
                      GridTable& memberSectionTable) {
     const int rows = rowsToSelect(memberCount, memberSectionTable);
     for (int row = 1; row <= rows; ++row) {
-        std::optional<int> member = readMemberNumber(memberSectionTable.textMatrix(row, 0));
+        std::optional<int> member = readWholeNumber(memberSectionTable.textMatrix(row, 0));
         std::optional<std::string> section =
             member ? firstUnmarkedCell(designMatrix, *member) : std::nullopt;
         memberSectionTable.setTextMatrix(row, columns::memberSection::section,
@@ -131,7 +132,7 @@ bool GroupDesign(Document& document, const DesignMatrix& designMatrix) {
     const int rows = std::min(document.memberTable.dataRows(), sections.dataRows());
     for (int row = 1; row <= rows; ++row) {
         std::optional<int> member =
-            readMemberNumber(document.memberTable.textMatrix(row, columns::member::element));
+            readWholeNumber(document.memberTable.textMatrix(row, columns::member::element));
         auto group = member ? groupOf.find(*member) : groupOf.end();
         sections.setTextMatrix(row, columns::memberSection::section, group != groupOf.end()
                                                        ? sectionOfGroup.at(group->second)

@@ -29,12 +29,4 @@ void DesignState::clear() {
     designMatrix.reset({});
 }
 
-std::optional<int> readMemberNumber(std::string_view text) {
-    try {
-        return wholeValue(text);
-    } catch (const NumberOverflow&) {
-        return std::nullopt;
-    }
-}
-
 } // namespace kav

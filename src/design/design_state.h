@@ -42,8 +42,4 @@ struct DesignState {
     void clear();
 };
 
-/// The member number a cell holds: its whole number (halves to even), or nothing when that
-/// is beyond the 16-bit numbers of the model.
-std::optional<int> readMemberNumber(std::string_view text);
-
 } // namespace kav

@@ -4,6 +4,7 @@
 #include "design/steel_grade.h"
 #include "model/numbers.h"
 #include "model/table_columns.h"
+#include "model/typed_readers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +25,7 @@ bool usable(float property) {
 }
 
 int memberOfRow(const GridTable& forces, int row) {
-    return readMemberNumber(forces.textMatrix(row, columns::memberForce::member)).value_or(-1);
+    return readWholeNumber(forces.textMatrix(row, columns::memberForce::member)).value_or(-1);
 }
 
 /// Marks every candidate whose ratio for the member is below 1.
@@ -132,17 +133,17 @@ std::int16_t designYieldStress(const Document& document) {
 }
 
 void CheckMembers(const Document& document, DesignState& state) {
-    switch (document.structureKind) {
-    case StructureKind::Truss:
-        CheckTrussMembers(document.memberForceTable, designYieldStress(document), state);
-        break;
+    const std::int16_t yieldStress = designYieldStress(document);
+    switch (analysedKind(document.structureKind)) {
     case StructureKind::Floor:
-        CheckFloorMembers(document.memberForceTable, designYieldStress(document), state);
+        CheckFloorMembers(document.memberForceTable, yieldStress, state);
         break;
     case StructureKind::Frame:
-        CheckFrameMembers(document.memberForceTable, designYieldStress(document), state);
+        CheckFrameMembers(document.memberForceTable, yieldStress, state);
         break;
+    case StructureKind::Truss:
     case StructureKind::None:
+        CheckTrussMembers(document.memberForceTable, yieldStress, state);
         break;
     }
 }

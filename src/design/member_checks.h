@@ -28,8 +28,8 @@ void CheckFrameMembers(const GridTable& memberForceTable, std::int16_t yieldStre
 /// std::invalid_argument for a caption that names no grade.
 std::int16_t designYieldStress(const Document& document);
 
-/// The check of the document's structure kind on its member force table, with Fy of its grade.
-/// A document without a kind has nothing to check.
+/// "Design": the check of the kind the model is analysed as on its member force table, with Fy
+/// of its grade. A model without a kind is analysed as a truss, so it is checked as one.
 void CheckMembers(const Document& document, DesignState& state);
 
 } // namespace kav

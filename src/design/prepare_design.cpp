@@ -3,33 +3,13 @@
 #include "design/section_record.h"
 #include "model/numbers.h"
 #include "model/table_columns.h"
+#include "model/typed_readers.h"
 
 #include <cmath>
-#include <unordered_map>
 
 namespace kav {
 
 namespace {
-
-/// The first row of each number in column 1 of a table, so that lengths of a thousand
-/// members need not scan the tables a thousand times.
-class FirstRowIndex {
-public:
-    FirstRowIndex(const GridTable& table, int column) {
-        for (int row = 1; row < table.rows(); ++row) {
-            if (std::optional<int> number = readMemberNumber(table.textMatrix(row, column))) {
-                m_rows.try_emplace(*number, row);
-            }
-        }
-    }
-    std::optional<int> find(int number) const {
-        auto found = m_rows.find(number);
-        return found == m_rows.end() ? std::nullopt : std::optional<int>(found->second);
-    }
-
-private:
-    std::unordered_map<int, int> m_rows;
-};
 
 /// Member lengths from the node and member tables, read by the first row of each number.
 class LengthReader {
@@ -53,7 +33,7 @@ public:
 private:
     // A node number beyond 16 bits names no node: it reads as node 0.
     int nodeNumber(int memberRow, int column) const {
-        return readMemberNumber(m_memberTable.textMatrix(memberRow, column)).value_or(0);
+        return readWholeNumber(m_memberTable.textMatrix(memberRow, column)).value_or(0);
     }
     float coordinate(int node, int column) const {
         std::optional<int> row = m_nodeRows.find(node);
@@ -73,7 +53,7 @@ std::vector<int> designedMembers(const GridTable& memberTable) {
     members.reserve(static_cast<std::size_t>(memberTable.dataRows()));
     for (int row = 1; row < memberTable.rows(); ++row) {
         const std::string& text = memberTable.textMatrix(row, columns::member::element);
-        std::optional<int> member = readMemberNumber(text);
+        std::optional<int> member = readWholeNumber(text);
         if (!member || !DesignMatrix::holdsMember(*member)) {
             throw DesignLimitError("Member number " + text + " is outside 0 to 10000");
         }

@@ -3,6 +3,7 @@
 #include "model/file_replacement.h"
 #include "model/numbers.h"
 #include "model/table_layouts.h"
+#include "model/typed_readers.h"
 
 #include <cmath>
 #include <cstdint>
@@ -186,7 +187,7 @@ private:
 class DeckWriter {
 public:
     explicit DeckWriter(const Document& document)
-        : m_document(document), m_floor(document.structureKind == StructureKind::Floor),
+        : m_document(document), m_floor(analysedKind(document.structureKind) == StructureKind::Floor),
           m_nodes{document.nodeTable, layouts::node, "node table"},
           m_members{document.memberTable, layouts::member, "member table"},
           m_supports{document.supportTable, layouts::support, "support table"},

@@ -16,21 +16,6 @@ double radians(double degrees) {
 
 } // namespace
 
-bool cellIsBlank(const GridTable& table, int row, int col) {
-    return table.textMatrix(row, col).find_first_not_of(' ') == std::string::npos;
-}
-
-std::optional<int> numberInCell(const GridTable& table, int row, int col) {
-    if (cellIsBlank(table, row, col)) {
-        return std::nullopt;
-    }
-    double value = std::nearbyint(textValue(table.textMatrix(row, col)));
-    if (!(value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())) {
-        return std::nullopt;
-    }
-    return static_cast<int>(value);
-}
-
 ViewPoint project(ViewPoint point, const ProjectionAngles& angles) {
     double a = radians(angles.a);
     double b = radians(angles.b);
@@ -44,9 +29,10 @@ NodePositions::NodePositions(const GridTable& nodeTable, const ProjectionAngles&
     if (nodeTable.cols() < 4) {
         return;
     }
+    const FirstRowIndex rowOfNode(nodeTable, 1);
     for (int row = 1; row < nodeTable.rows(); ++row) {
         std::optional<int> node = numberInCell(nodeTable, row, 1);
-        if (!node || m_indexByNode.contains(*node)) {
+        if (!node || rowOfNode.find(*node) != row) {
             continue;
         }
         // Coordinates are single-precision values, as NodeX and NodeY give them. A coordinate

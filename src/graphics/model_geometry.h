@@ -3,19 +3,13 @@
 
 #include "graphics/drawing.h"
 #include "model/grid_table.h"
+#include "model/typed_readers.h"
 
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
 namespace kav {
-
-/// True when a cell is empty or holds only blanks.
-bool cellIsBlank(const GridTable& table, int row, int col);
-
-/// The number a cell names: its value rounded to the nearest whole number, halves to even;
-/// none for an empty or blank cell and for a value outside the range of int.
-std::optional<int> numberInCell(const GridTable& table, int row, int col);
 
 /// The angles, in degrees, of the oblique view: a turns the plan, b tilts it away from the
 /// viewer and g shears it sideways. All zero give the plain elevation.

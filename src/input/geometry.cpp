@@ -3,6 +3,7 @@
 #include "model/numbers.h"
 #include "model/table_layouts.h"
 #include "model/table_operations.h"
+#include "model/typed_readers.h"
 
 #include <array>
 #include <string>
@@ -73,6 +74,11 @@ bool AcceptGeometry(Document& document) {
     }
     CopyElementColumn(document.memberTable, document.memberSectionTable);
     return true;
+}
+
+void prepareGeometryWindow(Document& document) {
+    ApplyGeometryCountLayouts(document);
+    document.structureKind = analysedKind(document.structureKind);
 }
 
 } // namespace kav

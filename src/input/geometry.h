@@ -9,6 +9,10 @@ namespace kav {
 /// (what leaving a count field, and showing the window, do).
 void ApplyGeometryCountLayouts(Document& document);
 
+/// What showing the geometry window does to the model: the count rule on its three tables,
+/// and a model without a kind takes the kind it is analysed as, "Truss Design".
+void prepareGeometryWindow(Document& document);
+
 /// What "1. Geometry" does to the counts before the window shows them: a count that is not a
 /// number (its value 0, its text not "0") is emptied.
 void ClearGeometryCountsIfNotNumbers(Document& document);

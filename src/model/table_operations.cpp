@@ -1,6 +1,7 @@
 #include "model/table_operations.h"
 
 #include "model/numbers.h"
+#include "model/typed_readers.h"
 
 #include <cmath>
 
@@ -19,15 +20,10 @@ void fillColumnWith(GridTable& table, int column, std::span<const Number> values
     }
 }
 
-/// Column 2 or 3 of the first row whose "Node" rounds to the node number.
+/// Column 2 or 3 of the first row whose "Node" is the node number.
 float nodeCoordinate(const GridTable& nodeTable, int node, int column) {
-    for (int row = 1; row < nodeTable.rows(); ++row) {
-        // Compared as a rounded real so that a number beyond 16 bits simply does not match.
-        if (std::nearbyint(textValue(nodeTable.textMatrix(row, 1))) == node) {
-            return singleValue(nodeTable.textMatrix(row, column));
-        }
-    }
-    return 0.0f;
+    std::optional<int> row = firstRowOf(nodeTable, 1, node);
+    return row ? singleValue(nodeTable.textMatrix(*row, column)) : 0.0f;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "design/section_record.h"
 #include "model/numbers.h"
 #include "model/table_layouts.h"
+#include "model/typed_readers.h"
 #include "report/report_layouts.h"
 
 #include <vector>
@@ -91,7 +92,7 @@ ReportOpening OpenDesignReport(const GridTable& memberSectionTable,
     int target = 1;
     for (int row : memberRows) {
         const std::string& member = memberSectionTable.textMatrix(row, 0);
-        const float length = memberLengths.length(readMemberNumber(member).value_or(-1));
+        const float length = memberLengths.length(readWholeNumber(member).value_or(-1));
         results.setTextMatrix(target, MemberColumn, member);
         results.setTextMatrix(target, SectionColumn, memberSectionTable.textMatrix(row, 1));
         results.setTextMatrix(target, LengthColumn, formatSingleMask(length, amountMask));

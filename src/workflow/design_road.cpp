@@ -8,6 +8,7 @@
 #include "fea/engine/input_file_failure.h"
 #include "fea/member_forces.h"
 #include "model/table_columns.h"
+#include "model/typed_readers.h"
 
 namespace kav {
 
@@ -25,13 +26,6 @@ RunStepOutcome refusal(RunStepOutcome::Status status, std::string message) {
 
 SelectionOutcome selectionIn(const Document& document) {
     return {true, overStressedMembers(document.memberSectionTable)};
-}
-
-/// The kind whose check "Design" runs: the kind of the model, or a truss for a model without
-/// one, since the deck writer analyses that model as a truss.
-StructureKind checkedKind(const Document& document) {
-    return document.structureKind == StructureKind::None ? StructureKind::Truss
-                                                         : document.structureKind;
 }
 
 } // namespace
@@ -65,7 +59,7 @@ RunStepOutcome prepareRun(Document& document, DesignState& state,
 }
 
 fea::AnalysisOutcome analyseModel(const RunFilePaths& paths, fea::ProgressSink& progress) {
-    return fea::RunAnalysis(paths.deck.string(), paths.listing.string(), progress);
+    return fea::RunAnalysis(paths.deck, paths.listing, progress);
 }
 
 DesignStepOutcome designMembers(Document& document, DesignState& state,
@@ -81,19 +75,7 @@ DesignStepOutcome designMembers(Document& document, DesignState& state,
     } catch (const ListingReadError& error) {
         return {Status::ListingUnreadable, error.what()};
     }
-    const std::int16_t yieldStress = designYieldStress(document);
-    switch (checkedKind(document)) {
-    case StructureKind::Floor:
-        CheckFloorMembers(forces, yieldStress, state);
-        break;
-    case StructureKind::Frame:
-        CheckFrameMembers(forces, yieldStress, state);
-        break;
-    case StructureKind::Truss:
-    case StructureKind::None:
-        CheckTrussMembers(forces, yieldStress, state);
-        break;
-    }
+    CheckMembers(document, state);
     // Three rows per member: first node, midspan, second node.
     return {Status::Checked, {}, forces.dataRows() / 3};
 }
@@ -117,7 +99,7 @@ std::vector<std::string> sectionsOfferedForRow(const Document& document, const D
         return {};
     }
     std::optional<int> member =
-        readMemberNumber(sections.textMatrix(row, columns::memberSection::member));
+        readWholeNumber(sections.textMatrix(row, columns::memberSection::member));
     return member ? PassingCandidates(state.designMatrix, *member) : std::vector<std::string>{};
 }
 

@@ -170,5 +170,12 @@ TEST_F(BendingCheckTest, CheckMembersUsesTheKindAndTheGradeOfTheDocument) {
     EXPECT_THROW(CheckMembers(document, state), std::invalid_argument);
 }
 
+TEST_F(BendingCheckTest, AModelWithoutAKindIsCheckedAsTheTrussItIsAnalysedAs) {
+    Document document;
+    document.memberForceTable = memberForceTable({{"1", "1.0E+06", {}, {}}});
+    CheckMembers(document, state);
+    EXPECT_EQ(verdicts(state, 1), "XXXX") << "1000 t of compression fails every section";
+}
+
 } // namespace
 } // namespace kav

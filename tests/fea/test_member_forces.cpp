@@ -164,8 +164,8 @@ TEST(MemberForceReader, MissingListingIsReportedAndChangesNothing) {
 void analyse(Document& document, const testing::ScratchFolder& folder) {
     WriteAnalysisDeck(document, folder / "kav.dat");
     fea::SilentProgress progress;
-    fea::AnalysisOutcome outcome = fea::RunAnalysis((folder / "kav.dat").string(),
-                                                    (folder / "kav.out").string(), progress);
+    fea::AnalysisOutcome outcome = fea::RunAnalysis(folder / "kav.dat", folder / "kav.out",
+                                                    progress);
     ASSERT_TRUE(outcome.succeeded()) << outcome.reason;
     ReadMemberForces(document.memberForceTable, folder / "kav.out");
 }

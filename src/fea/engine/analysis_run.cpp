@@ -89,7 +89,8 @@ AnalysisOutcome RunAnalysis(DeckReader& deck, std::ostream& listingStream,
     return {};
 }
 
-AnalysisOutcome RunAnalysis(const std::string& deckPath, const std::string& listingPath,
+AnalysisOutcome RunAnalysis(const std::filesystem::path& deckPath,
+                            const std::filesystem::path& listingPath,
                             ProgressSink& progress)
 {
     using Status = AnalysisOutcome::Status;
@@ -102,13 +103,13 @@ AnalysisOutcome RunAnalysis(const std::string& deckPath, const std::string& list
     }
     std::ofstream file(listingPath, std::ios::binary | std::ios::trunc);
     if (!file) {
-        return {Status::FileError, "cannot create the listing " + listingPath};
+        return {Status::FileError, "cannot create the listing " + listingPath.string()};
     }
 
     AnalysisOutcome outcome = RunAnalysis(deck, file, progress);
     file.close();
     if (outcome.succeeded() && file.fail()) {
-        return {Status::InputFileFailure, "cannot write the listing " + listingPath};
+        return {Status::InputFileFailure, "cannot write the listing " + listingPath.string()};
     }
     return outcome;
 }

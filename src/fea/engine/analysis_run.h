@@ -6,6 +6,7 @@
 #include "fea/engine/deck_reader.h"
 #include "fea/engine/progress_sink.h"
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 
@@ -25,8 +26,8 @@ struct AnalysisOutcome {
 
 /// Runs the engine on the deck at deckPath, writing the listing to listingPath (created anew)
 /// and the progress lines to progress.
-AnalysisOutcome RunAnalysis(const std::string& deckPath, const std::string& listingPath,
-                            ProgressSink& progress);
+AnalysisOutcome RunAnalysis(const std::filesystem::path& deckPath,
+                            const std::filesystem::path& listingPath, ProgressSink& progress);
 
 /// The same run on a deck already read, printing the listing to a stream the caller owns
 /// (a FileError is then never returned).

@@ -8,16 +8,16 @@
 
 namespace kav::fea {
 
-DeckReader DeckReader::fromFile(const std::string& path)
+DeckReader DeckReader::fromFile(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        throw InputFileFailure("cannot open the deck " + path);
+        throw InputFileFailure("cannot open the deck " + path.string());
     }
     std::ostringstream contents;
     contents << file.rdbuf();
     if (file.bad()) {
-        throw InputFileFailure("cannot read the deck " + path);
+        throw InputFileFailure("cannot read the deck " + path.string());
     }
     return fromText(contents.str());
 }

@@ -4,6 +4,7 @@
 // (rewind) starts over from its first line.
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,7 @@ namespace kav::fea {
 class DeckReader {
 public:
     /// Reads the file; throws InputFileFailure when it cannot be read.
-    static DeckReader fromFile(const std::string& path);
+    static DeckReader fromFile(const std::filesystem::path& path);
     /// A deck given as text (lines ended by CR LF or LF).
     static DeckReader fromText(std::string_view text);
 
