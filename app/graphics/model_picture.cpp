@@ -7,40 +7,32 @@
 
 namespace kav::app {
 
-ModelPicture::ModelPicture(const Document& document, QWidget* parent)
+ModelPicture::ModelPicture(const Document& document, DocumentSignals& notices, QWidget* parent)
     : QWidget(parent), m_document(document) {
     setObjectName(QStringLiteral("Picture1"));
     setAutoFillBackground(false);
+    connect(&notices, &DocumentSignals::changed, this, [this](DocumentPart part) {
+        if (part == DocumentPart::Picture) {
+            drawRequest();
+        }
+    });
 }
 
-void ModelPicture::clearDrawing() {
-    display(Drawing{}, false);
-}
-
-void ModelPicture::drawModel() {
-    display(DrawModel(m_document), false);
-}
-
-void ModelPicture::highlightMember(int member) {
-    // The "3D" view keeps its projection while the user walks through the members.
-    if (m_threeDimensional) {
-        display(DrawModel3D(m_document, member), true);
-    } else {
-        display(DrawModelHighlight(m_document, member), false);
+void ModelPicture::drawRequest() {
+    const PictureRequest& request = m_document.picture;
+    const int member = request.highlightedMember;
+    switch (request.view) {
+    case PictureRequest::View::Cleared:
+        m_drawing = Drawing{};
+        break;
+    case PictureRequest::View::Plain:
+        m_drawing = member > 0 ? DrawModelHighlight(m_document, member) : DrawModel(m_document);
+        break;
+    case PictureRequest::View::Oblique:
+        // The "3D" view keeps its projection while the user walks through the members.
+        m_drawing = member > 0 ? DrawModel3D(m_document, member) : DrawModel3D(m_document);
+        break;
     }
-}
-
-void ModelPicture::drawFloor3D() {
-    display(DrawModel3D(m_document), true);
-}
-
-void ModelPicture::drawFloorPlan() {
-    display(DrawModel(m_document), false);
-}
-
-void ModelPicture::display(Drawing drawing, bool threeDimensional) {
-    m_drawing = std::move(drawing);
-    m_threeDimensional = threeDimensional;
     update();
 }
 

@@ -82,7 +82,11 @@ void CellEditor::place() {
     if (m_editor->text() != text) {
         m_editor->setText(text);
     }
-    cellNavigationFlag() = true;
+    navigation() = true;
+}
+
+bool& CellEditor::navigation() {
+    return m_view->gridModel()->document().cellNavigation;
 }
 
 void CellEditor::copyTextIntoCell(const QString& text) {
@@ -102,14 +106,15 @@ bool CellEditor::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress: {
         EditorKey key = editorKey(static_cast<QKeyEvent*>(event)->key());
-        if (!EditorKeyDown(m_view->table(), key)) {
+        if (!editorKeyDown(m_view->table(), key, navigation())) {
             return false; // the key types or moves the caret
         }
         place();
         return isMovingKey(key);
     }
     case QEvent::KeyRelease:
-        if (EditorKeyUpSelectsAll(editorKey(static_cast<QKeyEvent*>(event)->key()))) {
+        if (editorKeyUpSelectsAll(editorKey(static_cast<QKeyEvent*>(event)->key()),
+                                  navigation())) {
             m_editor->selectAll();
         }
         return false;

@@ -30,6 +30,9 @@ private:
     void place();
     void copyTextIntoCell(const QString& text);
 
+    /// The navigation flag every editor shares, held by the document.
+    bool& navigation();
+
     GridView* m_view;
     QLineEdit* m_editor;
     QWidget* m_window;

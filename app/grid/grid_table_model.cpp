@@ -2,8 +2,16 @@
 
 namespace kav::app {
 
-GridTableModel::GridTableModel(Document& document, GridTable& table, QObject* parent)
-    : QAbstractTableModel(parent), m_document(document), m_table(table) {}
+GridTableModel::GridTableModel(Document& document, GridTable& table, DocumentSignals& notices,
+                               QObject* parent)
+    : QAbstractTableModel(parent), m_document(document), m_table(table),
+      m_part(partOfTable(document, table)) {
+    connect(&notices, &DocumentSignals::changed, this, [this](DocumentPart part) {
+        if (part == m_part || part == DocumentPart::Whole) {
+            refresh();
+        }
+    });
+}
 
 QModelIndex GridTableModel::indexOfCell(int tableRow, int tableCol) const {
     return index(tableRow - m_table.fixedRows(), tableCol - m_table.fixedCols());
@@ -46,7 +54,7 @@ bool GridTableModel::setData(const QModelIndex& index, const QVariant& value, in
         return true;
     }
     m_table.setTextMatrix(tableRow(index), tableCol(index), std::move(text));
-    m_document.modified = true;
+    m_document.changed(DocumentPart::TypedText); // the views show it through dataChanged
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     return true;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // A Qt table model over one GridTable of the document. The caption row and the running-number
-// column of the table are the model's headers; the data cells are its items.
+// column of the table are the model's headers; the data cells are its items. The model resets
+// itself whenever the document tells of a change to the part its table belongs to.
 
 #include "model/document.h"
 #include "model/grid_table.h"
+#include "shell/document_signals.h"
 
 #include <QAbstractTableModel>
 
@@ -12,8 +14,10 @@ namespace kav::app {
 class GridTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    GridTableModel(Document& document, GridTable& table, QObject* parent = nullptr);
+    GridTableModel(Document& document, GridTable& table, DocumentSignals& notices,
+                   QObject* parent = nullptr);
 
+    Document& document() { return m_document; }
     GridTable& table() { return m_table; }
     const GridTable& table() const { return m_table; }
 
@@ -22,7 +26,7 @@ public:
     int tableCol(const QModelIndex& index) const { return index.column() + m_table.fixedCols(); }
     QModelIndex indexOfCell(int tableRow, int tableCol) const;
 
-    /// Tells the views that the table changed size, layout or text behind the model's back.
+    /// Tells the views that the table changed size, layout or text.
     void refresh();
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -35,6 +39,7 @@ public:
 private:
     Document& m_document;
     GridTable& m_table;
+    DocumentPart m_part;
 };
 
 } // namespace kav::app

@@ -33,7 +33,8 @@ GridView::GridView(GridTableModel* model, const QString& objectName, QWidget* pa
     if (m_corner != nullptr) {
         m_corner->installEventFilter(this);
     }
-    refresh();
+    connect(model, &QAbstractItemModel::modelReset, this, &GridView::applyTableLayout);
+    applyTableLayout();
 }
 
 bool GridView::eventFilter(QObject* watched, QEvent* event) {
@@ -56,8 +57,12 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
     return QTableView::eventFilter(watched, event);
 }
 
-void GridView::refresh() {
-    m_model->refresh();
+void GridView::setTableEnabled(bool enabled) {
+    table().setEnabled(enabled);
+    setEnabled(enabled);
+}
+
+void GridView::applyTableLayout() {
     const GridTable& grid = table();
     horizontalHeader()->setVisible(grid.fixedRows() > 0);
     verticalHeader()->setVisible(grid.fixedCols() > 0);

@@ -23,8 +23,8 @@ public:
     GridTableModel* gridModel() const { return m_model; }
     GridTable& table() const { return m_model->table(); }
 
-    /// Re-reads the table: size, widths, alignments, captions and the enabled state.
-    void refresh();
+    /// Enables or disables the table and this view of it together.
+    void setTableEnabled(bool enabled);
 
     /// Makes the table's current cell (Row, Col) the view's current cell.
     void showCurrentCell();
@@ -39,6 +39,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// Re-reads the table after the model reset: headers, widths and the enabled state.
+    void applyTableLayout();
     void applyColumnWidths();
 
     GridTableModel* m_model;

@@ -36,13 +36,9 @@ GridTableModel* KavApplication::model(GridTable& table) {
     if (found != m_models.end()) {
         return found->second;
     }
-    auto* created = new GridTableModel(m_document, table, this);
+    auto* created = new GridTableModel(m_document, table, m_signals, this);
     m_models.emplace(&table, created);
     return created;
-}
-
-void KavApplication::refreshAllTables() {
-    emit documentReset();
 }
 
 FrmLogo* KavApplication::startupWindow() {
@@ -107,7 +103,7 @@ void KavApplication::showInstead(QWidget* current, QWidget* next) {
 }
 
 bool KavApplication::confirmDiscardChanges(QWidget* parent) {
-    if (!m_document.modified) {
+    if (!m_document.modified()) {
         return true;
     }
     switch (m_prompts.askToSaveChanges(parent)) {

@@ -6,6 +6,7 @@
 #include "design/design_state.h"
 #include "model/document.h"
 #include "report/design_report.h"
+#include "shell/document_signals.h"
 #include "shell/prompts.h"
 
 #include <QObject>
@@ -34,16 +35,16 @@ public:
     ~KavApplication() override;
 
     Document& document() { return m_document; }
+    /// The document's change notices, as a signal.
+    DocumentSignals& documentSignals() { return m_signals; }
     /// The design of the run: lengths, candidates and the pass/fail cells.
     DesignState& designState() { return m_designState; }
     /// The tables of the report window.
     DesignReport& designReport() { return m_designReport; }
     Prompts& prompts() { return m_prompts; }
 
-    /// The one model of a table of the document.
+    /// The one model of a table of the document (or of the report beside it).
     GridTableModel* model(GridTable& table);
-    /// Tells every table view that the document changed behind them (a new or opened project).
-    void refreshAllTables();
 
     FrmLogo* startupWindow();
     FrmInput* mainWindow();
@@ -68,12 +69,9 @@ public:
     /// "Save": asks for a file name and writes the project; false when cancelled or failed.
     bool saveProject(QWidget* parent);
 
-signals:
-    /// The document was replaced or reset as a whole (New, Open).
-    void documentReset();
-
 private:
     Document m_document;
+    DocumentSignals m_signals{m_document};
     DesignState m_designState;
     DesignReport m_designReport;
     Prompts& m_prompts;

@@ -18,10 +18,19 @@ namespace kav::app {
 
 namespace {
 
-const QString createInputFile = QStringLiteral("Create Input File");
-const QString dudAnalysis = QStringLiteral("DUD ANALYSIS");
-const QString running = QStringLiteral("Run");
-const QString finished = QStringLiteral("Finish");
+QString caption(FrmDUD::State state) {
+    switch (state) {
+    case FrmDUD::State::CreateInputFile:
+        return QStringLiteral("Create Input File");
+    case FrmDUD::State::DudAnalysis:
+        return QStringLiteral("DUD ANALYSIS");
+    case FrmDUD::State::Running:
+        return QStringLiteral("Run");
+    case FrmDUD::State::Finished:
+        return QStringLiteral("Finish");
+    }
+    return {};
+}
 
 QString fromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
@@ -77,17 +86,14 @@ FrmDUD::FrmDUD(KavApplication& application) : m_application(application) {
     connect(m_timer, &QTimer::timeout, this, &FrmDUD::tick);
 }
 
-QString FrmDUD::state() const {
-    return m_state->text();
-}
-
-void FrmDUD::setState(const QString& state) {
-    m_state->setText(state);
+void FrmDUD::setState(State state) {
+    m_runState = state;
+    m_state->setText(caption(state));
 }
 
 void FrmDUD::startRun() {
     FrmInput* main = m_application.mainWindow();
-    setState(createInputFile);
+    setState(State::CreateInputFile);
     RunStepOutcome outcome;
     try {
         m_paths = standardRunFilePaths();
@@ -105,7 +111,7 @@ void FrmDUD::startRun() {
         }
         return;
     }
-    setState(dudAnalysis);
+    setState(State::DudAnalysis);
     m_back->setEnabled(false);
     m_design->setEnabled(false);
     m_application.showInstead(main, this);
@@ -119,15 +125,15 @@ void FrmDUD::showEvent(QShowEvent* event) {
 }
 
 void FrmDUD::tick() {
-    if (state() == dudAnalysis) {
+    if (m_runState == State::DudAnalysis) {
         runAnalysis();
-    } else if (state() == running) {
+    } else if (m_runState == State::Running) {
         finish();
     }
 }
 
 void FrmDUD::runAnalysis() {
-    setState(running);
+    setState(State::Running);
     m_progress->clear();
     fea::AnalysisOutcome outcome = analyseModel(m_paths, *m_progress);
     m_progress->flush();
@@ -141,10 +147,10 @@ void FrmDUD::runAnalysis() {
 }
 
 void FrmDUD::finish() {
-    if (state() != running) {
+    if (m_runState != State::Running) {
         return;
     }
-    setState(finished);
+    setState(State::Finished);
     m_timer->stop();
     m_design->setEnabled(true);
 }
@@ -155,7 +161,6 @@ void FrmDUD::design() {
     m_forces->raise();
     DesignStepOutcome outcome = designMembers(m_application.document(),
                                               m_application.designState(), m_paths.listing);
-    m_forces->refresh();
     if (!outcome.checked()) {
         m_application.prompts().message(this, QStringLiteral("KAV"),
                                         QString::fromStdString(outcome.message));
@@ -167,10 +172,7 @@ void FrmDUD::design() {
 void FrmDUD::back() {
     moveFocusToSink(this);
     selectSections(m_application.document(), m_application.designState());
-    FrmInput* main = m_application.mainWindow();
-    m_application.showInstead(this, main);
-    main->refreshFromDocument();
-    main->redrawModel();
+    m_application.showInstead(this, m_application.mainWindow());
 }
 
 void FrmDUD::closeEvent(QCloseEvent* event) {

@@ -23,18 +23,21 @@ class FrmDUD : public QWidget {
 public:
     explicit FrmDUD(KavApplication& application);
 
+    /// Where a run stands; the status label shows its caption.
+    enum class State { CreateInputFile, DudAnalysis, Running, Finished };
+
     /// What "4. Run" does after its checks: prepares the design, writes the deck and shows
     /// this window in the main window's place with the state "DUD ANALYSIS".
     void startRun();
 
-    QString state() const;
+    State state() const { return m_runState; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void setState(const QString& state);
+    void setState(State state);
     void tick();
     void runAnalysis();
     void finish();
@@ -43,6 +46,7 @@ private:
 
     KavApplication& m_application;
     RunFilePaths m_paths;
+    State m_runState = State::CreateInputFile;
     QLabel* m_state = nullptr;
     QListView* m_list = nullptr;
     ProgressListModel* m_progress = nullptr;

@@ -31,7 +31,7 @@ FrmForce::FrmForce(KavApplication& application) : m_application(application) {
         placeInTwips(count, left + 1620, 750, 855, 315);
         connect(count, &QLineEdit::textEdited, this, [this, countText](const QString& text) {
             *countText = text.toStdString();
-            m_application.document().modified = true;
+            m_application.document().changed(DocumentPart::TypedText);
         });
         return count;
     };
@@ -49,52 +49,45 @@ FrmForce::FrmForce(KavApplication& application) : m_application(application) {
     new CellEditor(m_pointGrid, QStringLiteral("Text1"), this);
     new CellEditor(m_uniformGrid, QStringLiteral("Text2"), this);
 
-    onFocusLost(m_pointCount, [this] {
-        ApplyPointLoadCount(m_application.document());
-        refreshFromDocument();
-    });
-    onFocusLost(m_uniformCount, [this] {
-        ApplyUniformLoadCount(m_application.document());
-        refreshFromDocument();
-    });
+    onFocusLost(m_pointCount, [this] { ApplyPointLoadCount(m_application.document()); });
+    onFocusLost(m_uniformCount, [this] { ApplyUniformLoadCount(m_application.document()); });
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));
     placeInTwips(ok, 6120, 180, 1215, 420);
     connect(ok, &QPushButton::clicked, this, &FrmForce::accept);
-    connect(&m_application, &KavApplication::documentReset, this,
-            &FrmForce::refreshFromDocument);
+    connect(&m_application.documentSignals(), &DocumentSignals::changed, this,
+            [this](DocumentPart part) {
+                if (part == DocumentPart::Loads || part == DocumentPart::Geometry ||
+                    part == DocumentPart::Whole) {
+                    showDocument();
+                }
+            });
 }
 
-void FrmForce::refreshFromDocument() {
+void FrmForce::showDocument() {
     Document& document = m_application.document();
     m_pointCount->setText(QString::fromStdString(document.pointLoadCount));
     m_uniformCount->setText(QString::fromStdString(document.uniformLoadCount));
     KindEffects effects = kindEffects(document);
-    document.pointLoadTable.setEnabled(effects.pointLoads);
-    document.uniformLoadTable.setEnabled(effects.uniformLoads);
+    m_pointGrid->setTableEnabled(effects.pointLoads);
+    m_uniformGrid->setTableEnabled(effects.uniformLoads);
     m_pointCount->setEnabled(effects.pointLoads);
     m_uniformCount->setEnabled(effects.uniformLoads);
-    m_pointGrid->refresh();
-    m_uniformGrid->refresh();
 }
 
 void FrmForce::showEvent(QShowEvent* event) {
     centreOnScreen(this);
     ApplyPointLoadCount(m_application.document());
     ApplyUniformLoadCount(m_application.document());
-    refreshFromDocument();
+    showDocument();
     QWidget::showEvent(event);
 }
 
 void FrmForce::accept() {
     moveFocusToSink(this);
-    FrmInput* main = m_application.mainWindow();
-    m_application.showInstead(this, main);
-    if (AcceptForces(m_application.document())) {
-        main->refreshFromDocument();
-        main->redrawModel();
-    }
+    m_application.showInstead(this, m_application.mainWindow());
+    AcceptForces(m_application.document());
 }
 
 void FrmForce::closeEvent(QCloseEvent* event) {

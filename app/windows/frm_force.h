@@ -16,13 +16,13 @@ class FrmForce : public QWidget {
 public:
     explicit FrmForce(KavApplication& application);
 
-    void refreshFromDocument();
-
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    /// Shows the counts and the kind's enabling of the document (the tables show themselves).
+    void showDocument();
     void accept();
 
     KavApplication& m_application;

@@ -52,7 +52,7 @@ FrmInput::FrmInput(KavApplication& application) : m_application(application) {
     title->setStyleSheet(QStringLiteral("color: #224E8C;"));
     placeInTwips(title, 960, 180, 2760, 480);
 
-    m_picture = new ModelPicture(m_application.document(), this);
+    m_picture = new ModelPicture(m_application.document(), m_application.documentSignals(), this);
     placeInTwips(m_picture, 3840, 840, 7815, 7095);
     createFocusSink(this)->stackUnder(m_picture);
 
@@ -93,9 +93,14 @@ FrmInput::FrmInput(KavApplication& application) : m_application(application) {
     placeInTwips(secondLogo, 11160, 7980, 450, 450);
     secondLogo->setPixmap(glyphPixmap(Glyph::Logo, secondLogo->size()));
 
-    connect(&m_application, &KavApplication::documentReset, this,
-            &FrmInput::refreshFromDocument);
-    refreshFromDocument();
+    connect(&m_application.documentSignals(), &DocumentSignals::changed, this,
+            [this](DocumentPart part) {
+                if (part == DocumentPart::View || part == DocumentPart::Geometry ||
+                    part == DocumentPart::Whole) {
+                    showDocument();
+                }
+            });
+    showDocument();
 }
 
 QToolButton* FrmInput::addButton(const QString& name, Glyph glyph, const QString& caption,
@@ -226,7 +231,7 @@ void FrmInput::buildViewBoxes() {
         for (QCheckBox* box : m_viewBoxes) {
             box->setEnabled(true);
         }
-        m_picture->drawFloorPlan();
+        drawModel(m_application.document());
     });
     connect(m_view3D, &QToolButton::clicked, this, [this] {
         moveFocusToSink(this);
@@ -234,20 +239,18 @@ void FrmInput::buildViewBoxes() {
         for (QCheckBox* box : m_viewBoxes) {
             box->setEnabled(false);
         }
-        m_picture->drawFloor3D();
+        showFloor3D(m_application.document());
     });
 
     m_grouping = new QCheckBox(QStringLiteral("Grouping"), this);
     m_grouping->setObjectName(QStringLiteral("Check5"));
     placeInTwips(m_grouping, 1920, 3300, 1335, 285);
-    connect(m_grouping, &QCheckBox::clicked, this, [this](bool ticked) {
-        m_application.document().view.grouping = ticked;
-    });
+    connect(m_grouping, &QCheckBox::clicked, this,
+            [this](bool ticked) { setGrouping(m_application.document(), ticked); });
 }
 
-void FrmInput::refreshFromDocument() {
+void FrmInput::showDocument() {
     Document& document = m_application.document();
-    m_sectionGrid->refresh();
     bool* boxes[4] = {&document.view.nodes, &document.view.members, &document.view.loads,
                       &document.view.supports};
     for (int index = 0; index < 4; ++index) {
@@ -259,14 +262,6 @@ void FrmInput::refreshFromDocument() {
     m_view2D->setVisible(floorViews);
     m_designLoadCaption->setText(QString::fromStdString(document.designLoadCaption));
     m_designLoadCaption->setVisible(document.designLoadCaptionVisible);
-}
-
-void FrmInput::redrawModel() {
-    m_picture->drawModel();
-}
-
-void FrmInput::clearDrawing() {
-    m_picture->clearDrawing();
 }
 
 void FrmInput::openSectionChooser() {
@@ -295,13 +290,11 @@ void FrmInput::sectionChosen(int index) {
 }
 
 void FrmInput::sectionCellEntered(int row) {
-    if (std::optional<int> member = memberToHighlight(m_application.document(), row)) {
-        m_picture->highlightMember(*member);
-    }
+    highlightMemberOfRow(m_application.document(), row);
 }
 
 void FrmInput::showEvent(QShowEvent* event) {
-    refreshFromDocument();
+    showDocument();
     QWidget::showEvent(event);
 }
 
@@ -319,21 +312,17 @@ void FrmInput::newProject() {
         return;
     }
     NewProject(m_application.document());
-    m_application.refreshAllTables();
-    clearDrawing();
 }
 
 bool FrmInput::openProjectFile(const QString& path) {
     try {
-        OpenProject(m_application.document(), path.toStdString());
+        kav::openProjectFile(m_application.document(), path.toStdString());
     } catch (const ProjectFileError& error) {
         m_application.prompts().message(this, QStringLiteral("KAV"),
                                         QString::fromStdString(error.what()),
                                         QMessageBox::Warning);
         return false;
     }
-    m_application.refreshAllTables();
-    redrawModel();
     return true;
 }
 
@@ -393,21 +382,13 @@ void FrmInput::report() {
 }
 
 void FrmInput::groupDesign() {
-    if (groupSections(m_application.document(), m_application.designState()).made) {
-        m_sectionGrid->refresh();
-    }
+    groupSections(m_application.document(), m_application.designState());
 }
 
 void FrmInput::viewBoxClicked() {
-    Document& document = m_application.document();
-    bool* boxes[4] = {&document.view.nodes, &document.view.members, &document.view.loads,
-                      &document.view.supports};
-    for (int index = 0; index < 4; ++index) {
-        *boxes[index] = m_viewBoxes[index]->isChecked();
-    }
-    if (ViewRedrawAllowed(document)) {
-        redrawModel();
-    }
+    setViewBoxes(m_application.document(), m_viewBoxes[0]->isChecked(),
+                 m_viewBoxes[1]->isChecked(), m_viewBoxes[2]->isChecked(),
+                 m_viewBoxes[3]->isChecked());
 }
 
 } // namespace kav::app

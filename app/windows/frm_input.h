@@ -25,14 +25,6 @@ public:
     /// Opens a project file into the model, reporting a file that cannot be read.
     bool openProjectFile(const QString& path);
 
-    /// Re-reads the document: the member/section table, the view boxes, the kind's buttons.
-    void refreshFromDocument();
-
-    /// What "OK" of the geometry window and of the force window ask of the main window.
-    void redrawModel();
-    /// Clears the drawing area (a new project, the geometry window's "OK").
-    void clearDrawing();
-
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -41,6 +33,9 @@ private:
     void buildToolbar();
     void buildWorkflow();
     void buildViewBoxes();
+    /// Shows the document in the controls: the view boxes, "Grouping", the kind's buttons and
+    /// the design-load caption.
+    void showDocument();
 
     void newProject();
     void openProject();

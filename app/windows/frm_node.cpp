@@ -52,13 +52,18 @@ FrmNode::FrmNode(KavApplication& application) : m_application(application) {
         moveFocusToSink(this);
         returnToMainWindow();
     });
-    connect(&m_application, &KavApplication::documentReset, this,
-            &FrmNode::refreshFromDocument);
+    connect(&m_application.documentSignals(), &DocumentSignals::changed, this,
+            [this](DocumentPart part) {
+                // The bracing button waits for analysis results.
+                if (part == DocumentPart::Geometry || part == DocumentPart::Design ||
+                    part == DocumentPart::Whole) {
+                    showDocument();
+                }
+            });
     // The first showing: closed padlock, count fields disabled, tables enabled.
     setLocked(true);
     for (GridView* grid : m_grids) {
-        grid->table().setEnabled(true);
-        grid->setEnabled(true);
+        grid->setTableEnabled(true);
     }
 }
 
@@ -159,7 +164,7 @@ void FrmNode::buildTables() {
         std::string* countText = counts[index];
         connect(count, &QLineEdit::textEdited, this, [this, countText](const QString& text) {
             *countText = text.toStdString();
-            m_application.document().modified = true;
+            m_application.document().changed(DocumentPart::TypedText);
         });
         m_counts[index] = count;
 
@@ -169,21 +174,17 @@ void FrmNode::buildTables() {
         m_grids[index] = grid;
         m_editors[index] = new CellEditor(grid, QString::fromUtf8(entry.editorName), this);
 
-        onFocusLost(count, [this, index] {
-            ApplyGeometryCountLayouts(m_application.document());
-            m_grids[index]->refresh();
-        });
+        onFocusLost(count, [this] { ApplyGeometryCountLayouts(m_application.document()); });
     }
     m_coordinateLabel = findChild<QLabel*>(QStringLiteral("Label1"));
     m_coordinateLabel->installEventFilter(this);
 }
 
-void FrmNode::refreshFromDocument() {
+void FrmNode::showDocument() {
     Document& document = m_application.document();
     std::string* counts[3] = {&document.nodeCount, &document.memberCount, &document.supportCount};
     for (int index = 0; index < 3; ++index) {
         m_counts[index]->setText(QString::fromStdString(*counts[index]));
-        m_grids[index]->refresh();
     }
     for (int index = 0; index < 3; ++index) {
         m_kindOptions[index]->setChecked(document.structureKind == optionKinds[index]);
@@ -204,23 +205,16 @@ void FrmNode::applyKindEffects() {
 }
 
 void FrmNode::chooseKind(int index) {
-    Document& document = m_application.document();
-    if (document.structureKind != optionKinds[index]) {
-        document.structureKind = optionKinds[index];
-        document.modified = true;
-    }
+    chooseStructureKind(m_application.document(), optionKinds[index]);
     applyKindEffects();
 }
 
 void FrmNode::setLocked(bool locked) {
-    m_application.document().geometryLocked = locked;
-    m_closedPadlock->setVisible(locked);
-    m_openPadlock->setVisible(!locked);
     for (int index = 0; index < 3; ++index) {
         m_counts[index]->setEnabled(!locked);
-        m_grids[index]->table().setEnabled(!locked);
-        m_grids[index]->setEnabled(!locked);
+        m_grids[index]->setTableEnabled(!locked);
     }
+    setGeometryLocked(m_application.document(), locked);
     moveFocusToSink(this);
 }
 
@@ -228,7 +222,7 @@ void FrmNode::showEvent(QShowEvent* event) {
     centreOnScreen(this);
     Document& document = m_application.document();
     prepareGeometryWindow(document);
-    refreshFromDocument();
+    showDocument();
     QWidget::showEvent(event);
 }
 
@@ -245,7 +239,6 @@ bool FrmNode::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == m_coordinateLabel && event->type() == QEvent::MouseButtonDblClick) {
         LoadSampleFloor(m_application.document());
-        refreshFromDocument();
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -253,14 +246,8 @@ bool FrmNode::eventFilter(QObject* watched, QEvent* event) {
 
 void FrmNode::accept() {
     moveFocusToSink(this);
-    bool redraw = AcceptGeometry(m_application.document());
-    FrmInput* main = m_application.mainWindow();
-    m_application.showInstead(this, main);
-    main->refreshFromDocument();
-    main->clearDrawing();
-    if (redraw) {
-        main->redrawModel();
-    }
+    AcceptGeometry(m_application.document());
+    m_application.showInstead(this, m_application.mainWindow());
 }
 
 void FrmNode::returnToMainWindow() {

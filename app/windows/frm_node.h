@@ -20,9 +20,6 @@ class FrmNode : public QWidget {
 public:
     explicit FrmNode(KavApplication& application);
 
-    /// Re-reads the kind, the lock, the counts and the tables from the document.
-    void refreshFromDocument();
-
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -32,6 +29,8 @@ private:
     void buildKindFrame();
     void buildGeneratorButtons();
     void buildTables();
+    /// Shows the kind, the lock and the counts of the document (the tables show themselves).
+    void showDocument();
     void applyKindEffects();
     void setLocked(bool locked);
     void chooseKind(int kind);

@@ -36,7 +36,7 @@ FrmProject::FrmProject(KavApplication& application) : m_application(application)
         connect(text, &QLineEdit::textEdited, this, [this, index](const QString& value) {
             Document& document = m_application.document();
             *descriptionTexts(document)[static_cast<std::size_t>(index)] = value.toStdString();
-            document.modified = true;
+            document.changed(DocumentPart::TypedText);
         });
         m_texts[static_cast<std::size_t>(index)] = text;
     }

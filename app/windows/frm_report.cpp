@@ -66,15 +66,12 @@ void FrmReport::openFromMainWindow() {
         break;
     }
     report.returnTarget = ReportReturnTarget::MainWindow;
-    m_results->refresh();
-    m_summary->refresh();
     m_application.showInstead(m_application.mainWindow(), this);
 }
 
 void FrmReport::sortResults(int column) {
     moveFocusToSink(this);
-    sortDesignResults(m_application.designReport().designResultsTable, column);
-    m_results->refresh();
+    sortReport(m_application.document(), m_application.designReport(), column);
 }
 
 void FrmReport::goBack() {

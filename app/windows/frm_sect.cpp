@@ -61,8 +61,12 @@ FrmSect::FrmSect(KavApplication& application) : m_application(application) {
     ok->setObjectName(QStringLiteral("Command5"));
     placeInTwips(ok, windowWidth - 240 - 1215, windowHeight - 600, 1215, 420);
     connect(ok, &QPushButton::clicked, this, &FrmSect::returnToMainWindow);
-    connect(&m_application, &KavApplication::documentReset, this,
-            &FrmSect::refreshFromDocument);
+    connect(&m_application.documentSignals(), &DocumentSignals::changed, this,
+            [this](DocumentPart part) {
+                if (part == DocumentPart::Sections || part == DocumentPart::Whole) {
+                    showDocument();
+                }
+            });
 }
 
 void FrmSect::buildSeriesFrame() {
@@ -75,8 +79,8 @@ void FrmSect::buildSeriesFrame() {
         option->setObjectName(controlName("Option", number));
         placeInTwips(option, 180, 300 + (number - 1) * (optionHeight + 45), 1980, optionHeight);
         connect(option, &QRadioButton::clicked, this, [this, number] {
-            m_application.document().sectionWindow.series = number;
-            listSeries();
+            Document& document = m_application.document();
+            chooseSeries(document, number, document.sectionWindow.includingSubSeries);
         });
         m_seriesOptions[static_cast<std::size_t>(number - 1)] = option;
     }
@@ -103,8 +107,8 @@ void FrmSect::buildGradeFrame() {
     m_includingSubSeries->setObjectName(QStringLiteral("Check1"));
     placeInTwips(m_includingSubSeries, 2700, 2220, 2100, optionHeight);
     connect(m_includingSubSeries, &QCheckBox::clicked, this, [this](bool ticked) {
-        m_application.document().sectionWindow.includingSubSeries = ticked;
-        listSeries();
+        Document& document = m_application.document();
+        chooseSeries(document, document.sectionWindow.series, ticked);
     });
 }
 
@@ -181,7 +185,7 @@ void FrmSect::buildListAndTable() {
     m_grid->setFont(gridFont);
 }
 
-void FrmSect::refreshFromDocument() {
+void FrmSect::showDocument() {
     Document& document = m_application.document();
     std::optional<SectionSeries> series = chosenSeries(document.sectionWindow);
     for (std::size_t index = 0; index < m_seriesOptions.size(); ++index) {
@@ -196,7 +200,6 @@ void FrmSect::refreshFromDocument() {
     }
     m_includingSubSeries->setChecked(document.sectionWindow.includingSubSeries);
     listSeries();
-    m_grid->refresh();
 }
 
 void FrmSect::listSeries() {
@@ -227,7 +230,6 @@ void FrmSect::addSelected() {
 }
 
 void FrmSect::afterTableChange(bool added) {
-    m_grid->refresh();
     if (added) {
         // New rows go at the end: show them.
         m_grid->scrollToBottom();
@@ -237,7 +239,6 @@ void FrmSect::afterTableChange(bool added) {
 void FrmSect::showEvent(QShowEvent* event) {
     centreOnScreen(this);
     prepareSectionWindow(m_application.document());
-    refreshFromDocument();
     QWidget::showEvent(event);
 }
 

@@ -21,9 +21,6 @@ class FrmSect : public QWidget {
 public:
     explicit FrmSect(KavApplication& application);
 
-    /// Re-reads the options, the tick, the list and the table from the document.
-    void refreshFromDocument();
-
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -33,6 +30,8 @@ private:
     void buildGradeFrame();
     void buildPictures();
     void buildListAndTable();
+    /// Shows the options, the tick and the list of the document (the table shows itself).
+    void showDocument();
     void listSeries();
     void addSelected();
     void afterTableChange(bool added);

@@ -64,6 +64,13 @@ void prepareSectionWindow(Document& document) {
     if (table.rows() == 0 || table.cols() == 0 || table.textMatrix(0, 0).empty()) {
         layOutEmptyChosenSections(table);
     }
+    document.shown(DocumentPart::Sections);
+}
+
+void chooseSeries(Document& document, int series, bool includingSubSeries) {
+    document.sectionWindow.series = series;
+    document.sectionWindow.includingSubSeries = includingSubSeries;
+    document.shown(DocumentPart::Sections);
 }
 
 bool chooseSteelGrade(Document& document, std::string_view caption) {
@@ -72,6 +79,7 @@ bool chooseSteelGrade(Document& document, std::string_view caption) {
         return false;
     }
     document.steelGrade = std::string(grade->caption);
+    document.shown(DocumentPart::Sections);
     return true;
 }
 
@@ -81,18 +89,20 @@ void addSelectedSection(Document& document, std::optional<std::string_view> sele
     }
     // An empty last row, one added in vain before, is reused.
     GridTable& table = document.chosenSectionTable;
+    bool added = false;
     if (table.rows() == 0 || !table.textMatrix(table.rows() - 1, sectionColumn).empty()) {
         table.setRows(table.rows() + 1);
-        document.modified = true;
+        added = true;
     }
     std::optional<SectionSeries> series = chosenSeries(document.sectionWindow);
-    if (!series) {
-        return;
-    }
-    std::optional<int> number = sectionCatalog().findByName(*series, *selectedName);
+    std::optional<int> number =
+        series ? sectionCatalog().findByName(*series, *selectedName) : std::nullopt;
     if (number) {
         writeCandidateRow(table, table.rows() - 1, sectionCatalog().record(*series, *number));
-        document.modified = true;
+        added = true;
+    }
+    if (added) {
+        document.changed(DocumentPart::Sections);
     }
 }
 
@@ -101,11 +111,15 @@ void addAllListedSections(Document& document) {
     if (!series) {
         return;
     }
+    bool added = false;
     for (const SectionRecord& record : sectionCatalog().records(*series)) {
         if (isListed(record, document.sectionWindow.includingSubSeries)) {
             appendCandidateRow(document.chosenSectionTable, record);
-            document.modified = true;
+            added = true;
         }
+    }
+    if (added) {
+        document.changed(DocumentPart::Sections);
     }
 }
 
@@ -121,12 +135,12 @@ void removeCurrentSection(Document& document) {
         }
     }
     table.setRows(table.rows() - 1);
-    document.modified = true;
+    document.changed(DocumentPart::Sections);
 }
 
 void removeAllSections(Document& document) {
     layOutEmptyChosenSections(document.chosenSectionTable);
-    document.modified = true;
+    document.changed(DocumentPart::Sections);
 }
 
 } // namespace kav

@@ -31,6 +31,9 @@ void prepareSectionWindow(Document& document);
 /// caption that is not a grade.
 bool chooseSteelGrade(Document& document, std::string_view caption);
 
+/// A click on a series option (1 "H-SECTION" to 5 "CUT BEAM") or on "Including Sub Series".
+void chooseSeries(Document& document, int series, bool includingSubSeries);
+
 /// ">" or a double click on the list: the first record of the selected name in the chosen
 /// series fills the last row, a new one unless the last row is still empty. Without a
 /// selection nothing changes.

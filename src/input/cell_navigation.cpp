@@ -48,13 +48,7 @@ bool NavigateCell(GridTable& table, EditorKey key) {
     return true;
 }
 
-bool& cellNavigationFlag() {
-    static bool navigation = true;
-    return navigation;
-}
-
-bool EditorKeyDown(GridTable& table, EditorKey key) {
-    bool& navigation = cellNavigationFlag();
+bool editorKeyDown(GridTable& table, EditorKey key, bool& navigation) {
     if (key == EditorKey::F2) {
         navigation = !navigation;
     }
@@ -67,11 +61,11 @@ bool EditorKeyDown(GridTable& table, EditorKey key) {
     return true;
 }
 
-bool EditorKeyUpSelectsAll(EditorKey key) {
+bool editorKeyUpSelectsAll(EditorKey key, bool navigation) {
     bool movingKey = key == EditorKey::Left || key == EditorKey::Up ||
                      key == EditorKey::Right || key == EditorKey::Down ||
                      key == EditorKey::Enter;
-    return movingKey && cellNavigationFlag();
+    return movingKey && navigation;
 }
 
 } // namespace kav

@@ -18,17 +18,20 @@ void ApplyGeometryCountLayouts(Document& document) {
     ApplyCountLayout(document.nodeTable, layouts::node, document.nodeCount);
     ApplyCountLayout(document.memberTable, layouts::member, document.memberCount);
     ApplyCountLayout(document.supportTable, layouts::support, document.supportCount);
+    document.shown(DocumentPart::Geometry);
 }
 
 void ClearGeometryCountsIfNotNumbers(Document& document) {
     ClearIfNotNumber(document.nodeCount);
     ClearIfNotNumber(document.memberCount);
     ClearIfNotNumber(document.supportCount);
+    document.shown(DocumentPart::Geometry);
 }
 
 void PrepareTablesForGenerator(Document& document) {
     ApplyLayout(document.nodeTable, layouts::node, generatorRows, 4, 1, 1);
     ApplyLayout(document.memberTable, layouts::member, generatorRows, 7, 1, 1);
+    document.shown(DocumentPart::Geometry);
 }
 
 void LoadSampleFloor(Document& document) {
@@ -59,7 +62,7 @@ void LoadSampleFloor(Document& document) {
     for (int row = 1; row <= 4; ++row) {
         WriteRow(document.supportTable, row, supported[static_cast<std::size_t>(row - 1)], 1, 1, 0);
     }
-    document.modified = true;
+    document.changed(DocumentPart::Geometry);
 }
 
 bool GeometryCountsPresent(const Document& document) {
@@ -69,16 +72,31 @@ bool GeometryCountsPresent(const Document& document) {
 
 bool AcceptGeometry(Document& document) {
     document.memberSectionTable.setRows(1);
-    if (!GeometryCountsPresent(document)) {
-        return false;
+    const bool present = GeometryCountsPresent(document);
+    if (present) {
+        CopyElementColumn(document.memberTable, document.memberSectionTable);
     }
-    CopyElementColumn(document.memberTable, document.memberSectionTable);
-    return true;
+    document.shown(DocumentPart::Design);
+    document.picture = {present ? PictureRequest::View::Plain : PictureRequest::View::Cleared};
+    document.shown(DocumentPart::Picture);
+    return present;
 }
 
 void prepareGeometryWindow(Document& document) {
-    ApplyGeometryCountLayouts(document);
     document.structureKind = analysedKind(document.structureKind);
+    ApplyGeometryCountLayouts(document);
+}
+
+void chooseStructureKind(Document& document, StructureKind kind) {
+    if (document.structureKind != kind) {
+        document.structureKind = kind;
+        document.changed(DocumentPart::Geometry);
+    }
+}
+
+void setGeometryLocked(Document& document, bool locked) {
+    document.geometryLocked = locked;
+    document.shown(DocumentPart::Geometry);
 }
 
 } // namespace kav

@@ -13,6 +13,12 @@ void ApplyGeometryCountLayouts(Document& document);
 /// and a model without a kind takes the kind it is analysed as, "Truss Design".
 void prepareGeometryWindow(Document& document);
 
+/// A click on a kind's option: the model takes that kind.
+void chooseStructureKind(Document& document, StructureKind kind);
+
+/// A click on the padlock: the counts and tables are locked (closed) or open to typing.
+void setGeometryLocked(Document& document, bool locked);
+
 /// What "1. Geometry" does to the counts before the window shows them: a count that is not a
 /// number (its value 0, its text not "0") is emptied.
 void ClearGeometryCountsIfNotNumbers(Document& document);
@@ -25,8 +31,8 @@ void PrepareTablesForGenerator(Document& document);
 void LoadSampleFloor(Document& document);
 
 /// What "OK" does to the model: every section choice is discarded and, when the three counts
-/// are above 0, the "Member" column follows the member table. True when the model is to be
-/// redrawn (the three counts are above 0).
+/// are above 0, the "Member" column follows the member table and the model is drawn (then
+/// true); otherwise the drawing area is cleared.
 bool AcceptGeometry(Document& document);
 
 /// True when the three geometry counts all have values above 0.

@@ -19,10 +19,12 @@ void applyLoadCount(std::string& count, GridTable& table, const TableLayout& lay
 
 void ApplyPointLoadCount(Document& document) {
     applyLoadCount(document.pointLoadCount, document.pointLoadTable, layouts::pointLoad);
+    document.shown(DocumentPart::Loads);
 }
 
 void ApplyUniformLoadCount(Document& document) {
     applyLoadCount(document.uniformLoadCount, document.uniformLoadTable, layouts::uniformLoad);
+    document.shown(DocumentPart::Loads);
 }
 
 bool AcceptForces(Document& document) {
@@ -30,6 +32,9 @@ bool AcceptForces(Document& document) {
         return false;
     }
     document.view.loads = true;
+    document.shown(DocumentPart::View);
+    document.picture = {PictureRequest::View::Plain};
+    document.shown(DocumentPart::Picture);
     return true;
 }
 

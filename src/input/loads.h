@@ -11,8 +11,8 @@ void ApplyPointLoadCount(Document& document);
 /// The same for the uniform load count and its table.
 void ApplyUniformLoadCount(Document& document);
 
-/// What "OK" asks of the main window: true when the point load table is complete, so the model
-/// and its loads are to be drawn and the "Load" view box ticked.
+/// What "OK" asks of the main window: when the point load table is complete, the "Load" view
+/// box ticked and the model and its loads drawn (then true).
 bool AcceptForces(Document& document);
 
 } // namespace kav

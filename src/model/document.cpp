@@ -79,6 +79,38 @@ Document::Document() {
     ApplyLayout(memberForceTable, layouts::memberForces, memberForceRows, 8, 1, 0);
 }
 
+void Document::changed(DocumentPart part) {
+    m_modified = true;
+    m_notices.notify(part);
+}
+
+void Document::shown(DocumentPart part) const {
+    m_notices.notify(part);
+}
+
+DocumentPart partOfTable(const Document& document, const GridTable& table) {
+    const std::pair<const GridTable*, DocumentPart> parts[] = {
+        {&document.nodeTable, DocumentPart::Geometry},
+        {&document.memberTable, DocumentPart::Geometry},
+        {&document.supportTable, DocumentPart::Geometry},
+        {&document.floorLengthTable, DocumentPart::Geometry},
+        {&document.floorWidthTable, DocumentPart::Geometry},
+        {&document.pointLoadTable, DocumentPart::Loads},
+        {&document.uniformLoadTable, DocumentPart::Loads},
+        {&document.floorLoadTable, DocumentPart::Loads},
+        {&document.wallLoadTable, DocumentPart::Loads},
+        {&document.chosenSectionTable, DocumentPart::Sections},
+        {&document.memberSectionTable, DocumentPart::Design},
+        {&document.memberForceTable, DocumentPart::Design},
+    };
+    for (const auto& [candidate, part] : parts) {
+        if (candidate == &table) {
+            return part;
+        }
+    }
+    return DocumentPart::Report;
+}
+
 void FillEqualSpans(Document& document) {
     const FloorWizardFields& wizard = document.floorWizard;
     fillEqualSpanTable(document.floorLengthTable, layouts::floorLength, wizard.length,

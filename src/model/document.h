@@ -5,6 +5,7 @@
 // edit it, the generators overwrite it, the project file saves and restores it, the analysis
 // and the design read it. Texts are UTF-8; numbers are read from them when needed.
 
+#include "model/document_notices.h"
 #include "model/grid_table.h"
 
 #include <array>
@@ -63,6 +64,14 @@ struct SectionWindowChoices {
 };
 
 /// What the main window's view boxes ask the drawing to show, and its "Grouping" box.
+/// What the main window's drawing area shows: nothing, the plain view (with a member
+/// highlighted when one is picked) or the floor seen obliquely ("3D").
+struct PictureRequest {
+    enum class View { Cleared, Plain, Oblique };
+    View view = View::Cleared;
+    int highlightedMember = 0; ///< 0: none
+};
+
 struct ViewOptions {
     bool nodes = false;
     bool members = false;
@@ -127,10 +136,32 @@ struct Document {
     std::string steelGrade = "SS400 / SM400";
     std::string mainTrussName;
     float mainTrussBay = 0.0f;
+    PictureRequest picture;
+    /// The cell editors' navigation flag: on, Left and Right move to the neighbouring cell;
+    /// off, they move the caret. One flag for all editors, so F2 in one window also affects
+    /// the next editor used.
+    bool cellNavigation = true;
 
+    /// A change a user could lose: the document becomes modified and its views are told.
+    void changed(DocumentPart part);
+    /// A change that is none of the user's work (a layout, results, what to draw): the views
+    /// are told, the modified flag stays as it is.
+    void shown(DocumentPart part) const;
+    /// Opening or saving a project (or starting a new one): nothing is left to lose.
+    void markUnmodified() { m_modified = false; }
     /// Set by every change a user could lose; cleared by opening and saving a project.
-    bool modified = false;
+    bool modified() const { return m_modified; }
+
+    DocumentNotices& notices() { return m_notices; }
+
+private:
+    bool m_modified = false;
+    DocumentNotices m_notices;
 };
+
+/// The part of the document a table belongs to; Report for a table the document does not
+/// hold (the report's tables live beside it).
+DocumentPart partOfTable(const Document& document, const GridTable& table);
 
 /// Rebuilds the floor span tables from the floor wizard's Length / No. Bay and Width / No Bay:
 /// a pair whose values are both above 0 gives its table n + 1 rows of equal spans ("0.00").

@@ -250,8 +250,9 @@ void OpenProject(Document& document, const std::filesystem::path& path) {
     // Read into a copy, so that the model changes whole or not at all.
     Document opened = document;
     ReadProjectFileText(opened, bytes);
-    opened.modified = false;
+    opened.markUnmodified();
     document = std::move(opened);
+    document.shown(DocumentPart::Whole);
 }
 
 } // namespace kav

@@ -206,7 +206,7 @@ void SaveProject(Document& document, const std::filesystem::path& path) {
     if (!failure.empty()) {
         throw ProjectFileError(failure);
     }
-    document.modified = false;
+    document.markUnmodified();
 }
 
 } // namespace kav

@@ -9,6 +9,7 @@
 #include "fea/member_forces.h"
 #include "model/table_columns.h"
 #include "model/typed_readers.h"
+#include "workflow/main_workflow.h"
 
 namespace kav {
 
@@ -48,6 +49,7 @@ RunStepOutcome prepareRun(Document& document, DesignState& state,
         return refusal(Status::DesignLimit,
                        std::string("A design cannot hold this model: ") + error.what() + ".");
     }
+    document.shown(DocumentPart::Sections); // the candidates now lightest first
     try {
         WriteAnalysisDeck(document, deckPath);
     } catch (const AnalysisDeckError& error) {
@@ -73,15 +75,19 @@ DesignStepOutcome designMembers(Document& document, DesignState& state,
     try {
         ReadMemberForces(forces, listingPath);
     } catch (const ListingReadError& error) {
+        document.shown(DocumentPart::Design);
         return {Status::ListingUnreadable, error.what()};
     }
     CheckMembers(document, state);
+    document.shown(DocumentPart::Design);
     // Three rows per member: first node, midspan, second node.
     return {Status::Checked, {}, forces.dataRows() / 3};
 }
 
 SelectionOutcome selectSections(Document& document, const DesignState& state) {
     SelectPerMember(state.designMatrix, document.memberCount, document.memberSectionTable);
+    document.shown(DocumentPart::Design);
+    drawModel(document);
     return selectionIn(document);
 }
 
@@ -89,6 +95,7 @@ SelectionOutcome groupSections(Document& document, const DesignState& state) {
     if (!GroupDesign(document, state.designMatrix)) {
         return {};
     }
+    document.shown(DocumentPart::Design);
     return selectionIn(document);
 }
 
@@ -120,7 +127,15 @@ std::vector<std::string> overStressedMembers(const GridTable& memberSectionTable
 
 ReportOpening openReport(const Document& document, const DesignState& state,
                          DesignReport& report) {
-    return OpenDesignReport(document.memberSectionTable, state.memberLengths, report);
+    const ReportOpening opening =
+        OpenDesignReport(document.memberSectionTable, state.memberLengths, report);
+    document.shown(DocumentPart::Report);
+    return opening;
+}
+
+void sortReport(const Document& document, DesignReport& report, int column) {
+    sortDesignResults(report.designResultsTable, column);
+    document.shown(DocumentPart::Report);
 }
 
 DesignRoadOutcome runDesignRoad(Document& document, DesignState& state,

@@ -77,7 +77,7 @@ struct SelectionOutcome {
     bool allPass() const { return made && overStressedMembers.empty(); }
 };
 
-/// "Back": every member's lightest passing candidate, or "O/S".
+/// "Back": every member's lightest passing candidate, or "O/S"; the model drawn again.
 SelectionOutcome selectSections(Document& document, const DesignState& state);
 
 /// "Group / Design": per member, or one section per group when "Grouping" is ticked.
@@ -96,6 +96,9 @@ std::vector<std::string> overStressedMembers(const GridTable& memberSectionTable
 /// "5. Report": both tables of the report, or the refusal.
 ReportOpening openReport(const Document& document, const DesignState& state,
                          DesignReport& report);
+
+/// "Sort by Member" (column 0) and "Sort by Section" (column 1) of the report window.
+void sortReport(const Document& document, DesignReport& report, int column);
 
 /// How far the whole road went.
 struct DesignRoadOutcome {

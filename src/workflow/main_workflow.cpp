@@ -2,9 +2,11 @@
 
 #include "input/geometry.h"
 #include "model/numbers.h"
+#include "model/project_file.h"
 #include "model/table_columns.h"
 #include "model/table_layouts.h"
 #include "model/table_operations.h"
+#include "model/typed_readers.h"
 
 namespace kav {
 
@@ -32,7 +34,10 @@ void NewProject(Document& document) {
 
     ClearDataCells(document.memberForceTable);
     document.designLoadCaptionVisible = false;
-    document.modified = false;
+    document.picture = {};
+    document.markUnmodified();
+    document.shown(DocumentPart::Whole);
+    document.shown(DocumentPart::Picture);
 }
 
 LoadingTarget loadingTarget(const Document& document) {
@@ -50,11 +55,46 @@ std::optional<int> memberToHighlight(const Document& document, int row) {
         !GeometryCountsPresent(document) || !ViewRedrawAllowed(document)) {
         return std::nullopt;
     }
-    try {
-        return wholeValue(sections.textMatrix(row, columns::memberSection::member));
-    } catch (const NumberOverflow&) {
-        return std::nullopt; // beyond 16 bits it names no member that can be drawn
+    // Beyond 16 bits it names no member that can be drawn.
+    return readWholeNumber(sections.textMatrix(row, columns::memberSection::member));
+}
+
+void highlightMemberOfRow(Document& document, int row) {
+    if (std::optional<int> member = memberToHighlight(document, row)) {
+        document.picture.highlightedMember = *member;
+        document.shown(DocumentPart::Picture);
     }
+}
+
+void openProjectFile(Document& document, const std::filesystem::path& path) {
+    OpenProject(document, path);
+    drawModel(document);
+}
+
+void drawModel(Document& document) {
+    document.picture = {PictureRequest::View::Plain};
+    document.shown(DocumentPart::Picture);
+}
+
+void setViewBoxes(Document& document, bool nodes, bool members, bool loads, bool supports) {
+    document.view.nodes = nodes;
+    document.view.members = members;
+    document.view.loads = loads;
+    document.view.supports = supports;
+    document.shown(DocumentPart::View);
+    if (ViewRedrawAllowed(document)) {
+        drawModel(document);
+    }
+}
+
+void setGrouping(Document& document, bool grouping) {
+    document.view.grouping = grouping;
+    document.shown(DocumentPart::View);
+}
+
+void showFloor3D(Document& document) {
+    document.picture = {PictureRequest::View::Oblique};
+    document.shown(DocumentPart::Picture);
 }
 
 bool ViewRedrawAllowed(const Document& document) {

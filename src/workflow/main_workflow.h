@@ -3,6 +3,7 @@
 
 #include "model/document.h"
 
+#include <filesystem>
 #include <optional>
 
 namespace kav {
@@ -25,5 +26,26 @@ bool ViewRedrawAllowed(const Document& document);
 /// number of its "Member" cell, when the row has a section, the three geometry counts are above
 /// 0 and the node and support tables are complete; nothing otherwise.
 std::optional<int> memberToHighlight(const Document& document, int row);
+
+/// A row of the member/section table becomes current: its member is highlighted in the view
+/// on show, when memberToHighlight names one.
+void highlightMemberOfRow(Document& document, int row);
+
+/// What "Open" does with the chosen file: the project read into the model, then drawn.
+/// Throws ProjectFileError, the model unchanged, when the file cannot be read.
+void openProjectFile(Document& document, const std::filesystem::path& path);
+
+/// The model drawn afresh in the plain view ("2D", and every command that redraws).
+void drawModel(Document& document);
+
+/// A click on a view box ("Node", "Member", "Load", "Support"): the model is drawn again
+/// when ViewRedrawAllowed.
+void setViewBoxes(Document& document, bool nodes, bool members, bool loads, bool supports);
+
+/// A click on "Grouping".
+void setGrouping(Document& document, bool grouping);
+
+/// "3D": the floor seen obliquely, with its uniform loads.
+void showFloor3D(Document& document);
 
 } // namespace kav

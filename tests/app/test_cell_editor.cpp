@@ -33,7 +33,7 @@ TEST_F(CellEditorTest, EveryKeystrokeGoesIntoTheCell) {
     EXPECT_EQ(cell(loads(), 1, 1), "1");
     QTest::keyClick(editor, Qt::Key_2);
     EXPECT_EQ(cell(loads(), 1, 1), "12");
-    EXPECT_TRUE(document().modified);
+    EXPECT_TRUE(document().modified());
 }
 
 TEST_F(CellEditorTest, ArrowsEnterHomeAndEndWalkTheCells) {
@@ -66,7 +66,7 @@ TEST_F(CellEditorTest, F2LetsLeftMoveTheCaret) {
     document().pointLoadTable.setTextMatrix(2, 2, "456");
     clickCell(grid, 2, 2);
     QTest::keyClick(editor, Qt::Key_F2);
-    EXPECT_FALSE(cellNavigationFlag());
+    EXPECT_FALSE(document().cellNavigation);
     editor->setCursorPosition(3);
     QTest::keyClick(editor, Qt::Key_Left);
     EXPECT_EQ(loads().col(), 2);

@@ -13,6 +13,7 @@
 #include "windows/progress_list_model.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QListView>
 #include <QPushButton>
@@ -37,7 +38,8 @@ protected:
     void runAnalysis() {
         click(main, "Command10");
         ASSERT_TRUE(analysis->isVisible());
-        QTRY_COMPARE(analysis->state(), QStringLiteral("Finish"));
+        QTRY_COMPARE(analysis->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+                     QStringLiteral("Finish"));
     }
 
     /// Candidates chosen in the section window: every angle and every H-section, grade SM490.

@@ -84,7 +84,7 @@ TEST_F(MainWindowTest, OpenThenSaveGivesTheSameFile) {
     click(main, "Command3");
     EXPECT_EQ(kav::testing::readBytes(folder / "copy.SDS"),
               kav::testing::readBytes(example.toStdString()));
-    EXPECT_FALSE(document().modified);
+    EXPECT_FALSE(document().modified());
 }
 
 TEST_F(MainWindowTest, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
@@ -101,7 +101,7 @@ TEST_F(MainWindowTest, NewProjectKeepsKindAndFloorLoadsAndAsksBeforeLosingWork) 
     document().floorLoadCount = "1";
     document().floorLoadTable.setTextMatrix(1, 1, "5");
     child<QCheckBox>(main, "Check1")->click();
-    document().modified = true;
+    document().changed(DocumentPart::TypedText);
     prompts.saveAnswer = SaveChoice::Cancel;
     click(main, "Command1");
     EXPECT_EQ(prompts.saveQuestions, 1);
@@ -121,7 +121,7 @@ TEST_F(MainWindowTest, ExitAsksOnlyWhenThereIsUnsavedWork) {
     main->close();
     EXPECT_EQ(prompts.saveQuestions, 0);
     main->show();
-    document().modified = true;
+    document().changed(DocumentPart::TypedText);
     prompts.saveAnswer = SaveChoice::Cancel;
     click(main, "Command7");
     EXPECT_EQ(prompts.saveQuestions, 1);
@@ -164,7 +164,7 @@ TEST_F(MainWindowTest, AProjectNamedOnTheCommandLineOpensInTheMainWindow) {
     direct.start(example);
     EXPECT_TRUE(direct.mainWindow()->isVisible());
     EXPECT_EQ(direct.document().nodeCount, "3");
-    EXPECT_FALSE(direct.document().modified);
+    EXPECT_FALSE(direct.document().modified());
 }
 
 TEST_F(MainWindowTest, DescriptionHelpAndAbout) {

@@ -114,7 +114,7 @@ TEST_F(SectionWindowTest, AddOneAddsTheSelectedNameOrNothing) {
         EXPECT_EQ(cell(table(), 1, col), first.candidateRow().texts[col]);
     }
     EXPECT_EQ(grid->model()->rowCount(), 1);
-    EXPECT_TRUE(document().modified);
+    EXPECT_TRUE(document().modified());
 
     click(window, "Option4");
     QPoint firstAngle = list->visualItemRect(list->item(0)).center();

@@ -112,14 +112,14 @@ TEST_F(SectionChoiceTest, GradeIsTheDocumentsGrade) {
 TEST_F(SectionChoiceTest, AddOneTakesTheFirstRecordOfTheName) {
     addSelectedSection(document, std::nullopt);
     EXPECT_EQ(table().rows(), 1) << "nothing selected: nothing changes";
-    EXPECT_FALSE(document.modified);
+    EXPECT_FALSE(document.modified());
 
     choose(SectionSeries::HSection, true);
     addSelectedSection(document, "H-300X300X106(kg/m)*");
     ASSERT_EQ(table().dataRows(), 1);
     EXPECT_EQ(row(1), candidate(SectionSeries::HSection, 27));
     EXPECT_NE(row(1), candidate(SectionSeries::HSection, 28));
-    EXPECT_TRUE(document.modified);
+    EXPECT_TRUE(document.modified());
 
     choose(SectionSeries::Angles);
     addSelectedSection(document, "L-100X100X10.7(kg/m)");
@@ -188,10 +188,10 @@ TEST_F(SectionChoiceTest, RemovingTheOnlyRowLeavesTheCaptions) {
     EXPECT_EQ(table().rows(), 1);
     EXPECT_EQ(row(0), std::vector<std::string>({"Section", "Ag", "Weight", "r,min", "Sx"}));
 
-    document.modified = false;
+    document.markUnmodified();
     removeCurrentSection(document);
     EXPECT_EQ(table().rows(), 1) << "no data rows: nothing happens";
-    EXPECT_FALSE(document.modified);
+    EXPECT_FALSE(document.modified());
 }
 
 TEST_F(SectionChoiceTest, RemoveAllLeavesTheLayoutOfANewProject) {

@@ -12,10 +12,11 @@ protected:
         ApplyLayout(table, layouts::node, 4, 4, 1, 1); // 3 data rows, columns 1..3
         table.setRow(1);
         table.setCol(1);
-        cellNavigationFlag() = true;
+        navigation = true;
     }
     std::pair<int, int> at() const { return {table.row(), table.col()}; }
     GridTable table;
+    bool navigation = true;
 };
 
 TEST_F(CellNavigation, KeysMoveWithinTheDataCells) {
@@ -30,28 +31,28 @@ TEST_F(CellNavigation, KeysMoveWithinTheDataCells) {
         {EditorKey::Home, {1, 1}},  {EditorKey::End, {3, 3}},   {EditorKey::Other, {3, 3}},
     };
     for (const Step& step : steps) {
-        EXPECT_TRUE(EditorKeyDown(table, step.key));
+        EXPECT_TRUE(editorKeyDown(table, step.key, navigation));
         EXPECT_EQ(at(), step.cell) << static_cast<int>(step.key);
     }
 }
 
 TEST_F(CellNavigation, F2LetsLeftAndRightMoveTheCaret) {
     table.setCol(2);
-    EXPECT_FALSE(EditorKeyDown(table, EditorKey::F2)) << "F2 turns the flag off, no move";
-    EXPECT_FALSE(cellNavigationFlag());
-    EXPECT_FALSE(EditorKeyDown(table, EditorKey::Left)) << "the caret moves";
-    EXPECT_FALSE(EditorKeyUpSelectsAll(EditorKey::Left));
+    EXPECT_FALSE(editorKeyDown(table, EditorKey::F2, navigation)) << "F2 turns the flag off, no move";
+    EXPECT_FALSE(navigation);
+    EXPECT_FALSE(editorKeyDown(table, EditorKey::Left, navigation)) << "the caret moves";
+    EXPECT_FALSE(editorKeyUpSelectsAll(EditorKey::Left, navigation));
     EXPECT_EQ(at(), std::make_pair(1, 2));
     table.setRow(2);
-    EXPECT_TRUE(EditorKeyDown(table, EditorKey::Up)) << "Up still moves";
-    EXPECT_TRUE(cellNavigationFlag());
-    EXPECT_TRUE(EditorKeyDown(table, EditorKey::Left));
+    EXPECT_TRUE(editorKeyDown(table, EditorKey::Up, navigation)) << "Up still moves";
+    EXPECT_TRUE(navigation);
+    EXPECT_TRUE(editorKeyDown(table, EditorKey::Left, navigation));
     EXPECT_EQ(at(), std::make_pair(1, 1));
-    EXPECT_TRUE(EditorKeyUpSelectsAll(EditorKey::Left));
+    EXPECT_TRUE(editorKeyUpSelectsAll(EditorKey::Left, navigation));
 
-    EditorKeyDown(table, EditorKey::F2);
-    EXPECT_TRUE(EditorKeyDown(table, EditorKey::F2)) << "a second F2 places without moving";
-    EXPECT_TRUE(cellNavigationFlag());
+    editorKeyDown(table, EditorKey::F2, navigation);
+    EXPECT_TRUE(editorKeyDown(table, EditorKey::F2, navigation)) << "a second F2 places without moving";
+    EXPECT_TRUE(navigation);
     EXPECT_EQ(at(), std::make_pair(1, 1));
 }
 

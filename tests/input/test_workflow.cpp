@@ -24,12 +24,14 @@ TEST(Geometry, SampleFloorAndAcceptingIt) {
 
     document.memberSectionTable.setTextMatrix(1, 1, "H-100X100X17.2(kg/m)");
     EXPECT_TRUE(AcceptGeometry(document));
+    EXPECT_EQ(document.picture.view, PictureRequest::View::Plain) << "the model is drawn";
     EXPECT_EQ(document.memberSectionTable.dataRows(), 17);
     EXPECT_EQ(document.memberSectionTable.textMatrix(1, 1), "") << "section choices discarded";
     EXPECT_EQ(document.memberSectionTable.textMatrix(17, 0), "17");
 
     document.supportCount = "";
     EXPECT_FALSE(AcceptGeometry(document));
+    EXPECT_EQ(document.picture.view, PictureRequest::View::Cleared);
     EXPECT_EQ(document.memberSectionTable.dataRows(), 0);
 }
 

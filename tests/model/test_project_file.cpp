@@ -272,25 +272,25 @@ TEST(ProjectFile, ThaiTextsSurviveOpenAndSave) {
 TEST(ProjectFile, OpenAndSaveOnDisk) {
     testing::ScratchFolder folder("project");
     Document document = exampleTruss();
-    document.modified = true;
+    document.changed(DocumentPart::TypedText);
 
     EXPECT_THROW(OpenProject(document, folder / "missing.SDS"), ProjectFileError);
     EXPECT_THROW(OpenProject(document, folder.path()), ProjectFileError);
     EXPECT_EQ(document.nodeCount, "3") << "a failed open changes nothing";
 
     EXPECT_THROW(SaveProject(document, folder / "no-such-folder" / "a.SDS"), ProjectFileError);
-    EXPECT_TRUE(document.modified);
+    EXPECT_TRUE(document.modified());
 
     testing::writeBytes(folder / "a.SDS", "previous contents");
     SaveProject(document, folder / "a.SDS");
-    EXPECT_FALSE(document.modified);
+    EXPECT_FALSE(document.modified());
     EXPECT_EQ(readBytes(folder / "a.SDS"), readBytes(sourcePath(exampleFile)));
     EXPECT_FALSE(std::filesystem::exists(folder / "a.SDS.writing"));
 
     Document opened;
-    opened.modified = true;
+    opened.changed(DocumentPart::TypedText);
     OpenProject(opened, folder / "a.SDS");
-    EXPECT_FALSE(opened.modified);
+    EXPECT_FALSE(opened.modified());
     EXPECT_EQ(ProjectFileText(opened), ProjectFileText(document));
 }
 

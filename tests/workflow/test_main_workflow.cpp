@@ -56,5 +56,28 @@ TEST(MainWorkflow, AMemberIsHighlightedOnlyWithASectionAndCompleteTables) {
     EXPECT_EQ(memberToHighlight(document, 0), std::nullopt) << "the caption row";
 }
 
+TEST(MainWorkflow, TheDrawingAreaShowsWhatTheCommandsAskFor) {
+    Document document;
+    LoadSampleFloor(document);
+    AcceptGeometry(document);
+    document.memberSectionTable.setTextMatrix(3, 1, "H-100X100X17.2(kg/m)");
+    highlightMemberOfRow(document, 3);
+    EXPECT_EQ(document.picture.highlightedMember, 3);
+    showFloor3D(document);
+    EXPECT_EQ(document.picture.view, PictureRequest::View::Oblique);
+    EXPECT_EQ(document.picture.highlightedMember, 0) << "a new view starts without one";
+
+    setViewBoxes(document, true, false, false, false);
+    EXPECT_EQ(document.picture.view, PictureRequest::View::Plain) << "complete tables redraw";
+    document.supportTable.setTextMatrix(1, 1, "");
+    showFloor3D(document);
+    setViewBoxes(document, false, false, false, false);
+    EXPECT_FALSE(document.view.nodes);
+    EXPECT_EQ(document.picture.view, PictureRequest::View::Oblique) << "no redraw";
+
+    NewProject(document);
+    EXPECT_EQ(document.picture.view, PictureRequest::View::Cleared);
+}
+
 } // namespace
 } // namespace kav
