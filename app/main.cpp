@@ -5,10 +5,10 @@
 #include "shell/prompts.h"
 
 int main(int argumentCount, char** argumentValues) {
-    kav::app::GuardedApplication application(argumentCount, argumentValues);
+    kav::app::Prompts prompts;
+    kav::app::GuardedApplication application(argumentCount, argumentValues, prompts);
     QApplication::setApplicationName(QStringLiteral("KAV Design Kit"));
     QApplication::setQuitOnLastWindowClosed(false);
-    kav::app::Prompts prompts;
     kav::app::KavApplication kav(prompts);
     QStringList arguments = QApplication::arguments();
     kav.start(arguments.size() > 1 ? arguments.at(1) : QString());

@@ -2,6 +2,7 @@
 // separated by tabs; all five series in order, or the one named.
 
 #include "command.h"
+#include "table_printer.h"
 
 #include "design/section_catalog.h"
 
@@ -37,11 +38,7 @@ std::optional<SectionSeries> seriesByArgument(std::string_view argument) {
 
 void printSeries(SectionSeries series, std::ostream& out) {
     for (const SectionRecord& record : sectionCatalog().records(series)) {
-        const auto& fields = record.fields();
-        for (std::size_t index = 0; index < fields.size(); ++index) {
-            out << (index == 0 ? "" : "\t") << fields[index];
-        }
-        out << '\n';
+        printRow(out, record.fields());
     }
 }
 

@@ -20,15 +20,6 @@ int usageError(const Command& command, std::ostream& err) {
     return ExitUsage;
 }
 
-void printTableRows(std::ostream& out, const GridTable& table) {
-    for (int row = 0; row < table.rows(); ++row) {
-        for (int col = 0; col < table.cols(); ++col) {
-            out << (col > 0 ? "\t" : "") << table.textMatrix(row, col);
-        }
-        out << '\n';
-    }
-}
-
 bool openProjectOrReport(Document& document, const std::string& path, std::ostream& err) {
     try {
         OpenProject(document, path);

@@ -40,9 +40,6 @@ struct CommandRegistration {
 /// Prints "usage: kav NAME USAGE" to err and returns ExitUsage.
 int usageError(const Command& command, std::ostream& err);
 
-/// Every row of a table, cells separated by one tab, one line per row.
-void printTableRows(std::ostream& out, const GridTable& table);
-
 /// Opens a project file into the document; false after telling err why it cannot be read
 /// (the command then exits with ExitFileError).
 bool openProjectOrReport(Document& document, const std::string& path, std::ostream& err);

@@ -1,6 +1,7 @@
 // kav deck and kav forces: the analysis deck of a project, and the member forces of a listing.
 
 #include "command.h"
+#include "table_printer.h"
 
 #include "fea/deck_writer.h"
 #include "fea/member_forces.h"

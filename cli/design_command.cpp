@@ -2,6 +2,7 @@
 // tables printed tab-separated or as CSV.
 
 #include "command.h"
+#include "table_printer.h"
 
 #include "design/steel_grade.h"
 #include "fea/engine/input_file_failure.h"
@@ -47,36 +48,12 @@ std::optional<DesignArguments> parseArguments(const std::vector<std::string>& ar
     return parsed;
 }
 
-/// One cell as CSV: quoted when it holds a comma, a quote or a line break.
-std::string csvCell(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) {
-        return text;
-    }
-    std::string quoted = "\"";
-    for (char character : text) {
-        quoted += character;
-        if (character == '"') {
-            quoted += '"';
-        }
-    }
-    return quoted + '"';
-}
-
-void printTable(std::ostream& out, const GridTable& table, bool csv) {
-    for (int row = 0; row < table.rows(); ++row) {
-        for (int col = 0; col < table.cols(); ++col) {
-            const std::string& text = table.textMatrix(row, col);
-            out << (col > 0 ? (csv ? "," : "\t") : "") << (csv ? csvCell(text) : text);
-        }
-        out << '\n';
-    }
-}
-
 void printReport(std::ostream& out, const DesignReport& report, bool csv) {
     out << "Design Results\n";
-    printTable(out, report.designResultsTable, csv);
+    const TableFormat format = csv ? TableFormat::Csv : TableFormat::Tabs;
+    printTableRows(out, report.designResultsTable, format);
     out << "\nSummary\n";
-    printTable(out, report.summaryTable, csv);
+    printTableRows(out, report.summaryTable, format);
 }
 
 void printGrades(std::ostream& err) {

@@ -1,6 +1,7 @@
 // kav save and kav show: a project file's round trip, and its model as tab-separated lines.
 
 #include "command.h"
+#include "table_printer.h"
 
 #include "model/project_file.h"
 
@@ -53,9 +54,9 @@ int runShow(const Command& command, const std::vector<std::string>& arguments,
         {"No. Uniform Load", &document.uniformLoadCount},
         {"No. Floor Load", &document.floorLoadCount}, {"No.Wall Load", &document.wallLoadCount},
     };
-    out << "Kind\t" << structureKindCaption(document.structureKind) << '\n';
+    printRow(out, {"Kind", structureKindCaption(document.structureKind)});
     for (const auto& [caption, text] : texts) {
-        out << caption << '\t' << *text << '\n';
+        printRow(out, {caption, *text});
     }
     out << '\n';
     printTable(out, "NodeTable", document.nodeTable);

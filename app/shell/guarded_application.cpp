@@ -1,7 +1,5 @@
 #include "shell/guarded_application.h"
 
-#include <QMessageBox>
-
 #include <exception>
 
 namespace kav::app {
@@ -10,12 +8,14 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        QMessageBox::critical(activeWindow(), QStringLiteral("KAV"),
-                              QStringLiteral("The command could not be completed:\n%1")
-                                  .arg(QString::fromUtf8(error.what())));
+        m_prompts.message(activeWindow(), QStringLiteral("KAV"),
+                          QStringLiteral("The command could not be completed:\n%1")
+                              .arg(QString::fromUtf8(error.what())),
+                          QMessageBox::Critical);
     } catch (...) {
-        QMessageBox::critical(activeWindow(), QStringLiteral("KAV"),
-                              QStringLiteral("The command could not be completed."));
+        m_prompts.message(activeWindow(), QStringLiteral("KAV"),
+                          QStringLiteral("The command could not be completed."),
+                          QMessageBox::Critical);
     }
     return false;
 }

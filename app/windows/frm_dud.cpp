@@ -3,6 +3,7 @@
 #include "fea/engine/input_file_failure.h"
 #include "grid/grid_view.h"
 #include "shell/kav_application.h"
+#include "shell/qt_text.h"
 #include "windows/frm_input.h"
 #include "windows/progress_list_model.h"
 #include "windows/window_support.h"
@@ -30,10 +31,6 @@ QString caption(FrmDUD::State state) {
         return QStringLiteral("Finish");
     }
     return {};
-}
-
-QString fromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
 }
 
 } // namespace
@@ -139,8 +136,8 @@ void FrmDUD::runAnalysis() {
     m_progress->flush();
     m_list->scrollToBottom();
     if (!outcome.succeeded()) {
-        m_application.prompts().message(this, fromView(fea::inputFileFailureTitle),
-                                        fromView(fea::inputFileFailureMessage),
+        m_application.prompts().message(this, qtText(fea::inputFileFailureTitle),
+                                        qtText(fea::inputFileFailureMessage),
                                         QMessageBox::Question);
         finish();
     }

@@ -1,7 +1,7 @@
 #include "windows/frm_input.h"
 
 #include "artwork/artwork.h"
-#include "graphics/model_picture.h"
+#include "painting/model_picture.h"
 #include "grid/grid_view.h"
 #include "input/geometry.h"
 #include "input/kind_effects.h"

@@ -3,6 +3,7 @@
 #include "grid/grid_view.h"
 #include "workflow/design_road.h"
 #include "shell/kav_application.h"
+#include "shell/qt_text.h"
 #include "windows/frm_input.h"
 #include "windows/window_support.h"
 
@@ -56,9 +57,7 @@ void FrmReport::openFromMainWindow() {
     switch (openReport(m_application.document(), m_application.designState(), report)) {
     case ReportOpening::Refused:
         m_application.prompts().message(m_application.mainWindow(), QStringLiteral("KAV"),
-                                        QString::fromUtf8(membersNotPassingMessage.data(),
-                                                          static_cast<int>(
-                                                              membersNotPassingMessage.size())));
+                                        qtText(membersNotPassingMessage));
         return;
     case ReportOpening::NoDesign:
         return;

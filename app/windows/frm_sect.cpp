@@ -5,6 +5,7 @@
 #include "design/steel_grade.h"
 #include "grid/grid_view.h"
 #include "shell/kav_application.h"
+#include "shell/qt_text.h"
 #include "windows/frm_input.h"
 #include "windows/window_support.h"
 
@@ -28,10 +29,6 @@ constexpr int windowHeight = 8460;
 constexpr int optionHeight = 300;
 constexpr int listTop = 3660;
 constexpr int listHeight = 4080;
-
-QString text(std::string_view view) {
-    return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
-}
 
 QString controlName(const char* kind, int number) {
     return QString::fromLatin1(kind) + QString::number(number);
@@ -75,7 +72,7 @@ void FrmSect::buildSeriesFrame() {
     placeInTwips(frame, 240, 480, 2280, 2040);
     for (SectionSeries series : allSectionSeries) {
         int number = static_cast<int>(series);
-        auto* option = new QRadioButton(text(describeSeries(series).caption), frame);
+        auto* option = new QRadioButton(qtText(describeSeries(series).caption), frame);
         option->setObjectName(controlName("Option", number));
         placeInTwips(option, 180, 300 + (number - 1) * (optionHeight + 45), 1980, optionHeight);
         connect(option, &QRadioButton::clicked, this, [this, number] {
@@ -93,7 +90,7 @@ void FrmSect::buildGradeFrame() {
     const auto& grades = steelGrades();
     for (std::size_t index = 0; index < grades.size(); ++index) {
         std::string_view caption = grades[index].caption;
-        auto* option = new QRadioButton(text(caption), frame);
+        auto* option = new QRadioButton(qtText(caption), frame);
         option->setObjectName(controlName("Option", 6 + static_cast<int>(index)));
         placeInTwips(option, 180, 300 + static_cast<int>(index) * (optionHeight + 45), 1860,
                      optionHeight);
@@ -216,7 +213,7 @@ void FrmSect::listSeries() {
     for (const std::string& name : listedSectionNames(*series, choices.includingSubSeries)) {
         m_list->addItem(QString::fromStdString(name));
     }
-    m_listCaption->setText(text(listCaption(*series)));
+    m_listCaption->setText(qtText(listCaption(*series)));
 }
 
 void FrmSect::addSelected() {

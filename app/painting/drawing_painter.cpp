@@ -1,4 +1,4 @@
-#include "graphics/drawing_painter.h"
+#include "painting/drawing_painter.h"
 
 #include "graphics/view_transform.h"
 

@@ -1,6 +1,6 @@
-#include "graphics/model_picture.h"
+#include "painting/model_picture.h"
 
-#include "graphics/drawing_painter.h"
+#include "painting/drawing_painter.h"
 #include "graphics/model_drawing.h"
 
 #include <QPainter>
