@@ -30,8 +30,8 @@ Document syntheticDesign() {
     document.structureKind = StructureKind::Truss;
     document.nodeCount = std::to_string(memberCount + 1);
     document.memberCount = std::to_string(memberCount);
-    ApplyCountLayout(document.nodeTable, layouts::node, document.nodeCount);
-    ApplyCountLayout(document.memberTable, layouts::member, document.memberCount);
+    applyCountLayout(document.nodeTable, layouts::node, document.nodeCount);
+    applyCountLayout(document.memberTable, layouts::member, document.memberCount);
     for (int node = 1; node <= memberCount + 1; ++node) {
         document.nodeTable.setTextMatrix(node, 1, std::to_string(node));
         document.nodeTable.setTextMatrix(node, 2, formatMask(node * 1.5, "0.00"));

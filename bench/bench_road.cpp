@@ -37,7 +37,7 @@ struct Model {
 void setRows(kav::GridTable& table, const kav::TableLayout& layout, std::size_t count,
              std::string& countText) {
     countText = std::to_string(count);
-    kav::ApplyCountLayout(table, layout, countText);
+    kav::applyCountLayout(table, layout, countText);
 }
 
 Document documentOf(const Model& model) {
@@ -147,7 +147,7 @@ void analysisRoad(benchmark::State& state, const Model& model) {
     Document document = documentOf(model);
     std::size_t listingBytes = 0;
     for (auto _ : state) {
-        std::string deckText = kav::AnalysisDeckText(document);
+        std::string deckText = kav::analysisDeckText(document);
         kav::fea::DeckReader deck = kav::fea::DeckReader::fromText(deckText);
         std::ostringstream listing;
         kav::fea::SilentProgress progress;
@@ -157,7 +157,7 @@ void analysisRoad(benchmark::State& state, const Model& model) {
             break;
         }
         std::string listingText = listing.str();
-        kav::ReadMemberForcesText(document.memberForceTable, listingText);
+        kav::readMemberForcesText(document.memberForceTable, listingText);
         listingBytes = listingText.size();
         benchmark::DoNotOptimize(document.memberForceTable.rows());
     }

@@ -50,7 +50,7 @@ int runForces(const Command& command, const std::vector<std::string>& arguments,
         return usageError(command, err);
     }
     GridTable table;
-    ApplyMemberForceLayout(table);
+    applyMemberForceLayout(table);
     try {
         ReadMemberForces(table, arguments[0]);
     } catch (const ListingReadError& error) {

@@ -49,8 +49,8 @@ FrmForce::FrmForce(KavApplication& application) : m_application(application) {
     new CellEditor(m_pointGrid, QStringLiteral("Text1"), this);
     new CellEditor(m_uniformGrid, QStringLiteral("Text2"), this);
 
-    onFocusLost(m_pointCount, [this] { ApplyPointLoadCount(m_application.document()); });
-    onFocusLost(m_uniformCount, [this] { ApplyUniformLoadCount(m_application.document()); });
+    onFocusLost(m_pointCount, [this] { applyPointLoadCount(m_application.document()); });
+    onFocusLost(m_uniformCount, [this] { applyUniformLoadCount(m_application.document()); });
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));
@@ -78,8 +78,8 @@ void FrmForce::showDocument() {
 
 void FrmForce::showEvent(QShowEvent* event) {
     centreOnScreen(this);
-    ApplyPointLoadCount(m_application.document());
-    ApplyUniformLoadCount(m_application.document());
+    applyPointLoadCount(m_application.document());
+    applyUniformLoadCount(m_application.document());
     showDocument();
     QWidget::showEvent(event);
 }
@@ -87,7 +87,7 @@ void FrmForce::showEvent(QShowEvent* event) {
 void FrmForce::accept() {
     moveFocusToSink(this);
     m_application.showInstead(this, m_application.mainWindow());
-    AcceptForces(m_application.document());
+    acceptForces(m_application.document());
 }
 
 void FrmForce::closeEvent(QCloseEvent* event) {

@@ -311,7 +311,7 @@ void FrmInput::newProject() {
     if (!m_application.confirmDiscardChanges(this)) {
         return;
     }
-    NewProject(m_application.document());
+    kav::newProject(m_application.document());
 }
 
 bool FrmInput::openProjectFile(const QString& path) {
@@ -350,7 +350,7 @@ void FrmInput::showHelp() {
 }
 
 void FrmInput::openGeometry() {
-    ClearGeometryCountsIfNotNumbers(m_application.document());
+    clearGeometryCountsIfNotNumbers(m_application.document());
     m_application.showInstead(this, m_application.geometryWindow());
 }
 

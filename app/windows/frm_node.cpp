@@ -174,7 +174,7 @@ void FrmNode::buildTables() {
         m_grids[index] = grid;
         m_editors[index] = new CellEditor(grid, QString::fromUtf8(entry.editorName), this);
 
-        onFocusLost(count, [this] { ApplyGeometryCountLayouts(m_application.document()); });
+        onFocusLost(count, [this] { applyGeometryCountLayouts(m_application.document()); });
     }
     m_coordinateLabel = findChild<QLabel*>(QStringLiteral("Label1"));
     m_coordinateLabel->installEventFilter(this);
@@ -238,7 +238,7 @@ bool FrmNode::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     if (watched == m_coordinateLabel && event->type() == QEvent::MouseButtonDblClick) {
-        LoadSampleFloor(m_application.document());
+        loadSampleFloor(m_application.document());
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -246,7 +246,7 @@ bool FrmNode::eventFilter(QObject* watched, QEvent* event) {
 
 void FrmNode::accept() {
     moveFocusToSink(this);
-    AcceptGeometry(m_application.document());
+    acceptGeometry(m_application.document());
     m_application.showInstead(this, m_application.mainWindow());
 }
 

@@ -132,7 +132,7 @@ std::int16_t designYieldStress(const Document& document) {
     return grade->yieldStress;
 }
 
-void CheckMembers(const Document& document, DesignState& state) {
+void checkMembers(const Document& document, DesignState& state) {
     const std::int16_t yieldStress = designYieldStress(document);
     switch (analysedKind(document.structureKind)) {
     case StructureKind::Floor:

@@ -30,6 +30,6 @@ std::int16_t designYieldStress(const Document& document);
 
 /// "Design": the check of the kind the model is analysed as on its member force table, with Fy
 /// of its grade. A model without a kind is analysed as a truss, so it is checked as one.
-void CheckMembers(const Document& document, DesignState& state);
+void checkMembers(const Document& document, DesignState& state);
 
 } // namespace kav

@@ -43,7 +43,7 @@ int minimumRadiusField(const SectionRecord& record) {
 } // namespace
 
 SectionRecord::SectionRecord(SectionSeries series, std::string_view line)
-    : m_series(series), m_fields(SplitFields(line)) {}
+    : m_series(series), m_fields(splitFields(line)) {}
 
 const std::string& SectionRecord::name() const {
     static const std::string empty;

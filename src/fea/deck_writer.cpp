@@ -355,12 +355,12 @@ std::string RightJustify(std::string_view text, int width) {
     return justified;
 }
 
-std::string AnalysisDeckText(const Document& document) {
+std::string analysisDeckText(const Document& document) {
     return DeckWriter(document).write();
 }
 
 void WriteAnalysisDeck(const Document& document, const std::filesystem::path& path) {
-    std::string failure = replaceFileContents(path, AnalysisDeckText(document),
+    std::string failure = replaceFileContents(path, analysisDeckText(document),
                                               "the analysis deck");
     if (!failure.empty()) {
         throw AnalysisDeckFileError(failure);

@@ -34,7 +34,7 @@ std::string RightJustify(std::string_view text, int width);
 
 /// The bytes of the deck of a document, every line ended by CR LF.
 /// Throws AnalysisDeckError, before anything is produced, for a model the deck cannot carry.
-std::string AnalysisDeckText(const Document& document);
+std::string analysisDeckText(const Document& document);
 
 /// Writes the deck to the path: beside it first, then in its place, so a refused model or a
 /// failed write leaves the previous deck as it was.

@@ -47,7 +47,7 @@ public:
         if (!m_inside) {
             return;
         }
-        m_words = SplitFields(text);
+        m_words = splitFields(text);
         if (isNodeLabel(word(3))) {
             // "ELM MATL NODE(n) f1 .. f6": the member's first end.
             int row = nextRow();
@@ -107,7 +107,7 @@ private:
 
 } // namespace
 
-void ApplyMemberForceLayout(GridTable& table) {
+void applyMemberForceLayout(GridTable& table) {
     ApplyLayout(table, layouts::memberForces, memberForceRows, memberForceColumns, 1, 0);
 }
 
@@ -124,7 +124,7 @@ void ReadMemberForces(GridTable& table, const std::filesystem::path& listing) {
     reader.finish();
 }
 
-void ReadMemberForcesText(GridTable& table, std::string_view listing) {
+void readMemberForcesText(GridTable& table, std::string_view listing) {
     MemberForceReader reader(table);
     while (!listing.empty()) {
         std::size_t end = listing.find('\n');

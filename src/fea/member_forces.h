@@ -22,7 +22,7 @@ public:
 
 /// Lays the table out as the member force table: 2000 rows, the 8 captioned columns, one
 /// caption row, no numbered column. The text of the data cells stays.
-void ApplyMemberForceLayout(GridTable& table);
+void applyMemberForceLayout(GridTable& table);
 
 /// Reads the STRE sections of the listing file into the table and sets its Rows to the rows
 /// read + 1; cells the listing does not give keep their text. The table grows when the listing
@@ -31,6 +31,6 @@ void ApplyMemberForceLayout(GridTable& table);
 void ReadMemberForces(GridTable& table, const std::filesystem::path& listing);
 
 /// The same for a listing held as text (lines ended by CR LF or LF).
-void ReadMemberForcesText(GridTable& table, std::string_view listing);
+void readMemberForcesText(GridTable& table, std::string_view listing);
 
 } // namespace kav

@@ -14,32 +14,32 @@ namespace {
 constexpr int generatorRows = 1000;
 }
 
-void ApplyGeometryCountLayouts(Document& document) {
-    ApplyCountLayout(document.nodeTable, layouts::node, document.nodeCount);
-    ApplyCountLayout(document.memberTable, layouts::member, document.memberCount);
-    ApplyCountLayout(document.supportTable, layouts::support, document.supportCount);
+void applyGeometryCountLayouts(Document& document) {
+    applyCountLayout(document.nodeTable, layouts::node, document.nodeCount);
+    applyCountLayout(document.memberTable, layouts::member, document.memberCount);
+    applyCountLayout(document.supportTable, layouts::support, document.supportCount);
     document.shown(DocumentPart::Geometry);
 }
 
-void ClearGeometryCountsIfNotNumbers(Document& document) {
+void clearGeometryCountsIfNotNumbers(Document& document) {
     ClearIfNotNumber(document.nodeCount);
     ClearIfNotNumber(document.memberCount);
     ClearIfNotNumber(document.supportCount);
     document.shown(DocumentPart::Geometry);
 }
 
-void PrepareTablesForGenerator(Document& document) {
+void prepareTablesForGenerator(Document& document) {
     ApplyLayout(document.nodeTable, layouts::node, generatorRows, 4, 1, 1);
     ApplyLayout(document.memberTable, layouts::member, generatorRows, 7, 1, 1);
     document.shown(DocumentPart::Geometry);
 }
 
-void LoadSampleFloor(Document& document) {
+void loadSampleFloor(Document& document) {
     document.structureKind = StructureKind::Floor;
     document.nodeCount = "12";
     document.memberCount = "17";
     document.supportCount = "4";
-    ApplyGeometryCountLayouts(document);
+    applyGeometryCountLayouts(document);
 
     const std::array<int, 3> xs{0, 4, 8};
     for (int node = 1; node <= 12; ++node) {
@@ -65,14 +65,14 @@ void LoadSampleFloor(Document& document) {
     document.changed(DocumentPart::Geometry);
 }
 
-bool GeometryCountsPresent(const Document& document) {
+bool geometryCountsPresent(const Document& document) {
     return textValue(document.nodeCount) > 0 && textValue(document.memberCount) > 0 &&
            textValue(document.supportCount) > 0;
 }
 
-bool AcceptGeometry(Document& document) {
+bool acceptGeometry(Document& document) {
     document.memberSectionTable.setRows(1);
-    const bool present = GeometryCountsPresent(document);
+    const bool present = geometryCountsPresent(document);
     if (present) {
         CopyElementColumn(document.memberTable, document.memberSectionTable);
     }
@@ -84,7 +84,7 @@ bool AcceptGeometry(Document& document) {
 
 void prepareGeometryWindow(Document& document) {
     document.structureKind = analysedKind(document.structureKind);
-    ApplyGeometryCountLayouts(document);
+    applyGeometryCountLayouts(document);
 }
 
 void chooseStructureKind(Document& document, StructureKind kind) {

@@ -7,7 +7,7 @@ namespace kav {
 
 /// The count rule on the node, member and support tables from their three counts
 /// (what leaving a count field, and showing the window, do).
-void ApplyGeometryCountLayouts(Document& document);
+void applyGeometryCountLayouts(Document& document);
 
 /// What showing the geometry window does to the model: the count rule on its three tables,
 /// and a model without a kind takes the kind it is analysed as, "Truss Design".
@@ -21,21 +21,21 @@ void setGeometryLocked(Document& document, bool locked);
 
 /// What "1. Geometry" does to the counts before the window shows them: a count that is not a
 /// number (its value 0, its text not "0") is emptied.
-void ClearGeometryCountsIfNotNumbers(Document& document);
+void clearGeometryCountsIfNotNumbers(Document& document);
 
 /// The node and member tables laid out with 1000 rows, their data kept, while a generator
 /// window is open.
-void PrepareTablesForGenerator(Document& document);
+void prepareTablesForGenerator(Document& document);
 
 /// What a double click on "Coordinate" loads: a floor of 12 nodes, 17 members, 4 supports.
-void LoadSampleFloor(Document& document);
+void loadSampleFloor(Document& document);
 
 /// What "OK" does to the model: every section choice is discarded and, when the three counts
 /// are above 0, the "Member" column follows the member table and the model is drawn (then
 /// true); otherwise the drawing area is cleared.
-bool AcceptGeometry(Document& document);
+bool acceptGeometry(Document& document);
 
 /// True when the three geometry counts all have values above 0.
-bool GeometryCountsPresent(const Document& document);
+bool geometryCountsPresent(const Document& document);
 
 } // namespace kav

@@ -5,7 +5,7 @@
 
 namespace kav {
 
-bool AnalysisResultsComplete(const Document& document) {
+bool analysisResultsComplete(const Document& document) {
     return document.memberForceTable.dataRows() > 0 &&
            IsColumnComplete(document.memberForceTable, columns::memberForce::momentZ);
 }
@@ -15,7 +15,7 @@ KindEffects kindEffects(const Document& document) {
     switch (document.structureKind) {
     case StructureKind::Truss:
         effects.trussGenerators = true;
-        effects.bracing = AnalysisResultsComplete(document);
+        effects.bracing = analysisResultsComplete(document);
         effects.pointLoads = true;
         break;
     case StructureKind::Frame:

@@ -16,7 +16,7 @@ struct KindEffects {
 };
 
 /// The analysis results are complete when "Moment-Z" is filled in every member force row.
-bool AnalysisResultsComplete(const Document& document);
+bool analysisResultsComplete(const Document& document);
 
 KindEffects kindEffects(const Document& document);
 

@@ -12,22 +12,22 @@ void applyLoadCount(std::string& count, GridTable& table, const TableLayout& lay
     if (!(textValue(count) > 0)) {
         count.clear();
     }
-    ApplyCountLayout(table, layout, count);
+    applyCountLayout(table, layout, count);
 }
 
 } // namespace
 
-void ApplyPointLoadCount(Document& document) {
+void applyPointLoadCount(Document& document) {
     applyLoadCount(document.pointLoadCount, document.pointLoadTable, layouts::pointLoad);
     document.shown(DocumentPart::Loads);
 }
 
-void ApplyUniformLoadCount(Document& document) {
+void applyUniformLoadCount(Document& document) {
     applyLoadCount(document.uniformLoadCount, document.uniformLoadTable, layouts::uniformLoad);
     document.shown(DocumentPart::Loads);
 }
 
-bool AcceptForces(Document& document) {
+bool acceptForces(Document& document) {
     if (!IsComplete(document.pointLoadTable)) {
         return false;
     }

@@ -65,11 +65,11 @@ std::string_view structureKindFileWord(StructureKind kind) {
 }
 
 Document::Document() {
-    ApplyCountLayout(nodeTable, layouts::node, nodeCount);
-    ApplyCountLayout(memberTable, layouts::member, memberCount);
-    ApplyCountLayout(supportTable, layouts::support, supportCount);
-    ApplyCountLayout(pointLoadTable, layouts::pointLoad, pointLoadCount);
-    ApplyCountLayout(uniformLoadTable, layouts::uniformLoad, uniformLoadCount);
+    applyCountLayout(nodeTable, layouts::node, nodeCount);
+    applyCountLayout(memberTable, layouts::member, memberCount);
+    applyCountLayout(supportTable, layouts::support, supportCount);
+    applyCountLayout(pointLoadTable, layouts::pointLoad, pointLoadCount);
+    applyCountLayout(uniformLoadTable, layouts::uniformLoad, uniformLoadCount);
     ApplyLayout(floorLoadTable, layouts::floorLoad, initialFloorLoadRows, 9, 1, 1);
     ApplyLayout(wallLoadTable, layouts::wallLoad, initialFloorLoadRows, 4, 1, 1);
     ApplyLayout(floorLengthTable, layouts::floorLength, initialSpanRows, 2, 1, 1);

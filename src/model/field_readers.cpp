@@ -19,7 +19,7 @@ std::string trimBlanks(std::string_view text) {
 
 /// The value of a piece of an "E" or "X" split: without its first character, trimmed.
 std::string pieceValue(std::string_view text, char delimiter, int n) {
-    auto pieces = SplitFieldPieces(text, delimiter);
+    auto pieces = splitFieldPieces(text, delimiter);
     if (n < 1 || n > static_cast<int>(pieces.size())) {
         return {};
     }
@@ -28,7 +28,7 @@ std::string pieceValue(std::string_view text, char delimiter, int n) {
 
 } // namespace
 
-std::vector<std::string> SplitFieldPieces(std::string_view text, char delimiter) {
+std::vector<std::string> splitFieldPieces(std::string_view text, char delimiter) {
     std::string extended(text);
     extended.push_back(delimiter);
     std::vector<std::string> pieces;
@@ -46,12 +46,12 @@ std::vector<std::string> SplitFieldPieces(std::string_view text, char delimiter)
     return pieces;
 }
 
-std::vector<std::string> SplitFields(std::string_view text) {
-    return SplitFieldPieces(text, ' ');
+std::vector<std::string> splitFields(std::string_view text) {
+    return splitFieldPieces(text, ' ');
 }
 
 std::string TextField(std::string_view text, int n) {
-    auto fields = SplitFields(text);
+    auto fields = splitFields(text);
     if (n < 1 || n > static_cast<int>(fields.size())) {
         return {};
     }

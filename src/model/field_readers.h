@@ -15,10 +15,10 @@ namespace kav {
 
 /// The pieces of the text that make fields, in order, each trimmed of blanks and still
 /// beginning with its delimiter (except the first). Field n is element n - 1.
-std::vector<std::string> SplitFieldPieces(std::string_view text, char delimiter);
+std::vector<std::string> splitFieldPieces(std::string_view text, char delimiter);
 
 /// The blank-delimited fields of a text, trimmed.
-std::vector<std::string> SplitFields(std::string_view text);
+std::vector<std::string> splitFields(std::string_view text);
 
 /// Field n (from 1) of the blank-split text; "" (or 0) when there are fewer fields.
 std::string TextField(std::string_view text, int n);

@@ -21,12 +21,12 @@ public:
 };
 
 /// The bytes of the project file of a document, in the system's code page.
-std::string ProjectFileText(const Document& document);
+std::string projectFileText(const Document& document);
 
 /// Replaces the model by the contents of a project file's bytes. Never fails: what the file
 /// does not give keeps its state, lines beyond a table and fields beyond its columns are
 /// ignored.
-void ReadProjectFileText(Document& document, std::string_view bytes);
+void readProjectFileText(Document& document, std::string_view bytes);
 
 /// What "Save" does after its dialog: writes the file beside the old one and then replaces it,
 /// so a failed write leaves the previous file intact. Clears the modified flag.

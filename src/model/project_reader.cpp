@@ -69,7 +69,7 @@ std::optional<std::vector<std::string>> findSection(const std::vector<std::strin
 
 /// The fields of a data line with "-" and the no-break spaces of the writer undone.
 std::vector<std::string> dataFields(std::string_view line) {
-    std::vector<std::string> fields = SplitFields(line);
+    std::vector<std::string> fields = splitFields(line);
     for (auto& field : fields) {
         field = project_file::decodeField(field);
     }
@@ -140,7 +140,7 @@ void readCountedTable(const std::vector<std::string>& lines, std::string_view co
     }
     std::vector<std::string> fields = dataFields(section->front());
     count = fields.empty() ? "" : fields.front();
-    ApplyCountLayout(table, layout, count);
+    applyCountLayout(table, layout, count);
     readTableSection(lines, tableName, table, 1);
 }
 
@@ -195,7 +195,7 @@ void readChosenSections(Document& document, const std::vector<std::string>& line
 
 } // namespace
 
-void ReadProjectFileText(Document& document, std::string_view bytes) {
+void readProjectFileText(Document& document, std::string_view bytes) {
     std::vector<std::string> lines = splitLines(bytes);
 
     // What the file always restores starts empty.
@@ -208,9 +208,9 @@ void ReadProjectFileText(Document& document, std::string_view bytes) {
     ClearDataCells(document.memberSectionTable);
 
     readHeader(document, lines);
-    ApplyCountLayout(document.nodeTable, layouts::node, document.nodeCount);
-    ApplyCountLayout(document.memberTable, layouts::member, document.memberCount);
-    ApplyCountLayout(document.supportTable, layouts::support, document.supportCount);
+    applyCountLayout(document.nodeTable, layouts::node, document.nodeCount);
+    applyCountLayout(document.memberTable, layouts::member, document.memberCount);
+    applyCountLayout(document.supportTable, layouts::support, document.supportCount);
     readTableSection(lines, "[COOR]", document.nodeTable, 1);
     readTableSection(lines, "[MEMBER]", document.memberTable, 1);
     readTableSection(lines, "[SUPPORT]", document.supportTable, 1);
@@ -249,7 +249,7 @@ void OpenProject(Document& document, const std::filesystem::path& path) {
     }
     // Read into a copy, so that the model changes whole or not at all.
     Document opened = document;
-    ReadProjectFileText(opened, bytes);
+    readProjectFileText(opened, bytes);
     opened.markUnmodified();
     document = std::move(opened);
     document.shown(DocumentPart::Whole);

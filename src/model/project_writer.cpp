@@ -154,7 +154,7 @@ std::string decodeField(std::string_view field) {
 
 } // namespace project_file
 
-std::string ProjectFileText(const Document& document) {
+std::string projectFileText(const Document& document) {
     LineWriter writer;
     const ProjectDescription& description = document.description;
     writer.line("KAV STEEL DESIGNER");
@@ -201,7 +201,7 @@ std::string ProjectFileText(const Document& document) {
 }
 
 void SaveProject(Document& document, const std::filesystem::path& path) {
-    std::string failure = replaceFileContents(path, ProjectFileText(document),
+    std::string failure = replaceFileContents(path, projectFileText(document),
                                               "the project file");
     if (!failure.empty()) {
         throw ProjectFileError(failure);

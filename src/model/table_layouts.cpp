@@ -73,7 +73,7 @@ int rowsForCount(std::string_view countText) {
     return 50;
 }
 
-void ApplyCountLayout(GridTable& table, const TableLayout& layout, std::string_view countText) {
+void applyCountLayout(GridTable& table, const TableLayout& layout, std::string_view countText) {
     ApplyLayout(table, layout, rowsForCount(countText), layout.columnCount(), 1, 1);
 }
 

@@ -43,7 +43,7 @@ void ApplyLayout(GridTable& table, const TableLayout& layout, int rows, int cols
 int rowsForCount(std::string_view countText);
 
 /// ApplyLayout by the count rule: rowsForCount(countText) rows, the layout's columns, 1, 1.
-void ApplyCountLayout(GridTable& table, const TableLayout& layout, std::string_view countText);
+void applyCountLayout(GridTable& table, const TableLayout& layout, std::string_view countText);
 
 /// The chosen-section list emptied: every cell cleared, the layout with the caption row only.
 void layOutEmptyChosenSections(GridTable& table);

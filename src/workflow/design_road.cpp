@@ -71,14 +71,14 @@ DesignStepOutcome designMembers(Document& document, DesignState& state,
         return {Status::UnknownGrade, "no steel grade is named \"" + document.steelGrade + "\""};
     }
     GridTable& forces = document.memberForceTable;
-    ApplyMemberForceLayout(forces);
+    applyMemberForceLayout(forces);
     try {
         ReadMemberForces(forces, listingPath);
     } catch (const ListingReadError& error) {
         document.shown(DocumentPart::Design);
         return {Status::ListingUnreadable, error.what()};
     }
-    CheckMembers(document, state);
+    checkMembers(document, state);
     document.shown(DocumentPart::Design);
     // Three rows per member: first node, midspan, second node.
     return {Status::Checked, {}, forces.dataRows() / 3};

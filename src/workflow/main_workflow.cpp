@@ -10,7 +10,7 @@
 
 namespace kav {
 
-void NewProject(Document& document) {
+void newProject(Document& document) {
     document.view = ViewOptions{};
     ClearDataCells(document.memberSectionTable);
 
@@ -52,7 +52,7 @@ std::optional<int> memberToHighlight(const Document& document, int row) {
     const GridTable& sections = document.memberSectionTable;
     if (row < 1 || row >= sections.rows() || sections.cols() <= columns::memberSection::section ||
         sections.textMatrix(row, columns::memberSection::section).empty() ||
-        !GeometryCountsPresent(document) || !ViewRedrawAllowed(document)) {
+        !geometryCountsPresent(document) || !viewRedrawAllowed(document)) {
         return std::nullopt;
     }
     // Beyond 16 bits it names no member that can be drawn.
@@ -82,7 +82,7 @@ void setViewBoxes(Document& document, bool nodes, bool members, bool loads, bool
     document.view.loads = loads;
     document.view.supports = supports;
     document.shown(DocumentPart::View);
-    if (ViewRedrawAllowed(document)) {
+    if (viewRedrawAllowed(document)) {
         drawModel(document);
     }
 }
@@ -97,7 +97,7 @@ void showFloor3D(Document& document) {
     document.shown(DocumentPart::Picture);
 }
 
-bool ViewRedrawAllowed(const Document& document) {
+bool viewRedrawAllowed(const Document& document) {
     return IsComplete(document.supportTable) && IsComplete(document.nodeTable);
 }
 

@@ -12,7 +12,7 @@ namespace kav {
 /// point and uniform loads, the section choices, the chosen sections and the results emptied,
 /// the description back to its new-project texts. The kind, the lock, the generator and
 /// floor wizard fields, the floor span tables, the floor and wall loads and the grade stay.
-void NewProject(Document& document);
+void newProject(Document& document);
 
 enum class LoadingTarget { ForceWindow, FloorLoadingWindow, MainWindow };
 
@@ -20,7 +20,7 @@ enum class LoadingTarget { ForceWindow, FloorLoadingWindow, MainWindow };
 LoadingTarget loadingTarget(const Document& document);
 
 /// True when the view boxes may redraw: the node and support tables are complete.
-bool ViewRedrawAllowed(const Document& document);
+bool viewRedrawAllowed(const Document& document);
 
 /// The member to highlight when a row of the member/section table becomes current: the whole
 /// number of its "Member" cell, when the row has a section, the three geometry counts are above
@@ -39,7 +39,7 @@ void openProjectFile(Document& document, const std::filesystem::path& path);
 void drawModel(Document& document);
 
 /// A click on a view box ("Node", "Member", "Load", "Support"): the model is drawn again
-/// when ViewRedrawAllowed.
+/// when viewRedrawAllowed.
 void setViewBoxes(Document& document, bool nodes, bool members, bool loads, bool supports);
 
 /// A click on "Grouping".

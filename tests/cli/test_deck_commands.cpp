@@ -29,7 +29,7 @@ TEST(KavDeckCommand, WritesTheDeckOfTheExample) {
                          folder);
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.err, "");
-    EXPECT_EQ(testing::readBytes(folder / "kav.dat"), AnalysisDeckText(example()));
+    EXPECT_EQ(testing::readBytes(folder / "kav.dat"), analysisDeckText(example()));
 }
 
 TEST(KavDeckCommand, RefusesWhatRunRefusesWithItsMessage) {

@@ -87,8 +87,8 @@ inline void setGeometry(Document& document, const std::vector<NodeRow>& nodes,
                         const std::vector<MemberRow>& members) {
     document.nodeCount = std::to_string(nodes.size());
     document.memberCount = std::to_string(members.size());
-    ApplyCountLayout(document.nodeTable, layouts::node, document.nodeCount);
-    ApplyCountLayout(document.memberTable, layouts::member, document.memberCount);
+    applyCountLayout(document.nodeTable, layouts::node, document.nodeCount);
+    applyCountLayout(document.memberTable, layouts::member, document.memberCount);
     for (std::size_t index = 0; index < nodes.size(); ++index) {
         const int row = static_cast<int>(index) + 1;
         document.nodeTable.setTextMatrix(row, 1, nodes[index].node);

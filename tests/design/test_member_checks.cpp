@@ -154,26 +154,26 @@ TEST_F(BendingCheckTest, CheckMembersUsesTheKindAndTheGradeOfTheDocument) {
     Document document;
     document.memberForceTable = memberForceTable({{"1", "0", {"3000", "0", "0"}, {}}});
     document.structureKind = StructureKind::Frame; // reads Moment-Z: 0
-    CheckMembers(document, state);
+    checkMembers(document, state);
     EXPECT_EQ(verdicts(state, 1), "PPPP");
 
     // H-200 at 3000 kg-m: 0.95 with SS400 (Fy 2350), 1.44 with SM520 (Fy 3550).
     document.structureKind = StructureKind::Floor;
     document.steelGrade = "SM520";
-    CheckMembers(document, state);
+    checkMembers(document, state);
     EXPECT_EQ(verdicts(state, 1), "XPPP");
     document.steelGrade = "SS400 / SM400";
-    CheckMembers(document, state);
+    checkMembers(document, state);
     EXPECT_EQ(verdicts(state, 1), "XXPP");
 
     document.steelGrade = "SS 400";
-    EXPECT_THROW(CheckMembers(document, state), std::invalid_argument);
+    EXPECT_THROW(checkMembers(document, state), std::invalid_argument);
 }
 
 TEST_F(BendingCheckTest, AModelWithoutAKindIsCheckedAsTheTrussItIsAnalysedAs) {
     Document document;
     document.memberForceTable = memberForceTable({{"1", "1.0E+06", {}, {}}});
-    CheckMembers(document, state);
+    checkMembers(document, state);
     EXPECT_EQ(verdicts(state, 1), "XXXX") << "1000 t of compression fails every section";
 }
 

@@ -20,7 +20,7 @@ namespace {
 TEST(DamagedDecks, EveryRunEndsInAnOutcome) {
     Document document;
     OpenProject(document, kav::testing::sourcePath("examples/lattice-truss.SDS"));
-    const std::string original = AnalysisDeckText(document);
+    const std::string original = analysisDeckText(document);
     std::mt19937 random(13122026);
     int failures = 0;
     for (int trial = 0; trial < 300; ++trial) {

@@ -20,7 +20,7 @@ using Rows = std::vector<std::vector<std::string>>;
 /// data cells from column 1.
 void fillTable(GridTable& table, const TableLayout& layout, std::string& count, const Rows& rows) {
     count = std::to_string(rows.size());
-    ApplyCountLayout(table, layout, count);
+    applyCountLayout(table, layout, count);
     for (std::size_t row = 0; row < rows.size(); ++row) {
         for (std::size_t col = 0; col < rows[row].size(); ++col) {
             table.setTextMatrix(static_cast<int>(row) + 1, static_cast<int>(col) + 1,
@@ -92,7 +92,7 @@ const char* const floorProperties =
 TEST(DeckWriter, ExampleTrussIsWrittenByteForByte) {
     Document document;
     OpenProject(document, testing::sourcePath("examples/three-node-truss.SDS"));
-    EXPECT_EQ(AnalysisDeckText(document),
+    EXPECT_EQ(analysisDeckText(document),
               testing::crlf({
                   "IMAG",
                   "JOB",
@@ -256,7 +256,7 @@ TEST(DeckWriter, FrameAndFloorAreWrittenByteForByte) {
         {"floor", floorGrid(), floorDeck},
     };
     for (const Case& row : cases) {
-        EXPECT_EQ(AnalysisDeckText(row.document), joinLines(row.expected)) << row.name;
+        EXPECT_EQ(analysisDeckText(row.document), joinLines(row.expected)) << row.name;
     }
 }
 
@@ -277,10 +277,10 @@ TEST(DeckWriter, ControlRecordTakesTheIntegerPartsOfTheCountFields) {
         Document document = portalFrame();
         document.nodeCount = row.nodeCount;
         document.memberCount = row.memberCount;
-        std::vector<std::string> lines = deckLines(AnalysisDeckText(document));
+        std::vector<std::string> lines = deckLines(analysisDeckText(document));
         ASSERT_GT(lines.size(), 8u);
         EXPECT_EQ(lines[5], row.expected) << row.nodeCount << " " << row.memberCount;
-        EXPECT_EQ(block(AnalysisDeckText(document), "ELEM").size(), 2u) << row.nodeCount;
+        EXPECT_EQ(block(analysisDeckText(document), "ELEM").size(), 2u) << row.nodeCount;
     }
 }
 
@@ -288,7 +288,7 @@ TEST(DeckWriter, FrameCopiesCellsAndReleasesIntoTheirColumns) {
     Document document = portalFrame();
     document.nodeTable.setTextMatrix(3, 2, "12.50");
     document.nodeTable.setTextMatrix(2, 1, "7");
-    std::string deck = AnalysisDeckText(document);
+    std::string deck = analysisDeckText(document);
     std::vector<std::string> lines = deckLines(deck);
     EXPECT_EQ(lines[5], "    4    2    2    3    6    3");
     EXPECT_EQ(block(deck, "COOR"),
@@ -326,7 +326,7 @@ TEST(DeckWriter, ReferenceNodeLiesBeyondTheLargestNodeXAndY) {
     for (const Case& row : cases) {
         Document document = portalFrame();
         fillTable(document.nodeTable, layouts::node, document.nodeCount, row.nodes);
-        std::vector<std::string> coordinates = block(AnalysisDeckText(document), "COOR");
+        std::vector<std::string> coordinates = block(analysisDeckText(document), "COOR");
         ASSERT_FALSE(coordinates.empty());
         EXPECT_EQ(coordinates.back(), row.expected + "         0") << row.nodes[0][1];
     }
@@ -340,8 +340,8 @@ TEST(DeckWriter, FloorLoadsAreLookedUpByElementNumber) {
     fillTable(document.uniformLoadTable, layouts::uniformLoad, document.uniformLoadCount,
               {{"1", "1500"}});
     document.uniformLoadCount = "";
-    ApplyCountLayout(document.uniformLoadTable, layouts::uniformLoad, "");
-    std::vector<std::string> materials = block(AnalysisDeckText(document), "MATE");
+    applyCountLayout(document.uniformLoadTable, layouts::uniformLoad, "");
+    std::vector<std::string> materials = block(analysisDeckText(document), "MATE");
     EXPECT_EQ(materials, (std::vector<std::string>{
                              "    3    1", floorProperties, "    2    1", floorProperties,
                              "    1    1", std::string(floorProperties) + "      1500",
@@ -385,7 +385,7 @@ TEST(DeckWriter, RefusesWhatTheFixedColumnsCannotCarry) {
         Document document = portalFrame();
         row.change(document);
         try {
-            AnalysisDeckText(document);
+            analysisDeckText(document);
             ADD_FAILURE() << "not refused: " << row.message;
         } catch (const AnalysisDeckError& error) {
             EXPECT_NE(std::string(error.what()).find(row.message), std::string::npos)
@@ -414,7 +414,7 @@ TEST(DeckWriter, RefusesFloorLoadsWithoutAPlaceInTheDeck) {
         fillTable(document.uniformLoadTable, layouts::uniformLoad, document.uniformLoadCount,
                   row.loads);
         try {
-            AnalysisDeckText(document);
+            analysisDeckText(document);
             ADD_FAILURE() << "not refused: " << row.message;
         } catch (const AnalysisDeckError& error) {
             EXPECT_NE(std::string(error.what()).find(row.message), std::string::npos)
@@ -422,7 +422,7 @@ TEST(DeckWriter, RefusesFloorLoadsWithoutAPlaceInTheDeck) {
         }
         // Uniform loads do not enter a frame deck, so they cannot stop it.
         document.structureKind = StructureKind::Frame;
-        EXPECT_NO_THROW(AnalysisDeckText(document));
+        EXPECT_NO_THROW(analysisDeckText(document));
     }
 }
 
@@ -432,7 +432,7 @@ TEST(DeckWriter, WritesTheFileOnlyForAModelItCanCarry) {
     Document document = portalFrame();
     WriteAnalysisDeck(document, path);
     const std::string written = testing::readBytes(path);
-    EXPECT_EQ(written, AnalysisDeckText(document));
+    EXPECT_EQ(written, analysisDeckText(document));
 
     document.memberTable.setTextMatrix(1, 3, "123456");
     EXPECT_THROW(WriteAnalysisDeck(document, path), AnalysisDeckError);

@@ -56,13 +56,13 @@ Row tableRow(const GridTable& table, int row) {
 
 GridTable laidOutTable() {
     GridTable table;
-    ApplyMemberForceLayout(table);
+    applyMemberForceLayout(table);
     return table;
 }
 
 TEST(MemberForceReader, TwoMemberFrameGivesThreeRowsPerMember) {
     GridTable table = laidOutTable();
-    ReadMemberForcesText(table, stressSection(2));
+    readMemberForcesText(table, stressSection(2));
     ASSERT_EQ(table.rows(), 7);
     EXPECT_EQ(tableRow(table, 0), (Row{"Member", "Node", "Axial", "Shear-Y", "Shear-Z",
                                        "Torsion", "Moment-Y", "Moment-Z"}));
@@ -82,20 +82,20 @@ TEST(MemberForceReader, KeepsCellsItDoesNotWriteAndEndsAfterTheRowsRead) {
     table.setTextMatrix(2, 0, "old");
     table.setTextMatrix(2, 3, "old");
     table.setTextMatrix(9, 1, "old");
-    ReadMemberForcesText(table, stressSection(1));
+    readMemberForcesText(table, stressSection(1));
     EXPECT_EQ(table.rows(), 4);
     EXPECT_EQ(tableRow(table, 2), (Row{"old", "MIDSPAN", "", "old", "", "", "0.0000E+00",
                                        "-2.5000E+02"}));
     // A run that failed before its STRE output leaves a table without data rows.
-    ApplyMemberForceLayout(table);
+    applyMemberForceLayout(table);
     EXPECT_EQ(table.textMatrix(9, 1), "");
-    ReadMemberForcesText(table, stressLine + "\r\n" + displacementLine + "\r\n");
+    readMemberForcesText(table, stressLine + "\r\n" + displacementLine + "\r\n");
     EXPECT_EQ(table.rows(), 1);
 }
 
 TEST(MemberForceReader, GrowsBeyondTheTwoThousandRowsOfItsLayout) {
     GridTable table = laidOutTable();
-    ReadMemberForcesText(table, stressSection(700));
+    readMemberForcesText(table, stressSection(700));
     ASSERT_EQ(table.rows(), 2101);
     EXPECT_EQ(table.textMatrix(2098, 0), "700");
     EXPECT_EQ(table.textMatrix(2099, 1), "MIDSPAN");
@@ -104,7 +104,7 @@ TEST(MemberForceReader, GrowsBeyondTheTwoThousandRowsOfItsLayout) {
 
 TEST(MemberForceReader, ReadsEveryStressSectionOfALoadStepListing) {
     GridTable table = laidOutTable();
-    ReadMemberForcesText(table, stressSection(1) + stressSection(2));
+    readMemberForcesText(table, stressSection(1) + stressSection(2));
     ASSERT_EQ(table.rows(), 10);
     EXPECT_EQ(table.textMatrix(4, 0), "1");
     EXPECT_EQ(table.textMatrix(7, 0), "2");
@@ -129,7 +129,7 @@ TEST(MemberForceReader, TakesMalformedLinesWordByWordWithinTheTable) {
     };
     for (const Case& row : cases) {
         GridTable table(5, 2, 1, 0); // narrower than the layout
-        ReadMemberForcesText(table, stressLine + "\r\n" + row.lines + "\r\n");
+        readMemberForcesText(table, stressLine + "\r\n" + row.lines + "\r\n");
         EXPECT_EQ(table.rows(), row.rows + 1) << row.lines;
         if (!row.first.empty()) {
             EXPECT_EQ(tableRow(table, 1), row.first) << row.lines;
@@ -145,11 +145,11 @@ TEST(MemberForceReader, StartsOnlyAtTheExactStressInstructionLine) {
     };
     for (const std::string& line : lines) {
         GridTable table = laidOutTable();
-        ReadMemberForcesText(table, line + "\n" + beamLines(1, 1, 2));
+        readMemberForcesText(table, line + "\n" + beamLines(1, 1, 2));
         EXPECT_EQ(table.rows(), 1) << line;
     }
     GridTable table = laidOutTable();
-    ReadMemberForcesText(table, stressLine + "\n" + beamLines(1, 1, 2)); // LF line ends
+    readMemberForcesText(table, stressLine + "\n" + beamLines(1, 1, 2)); // LF line ends
     EXPECT_EQ(table.rows(), 4);
 }
 
@@ -209,10 +209,10 @@ TEST(MemberForceReader, ReadsTheMidspanMomentOfAFloorBeam) {
     document.memberCount = "1";
     document.supportCount = "2";
     document.uniformLoadCount = "1";
-    ApplyCountLayout(document.nodeTable, layouts::node, document.nodeCount);
-    ApplyCountLayout(document.memberTable, layouts::member, document.memberCount);
-    ApplyCountLayout(document.supportTable, layouts::support, document.supportCount);
-    ApplyCountLayout(document.uniformLoadTable, layouts::uniformLoad, document.uniformLoadCount);
+    applyCountLayout(document.nodeTable, layouts::node, document.nodeCount);
+    applyCountLayout(document.memberTable, layouts::member, document.memberCount);
+    applyCountLayout(document.supportTable, layouts::support, document.supportCount);
+    applyCountLayout(document.uniformLoadTable, layouts::uniformLoad, document.uniformLoadCount);
     const Row nodes[] = {{"1", "0.00", "0.00"}, {"2", "4.00", "0.00"}};
     for (int row = 1; row <= 2; ++row) {
         for (int col = 1; col <= 3; ++col) {

@@ -20,7 +20,7 @@ TEST(DamagedModels, EveryDrawingIsMade) {
     std::mt19937 random(2026);
     for (int trial = 0; trial < 200; ++trial) {
         Document document;
-        ReadProjectFileText(document, testing::damagedBytes(original, random));
+        readProjectFileText(document, testing::damagedBytes(original, random));
         document.view = {true, true, true, true, false};
         document.structureKind = trial % 3 == 0 ? StructureKind::Floor : document.structureKind;
         for (const Drawing& drawing :

@@ -11,7 +11,7 @@ namespace {
 TEST(Geometry, SampleFloorAndAcceptingIt) {
     Document document;
     document.geometryLocked = true;
-    LoadSampleFloor(document);
+    loadSampleFloor(document);
     EXPECT_EQ(document.structureKind, StructureKind::Floor);
     EXPECT_EQ(document.nodeTable.dataRows(), 12);
     EXPECT_EQ(document.nodeTable.textMatrix(5, 2), "4");
@@ -23,14 +23,14 @@ TEST(Geometry, SampleFloorAndAcceptingIt) {
     EXPECT_EQ(document.supportTable.textMatrix(3, 4), "0");
 
     document.memberSectionTable.setTextMatrix(1, 1, "H-100X100X17.2(kg/m)");
-    EXPECT_TRUE(AcceptGeometry(document));
+    EXPECT_TRUE(acceptGeometry(document));
     EXPECT_EQ(document.picture.view, PictureRequest::View::Plain) << "the model is drawn";
     EXPECT_EQ(document.memberSectionTable.dataRows(), 17);
     EXPECT_EQ(document.memberSectionTable.textMatrix(1, 1), "") << "section choices discarded";
     EXPECT_EQ(document.memberSectionTable.textMatrix(17, 0), "17");
 
     document.supportCount = "";
-    EXPECT_FALSE(AcceptGeometry(document));
+    EXPECT_FALSE(acceptGeometry(document));
     EXPECT_EQ(document.picture.view, PictureRequest::View::Cleared);
     EXPECT_EQ(document.memberSectionTable.dataRows(), 0);
 }
@@ -40,17 +40,17 @@ TEST(Geometry, CountChangesKeepTypedRows) {
     document.nodeCount = "abc";
     document.memberCount = "0";
     document.supportCount = "0.0";
-    ClearGeometryCountsIfNotNumbers(document);
+    clearGeometryCountsIfNotNumbers(document);
     EXPECT_EQ(document.nodeCount + "|" + document.memberCount + "|" + document.supportCount,
               "|0|");
     document.nodeCount = "4";
-    ApplyGeometryCountLayouts(document);
+    applyGeometryCountLayouts(document);
     document.nodeTable.setTextMatrix(4, 1, "4");
     document.nodeCount = "6";
-    ApplyGeometryCountLayouts(document);
+    applyGeometryCountLayouts(document);
     EXPECT_EQ(document.nodeTable.dataRows(), 6);
     EXPECT_EQ(document.nodeTable.textMatrix(4, 1), "4");
-    PrepareTablesForGenerator(document);
+    prepareTablesForGenerator(document);
     EXPECT_EQ(document.memberTable.rows(), 1000);
 }
 
@@ -80,22 +80,22 @@ TEST(KindEffects, EachKindEnablesItsWindows) {
 TEST(Loads, CountsNotAboveZeroAreEmptied) {
     Document document;
     document.pointLoadCount = "0";
-    ApplyPointLoadCount(document);
+    applyPointLoadCount(document);
     EXPECT_EQ(document.pointLoadCount, "");
     EXPECT_EQ(document.pointLoadTable.dataRows(), 49);
     document.pointLoadTable.setTextMatrix(2, 1, "kept");
     document.pointLoadCount = "3";
-    ApplyPointLoadCount(document);
+    applyPointLoadCount(document);
     EXPECT_EQ(document.pointLoadTable.dataRows(), 3);
     EXPECT_EQ(document.pointLoadTable.textMatrix(2, 1), "kept");
-    EXPECT_FALSE(AcceptForces(document));
+    EXPECT_FALSE(acceptForces(document));
     EXPECT_FALSE(document.view.loads);
     for (int row = 1; row <= 3; ++row) {
         for (int col = 1; col <= 3; ++col) {
             document.pointLoadTable.setTextMatrix(row, col, "1");
         }
     }
-    EXPECT_TRUE(AcceptForces(document));
+    EXPECT_TRUE(acceptForces(document));
     EXPECT_TRUE(document.view.loads);
 }
 

@@ -16,7 +16,7 @@ TEST(FieldReaders, BlankSplitIgnoresRunsOfBlanks) {
     EXPECT_EQ(RealField(text, 2), 4.5f);
     EXPECT_EQ(WholeField("2.5", 1), 2);
     EXPECT_EQ(WholeField("3.5", 1), 4);
-    EXPECT_TRUE(SplitFields("   ").empty());
+    EXPECT_TRUE(splitFields("   ").empty());
 }
 
 TEST(FieldReaders, ExponentSplitReadsTheNodeLabel) {

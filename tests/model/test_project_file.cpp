@@ -16,7 +16,7 @@ using testing::sourcePath;
 const std::string exampleFile = "examples/three-node-truss.SDS";
 
 Document read(const std::string& bytes, Document document = Document()) {
-    ReadProjectFileText(document, bytes);
+    readProjectFileText(document, bytes);
     return document;
 }
 
@@ -40,9 +40,9 @@ Document exampleTruss() {
     document.nodeCount = "3";
     document.memberCount = "3";
     document.supportCount = "2";
-    ApplyCountLayout(document.nodeTable, layouts::node, "3");
-    ApplyCountLayout(document.memberTable, layouts::member, "3");
-    ApplyCountLayout(document.supportTable, layouts::support, "2");
+    applyCountLayout(document.nodeTable, layouts::node, "3");
+    applyCountLayout(document.memberTable, layouts::member, "3");
+    applyCountLayout(document.supportTable, layouts::support, "2");
     const char* nodes[3][3] = {{"1", "0.00", "0.00"}, {"2", "4.00", "0.00"}, {"3", "2.00", "1.50"}};
     const char* members[3][6] = {
         {"1", "1", "2", "", "", "1"}, {"2", "1", "3", "", "", "2"}, {"3", "3", "2", "", "", "2"}};
@@ -61,7 +61,7 @@ Document exampleTruss() {
         }
     }
     document.pointLoadCount = "1";
-    ApplyCountLayout(document.pointLoadTable, layouts::pointLoad, "1");
+    applyCountLayout(document.pointLoadTable, layouts::pointLoad, "1");
     document.pointLoadTable.setTextMatrix(1, 1, "3");
     document.pointLoadTable.setTextMatrix(1, 2, "0");
     document.pointLoadTable.setTextMatrix(1, 3, "-1000");
@@ -74,7 +74,7 @@ Document exampleTruss() {
 }
 
 TEST(ProjectFile, TheExampleTrussIsWrittenByteForByte) {
-    EXPECT_EQ(ProjectFileText(exampleTruss()), readBytes(sourcePath(exampleFile)));
+    EXPECT_EQ(projectFileText(exampleTruss()), readBytes(sourcePath(exampleFile)));
 }
 
 TEST(ProjectFile, TheExampleReadsBackAndSavesUnchanged) {
@@ -92,7 +92,7 @@ TEST(ProjectFile, TheExampleReadsBackAndSavesUnchanged) {
     EXPECT_EQ(rowsOf(document.memberSectionTable, 0),
               (std::vector<std::string>{"1|", "2|", "3|"}))
         << "the Member column follows the member table, with no section";
-    EXPECT_EQ(ProjectFileText(document), bytes);
+    EXPECT_EQ(projectFileText(document), bytes);
 }
 
 TEST(ProjectFile, EmptyAndDashCellsComeBackEmptyWithoutMovingFields) {
@@ -103,7 +103,7 @@ TEST(ProjectFile, EmptyAndDashCellsComeBackEmptyWithoutMovingFields) {
     document.lattice.text(1) = "";
     document.lattice.text(2) = "12";
     document.lattice.text(3) = "two words";
-    Document reread = read(ProjectFileText(document));
+    Document reread = read(projectFileText(document));
     EXPECT_EQ(rowsOf(reread.nodeTable),
               (std::vector<std::string>{"1|0.00|0.00", "2||0.00", "|2.00|1.50"}));
     EXPECT_EQ(rowsOf(reread.memberTable)[0], "1|1|2|1 0||1");
@@ -116,9 +116,9 @@ TEST(ProjectFile, EmptyAndDashCellsComeBackEmptyWithoutMovingFields) {
 TEST(ProjectFile, AnEmptyNodeCountGivesFortyNineEmptyRows) {
     Document document = exampleTruss();
     document.nodeCount = "";
-    ApplyCountLayout(document.nodeTable, layouts::node, "");
+    applyCountLayout(document.nodeTable, layouts::node, "");
     ClearDataCells(document.nodeTable);
-    std::string text = ProjectFileText(document);
+    std::string text = projectFileText(document);
     std::string expected = "[COOR]\r\n";
     for (int line = 0; line < 49; ++line) {
         expected += "- - -\r\n";
@@ -145,20 +145,20 @@ TEST(ProjectFile, HeaderTextsThatReadLikeSectionNamesStillReadBack) {
     Document document = exampleTruss();
     document.description.title = "[COOR]";
     document.description.checkBy = "[SECTION]";
-    Document reread = read(ProjectFileText(document));
+    Document reread = read(projectFileText(document));
     EXPECT_EQ(reread.description.title, "[COOR]");
     EXPECT_EQ(reread.description.checkBy, "[SECTION]");
     EXPECT_EQ(reread.chosenSectionTable.dataRows(), 1);
     EXPECT_EQ(rowsOf(reread.nodeTable),
               (std::vector<std::string>{"1|0.00|0.00", "2|4.00|0.00", "3|2.00|1.50"}));
-    EXPECT_EQ(ProjectFileText(reread), ProjectFileText(document));
+    EXPECT_EQ(projectFileText(reread), projectFileText(document));
 }
 
 TEST(ProjectFile, WhatTheFileDoesNotGiveKeepsItsState) {
     Document before = exampleTruss();
     before.structureKind = StructureKind::Floor;
     before.floorLoadCount = "1";
-    ApplyCountLayout(before.floorLoadTable, layouts::floorLoad, "1");
+    applyCountLayout(before.floorLoadTable, layouts::floorLoad, "1");
     before.floorLoadTable.setTextMatrix(1, 1, "5");
     before.howeRoof.text(5) = "8";
     before.howeRoof.includingColumn = CheckState::Ticked;
@@ -191,7 +191,7 @@ TEST(ProjectFile, GeneratorSectionsCarryTheirFieldsAndColumnTick) {
         Document document;
         document.portal.texts = {"1", "20", "1", "x", "x", "x", "2", "x", "4", "6", "30", "50"};
         document.portal.includingColumn = row.tick;
-        std::string text = ProjectFileText(document);
+        std::string text = projectFileText(document);
         std::string expected = "[PORTAL]\r\n1 20 1 2 4 6 30 50\r\n";
         expected += row.columnLine ? std::string(row.columnLine) + "\r\n\r\n" : "\r\n";
         EXPECT_NE(text.find(expected), std::string::npos) << text;
@@ -199,7 +199,7 @@ TEST(ProjectFile, GeneratorSectionsCarryTheirFieldsAndColumnTick) {
 
         Document reread;
         reread.portal.includingColumn = CheckState::Greyed;
-        ReadProjectFileText(reread, text);
+        readProjectFileText(reread, text);
         EXPECT_EQ(reread.portal.text(7), "2");
         EXPECT_EQ(reread.portal.text(4), "") << "not a portal field";
         EXPECT_EQ(reread.portal.includingColumn, row.tick);
@@ -211,7 +211,7 @@ TEST(ProjectFile, FloorWizardSpansReplaceTheEqualSpans) {
     document.floorWizard = {"12", "3", "8", "2", "1", "5", "C:\\Floor01.FLO", "3"};
     FillEqualSpans(document);
     document.floorLengthTable.setTextMatrix(2, 1, "5.00");
-    std::string text = ProjectFileText(document);
+    std::string text = projectFileText(document);
     EXPECT_NE(text.find("[FLOOR]\r\n12 3 8 2 1 5 C:\\Floor01.FLO 3\r\n\r\n[FLOOR LENGTH]\r\n"
                         "4.00\r\n5.00\r\n4.00\r\n\r\n[FLOOR WIDTH]\r\n4.00\r\n4.00\r\n\r\n"),
               std::string::npos)
@@ -221,7 +221,7 @@ TEST(ProjectFile, FloorWizardSpansReplaceTheEqualSpans) {
     EXPECT_EQ(rowsOf(reread.floorLengthTable), (std::vector<std::string>{"4.00", "5.00", "4.00"}));
 
     document.floorWizard.floorDatabase = "";
-    EXPECT_EQ(ProjectFileText(document).find("[FLOOR]"), std::string::npos);
+    EXPECT_EQ(projectFileText(document).find("[FLOOR]"), std::string::npos);
 }
 
 TEST(ProjectFile, SectionListEndsAtTheFirstEmptyName) {
@@ -249,7 +249,7 @@ TEST(ProjectFile, MalformedInputIsReadWithoutFailing) {
     };
     for (const std::string& text : cases) {
         Document document;
-        EXPECT_NO_THROW(ReadProjectFileText(document, text)) << text;
+        EXPECT_NO_THROW(readProjectFileText(document, text)) << text;
     }
     Document document = read(cases[2]);
     EXPECT_EQ(document.nodeTable.dataRows(), 49);
@@ -265,7 +265,7 @@ TEST(ProjectFile, ThaiTextsSurviveOpenAndSave) {
     Document document = read(header);
     EXPECT_EQ(document.description.project, "\u0E01\u0E32\u0E23\u0E2D\u0E2D\u0E01\u0E41\u0E1A"
                                             "\u0E1A");
-    std::string saved = ProjectFileText(document);
+    std::string saved = projectFileText(document);
     EXPECT_EQ(saved.substr(0, header.size() - 2), header.substr(0, header.size() - 2));
 }
 
@@ -291,7 +291,7 @@ TEST(ProjectFile, OpenAndSaveOnDisk) {
     opened.changed(DocumentPart::TypedText);
     OpenProject(opened, folder / "a.SDS");
     EXPECT_FALSE(opened.modified());
-    EXPECT_EQ(ProjectFileText(opened), ProjectFileText(document));
+    EXPECT_EQ(projectFileText(opened), projectFileText(document));
 }
 
 } // namespace

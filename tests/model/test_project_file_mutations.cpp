@@ -20,13 +20,13 @@ TEST(ProjectFileMutations, DamagedFilesReadAndSaveAgain) {
     for (int trial = 0; trial < 400; ++trial) {
         std::string text = testing::damagedBytes(original, random);
         Document document;
-        ASSERT_NO_THROW(ReadProjectFileText(document, text)) << "trial " << trial;
+        ASSERT_NO_THROW(readProjectFileText(document, text)) << "trial " << trial;
         std::string saved;
-        ASSERT_NO_THROW(saved = ProjectFileText(document)) << "trial " << trial;
+        ASSERT_NO_THROW(saved = projectFileText(document)) << "trial " << trial;
         // What was read and saved reads back to the same file: nothing is lost on the way.
         Document reread;
-        ReadProjectFileText(reread, saved);
-        EXPECT_EQ(ProjectFileText(reread), saved) << "trial " << trial;
+        readProjectFileText(reread, saved);
+        EXPECT_EQ(projectFileText(reread), saved) << "trial " << trial;
     }
 }
 

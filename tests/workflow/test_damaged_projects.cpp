@@ -21,7 +21,7 @@ TEST(DamagedProjects, TheDesignRoadAlwaysEndsInAnOutcome) {
     int reported = 0;
     for (int trial = 0; trial < 120; ++trial) {
         Document document;
-        ReadProjectFileText(document, testing::damagedBytes(original, random));
+        readProjectFileText(document, testing::damagedBytes(original, random));
         document.view.grouping = trial % 2 == 1;
         DesignState state;
         DesignReport report;

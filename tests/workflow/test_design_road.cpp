@@ -46,7 +46,7 @@ Document openExample(const std::string& name) {
 Document smallFrame(const std::string& secondGroup = "1") {
     const std::string secondMember = "2 2 3 - - " + (secondGroup.empty() ? "-" : secondGroup);
     Document document;
-    ReadProjectFileText(
+    readProjectFileText(
         document,
         testing::crlf({"KAV STEEL DESIGNER", "Kav Design Kit", "Beam", "J", "R", "E", "C", "",
                        "[MODEL]", "Frame", "3", "2", "2", "", "[COOR]", "1 0.00 0.00",
@@ -88,7 +88,7 @@ TEST_F(DesignRoadTest, ThreeNodeExampleGoesFromRunToReport) {
     const DesignRoadOutcome outcome = runRoad(document);
     ASSERT_TRUE(outcome.reported()) << outcome.message;
 
-    EXPECT_EQ(testing::readBytes(m_paths.deck), AnalysisDeckText(document));
+    EXPECT_EQ(testing::readBytes(m_paths.deck), analysisDeckText(document));
     EXPECT_NE(testing::readBytes(m_paths.listing).find("NORMAL EXIT"), std::string::npos);
     EXPECT_FALSE(m_progress.lines().empty());
     EXPECT_EQ(outcome.design.membersRead, 3);
@@ -251,7 +251,7 @@ TEST_F(DesignRoadTest, ModelWithoutKindIsCheckedAsTheTrussItWasAnalysedAs) {
 TEST_F(DesignRoadTest, LatticeExampleOffersCatalogueRowsAndDesignsEveryMember) {
     Document document = openExample("lattice-truss.SDS");
     // The file is exactly what saving its model writes: CR LF, every section in its place.
-    EXPECT_EQ(ProjectFileText(document),
+    EXPECT_EQ(projectFileText(document),
               testing::readBytes(testing::sourcePath("examples/lattice-truss.SDS")));
     // Its loads are the roof's: (dead 30 + live 50) x bay 5 over 1 + 12 + 1 m, on the top chord.
     EXPECT_EQ(document.lattice.includingColumn, CheckState::Ticked);

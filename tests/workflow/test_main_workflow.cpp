@@ -10,13 +10,13 @@ namespace {
 
 TEST(MainWorkflow, NewProjectKeepsKindAndFloorLoads) {
     Document document;
-    LoadSampleFloor(document);
+    loadSampleFloor(document);
     document.floorLoadCount = "1";
     document.floorLoadTable.setTextMatrix(1, 1, "5");
     document.view.nodes = true;
     document.description.title = "Old";
     document.chosenSectionTable.setRows(3);
-    NewProject(document);
+    newProject(document);
     EXPECT_EQ(document.structureKind, StructureKind::Floor);
     EXPECT_EQ(document.floorLoadTable.textMatrix(1, 1), "5");
     EXPECT_EQ(document.nodeCount, "");
@@ -34,14 +34,14 @@ TEST(MainWorkflow, LoadingGoesByKindAndNodeTable) {
     EXPECT_EQ(loadingTarget(document), LoadingTarget::ForceWindow);
     document.structureKind = StructureKind::Floor;
     EXPECT_EQ(loadingTarget(document), LoadingTarget::MainWindow) << "incomplete node table";
-    LoadSampleFloor(document);
+    loadSampleFloor(document);
     EXPECT_EQ(loadingTarget(document), LoadingTarget::FloorLoadingWindow);
 }
 
 TEST(MainWorkflow, AMemberIsHighlightedOnlyWithASectionAndCompleteTables) {
     Document document;
-    LoadSampleFloor(document);
-    AcceptGeometry(document);
+    loadSampleFloor(document);
+    acceptGeometry(document);
     EXPECT_EQ(memberToHighlight(document, 3), std::nullopt) << "no section yet";
     document.memberSectionTable.setTextMatrix(3, 1, "H-100X100X17.2(kg/m)");
     EXPECT_EQ(memberToHighlight(document, 3), 3);
@@ -58,8 +58,8 @@ TEST(MainWorkflow, AMemberIsHighlightedOnlyWithASectionAndCompleteTables) {
 
 TEST(MainWorkflow, TheDrawingAreaShowsWhatTheCommandsAskFor) {
     Document document;
-    LoadSampleFloor(document);
-    AcceptGeometry(document);
+    loadSampleFloor(document);
+    acceptGeometry(document);
     document.memberSectionTable.setTextMatrix(3, 1, "H-100X100X17.2(kg/m)");
     highlightMemberOfRow(document, 3);
     EXPECT_EQ(document.picture.highlightedMember, 3);
@@ -75,7 +75,7 @@ TEST(MainWorkflow, TheDrawingAreaShowsWhatTheCommandsAskFor) {
     EXPECT_FALSE(document.view.nodes);
     EXPECT_EQ(document.picture.view, PictureRequest::View::Oblique) << "no redraw";
 
-    NewProject(document);
+    newProject(document);
     EXPECT_EQ(document.picture.view, PictureRequest::View::Cleared);
 }
 

@@ -49,7 +49,7 @@ void readControlRecord(Engine& engine)
 void allocateMeshTables(EngineState& state)
 {
     const ProblemSize& size = state.size;
-    RequireMeshFits(size);
+    requireMeshFits(size);
     auto count = [](long long n) { return static_cast<std::size_t>(n); };
     state.coordinates.resize(count(1LL * size.NDM * size.NUMNP));
     state.temperatures.resize(count(size.NUMNP));

@@ -57,7 +57,7 @@ void CheckStorage(Engine& engine, long long required, StorageArray array)
                            (isM ? "M" : "R") + " array holds");
 }
 
-void RequireMeshFits(const ProblemSize& size)
+void requireMeshFits(const ProblemSize& size)
 {
     if (size.NUMNP < 0 || size.NUMEL < 0 || size.NUMMAT < 0 || size.NDM < 0 || size.NDF < 0 ||
         size.NEN < 0) {

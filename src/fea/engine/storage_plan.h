@@ -25,6 +25,6 @@ void CheckStorage(Engine& engine, long long required, StorageArray array);
 
 /// Throws InputFileFailure when the sizes are negative or the mesh tables alone overflow the
 /// arrays (the mesh input stores into them before any storage check).
-void RequireMeshFits(const ProblemSize& size);
+void requireMeshFits(const ProblemSize& size);
 
 } // namespace kav::fea
