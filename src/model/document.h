@@ -5,6 +5,7 @@
 // edit it, the generators overwrite it, the project file saves and restores it, the analysis
 // and the design read it. Texts are UTF-8; numbers are read from them when needed.
 
+#include "model/generator_windows.h"
 #include "model/grid_table.h"
 
 #include <array>
@@ -130,6 +131,12 @@ struct Document {
 
     /// Set by every change a user could lose; cleared by opening and saving a project.
     bool modified = false;
+
+    // Bracing window and advisor: their fields and the captured main truss. Held for the run
+    // only, never saved.
+    BracingWindowFields bracing;
+    MainTrussCapture mainTrussCapture;
+    AdvisorFields advisor;
 };
 
 /// Rebuilds the floor span tables from the floor wizard's Length / No. Bay and Width / No Bay:
