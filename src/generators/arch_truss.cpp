@@ -87,15 +87,17 @@ Generation buildArchTruss(const GeneratorFields& fields, bool includeColumns) {
     if (n3 > 0) {
         ArcPoints(input.l2, input.slope, halfSpan, rightEnd, n3, n1 + n2 + 1, model.x, model.y);
     }
-    raiseUpperChord(model, n, input.depth);
 
-    // Move the left end to x = 0 and the lower chord end that lies lower to height h.
+    // Move the left end to x = 0 and the lower chord end that lies lower to height h. The
+    // upper chord is raised after the move: near the centre's height of a flat arch (R of
+    // 1E8 m for a Slope of 0) a single would lose the depth.
     const double shiftX = input.l1 + input.l2 / 2.0;
     const double lowest = std::min(model.y[1], model.y[static_cast<std::size_t>(n) + 1]);
-    for (std::size_t node = 1; node < model.x.size(); ++node) {
+    for (std::size_t node = 1; node <= static_cast<std::size_t>(n) + 1; ++node) {
         model.x[node] = toSingle(model.x[node] + shiftX);
         model.y[node] = toSingle(model.y[node] - lowest + input.h);
     }
+    raiseUpperChord(model, n, input.depth);
 
     addChordsAndVerticals(model, n);
     addRidgeDiagonals(model, n, ridgePanel(n1, n2));

@@ -27,7 +27,8 @@ void ArcPoints(float span, float f, float xa, float xb, int n, int start, std::s
 /// columns) and the left end at x = 0. The panel counts must be plain numbers, No.Web2 above 0
 /// (an odd count moves the V of the diagonals off the crown), L2 above 0, Slope not negative,
 /// and a cantilever must not reach beyond the circle.
-/// X' = single(X + L1 + L2 / 2), Y' = single(Y - min(Y(1), Y(N + 1)) + h)
+/// Lower chord moved: X' = single(X + L1 + L2 / 2), Y' = single(Y - min(Y(1), Y(N + 1)) + h);
+/// then the upper chord Y(N + 1 + i) = single(Y'(i) + Depth)
 Generation buildArchTruss(const GeneratorFields& fields, bool includeColumns);
 
 /// Reads the arch truss window's fields and writes the model tables.
