@@ -108,7 +108,9 @@ GeneratorCheck addTributaryLoads(GeneratedModel& model, int first, int last, flo
     std::vector<GeneratedPointLoad> loads;
     loads.reserve(static_cast<std::size_t>(last - first) + 1);
     for (int node = first; node <= last; ++node) {
-        const auto at = [&](int j) { return static_cast<double>(model.x[static_cast<std::size_t>(j)]); };
+        const auto at = [&](int j) {
+            return static_cast<double>(model.x[static_cast<std::size_t>(j)]);
+        };
         const double right = node < last ? at(node + 1) : at(node);
         const double left = node > first ? at(node - 1) : at(node);
         const float halfWidth = toSingle((right - left) / 2);

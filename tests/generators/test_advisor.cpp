@@ -43,7 +43,8 @@ TEST(Advisor, DefaultsAndTheWorkedExample) {
                   document.memberTable.textMatrix(82, 3),
               "43-2");
     EXPECT_EQ(document.memberTable.textMatrix(83, 3), "20");
-    EXPECT_EQ(document.supportTable.textMatrix(1, 1) + " " + document.supportTable.textMatrix(2, 1),
+    EXPECT_EQ(document.supportTable.textMatrix(1, 1) + " " +
+                  document.supportTable.textMatrix(2, 1),
               "43 44");
     EXPECT_EQ(document.memberSectionTable.dataRows(), 83);
     EXPECT_EQ(document.memberSectionTable.textMatrix(83, 0), "83");
@@ -131,8 +132,10 @@ TEST(Advisor, RefusalsChangeNothing) {
     const std::tuple<std::array<std::string, 5>, AdvisorTrussType, const char*> cases[] = {
         {{"2", "0", "2", "5", "5"}, AdvisorTrussType::LatticeTruss,
          "Middle Length (L2): must be above 0"},
-        {{"2", "20", "2", "0", "5"}, AdvisorTrussType::None, "Column Height (H1): must be above 0"},
-        {{"2", "20", "2", "5", ""}, AdvisorTrussType::HoweRoof, "Bay Spacing (S): must be above 0"},
+        {{"2", "20", "2", "0", "5"}, AdvisorTrussType::None,
+         "Column Height (H1): must be above 0"},
+        {{"2", "20", "2", "5", ""}, AdvisorTrussType::HoweRoof,
+         "Bay Spacing (S): must be above 0"},
         {{"-2", "20", "2", "5", "5"}, AdvisorTrussType::HoweRoof,
          "Left Cantilever (L1): must not be negative"},
         {{"0", "1", "20", "5", "5"}, AdvisorTrussType::LatticeTruss,
