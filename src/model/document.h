@@ -6,6 +6,7 @@
 // and the design read it. Texts are UTF-8; numbers are read from them when needed.
 
 #include "model/document_notices.h"
+#include "model/generator_windows.h"
 #include "model/grid_table.h"
 
 #include <array>
@@ -137,6 +138,13 @@ struct Document {
     std::string mainTrussName;
     float mainTrussBay = 0.0f;
     PictureRequest picture;
+
+    // Bracing window and advisor: their fields and the captured main truss. Held for the run
+    // only, never saved.
+    BracingWindowFields bracing;
+    MainTrussCapture mainTrussCapture;
+    AdvisorFields advisor;
+
     /// The cell editors' navigation flag: on, Left and Right move to the neighbouring cell;
     /// off, they move the caret. One flag for all editors, so F2 in one window also affects
     /// the next editor used.

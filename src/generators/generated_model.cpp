@@ -1,0 +1,190 @@
+#include "generators/generated_model.h"
+
+#include "model/numbers.h"
+#include "model/table_columns.h"
+#include "model/table_layouts.h"
+#include "model/table_operations.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace kav {
+
+namespace {
+
+constexpr int largestLoad = 32767; // kg, a 16-bit load cell
+
+std::vector<std::int16_t> wholeNumbers(std::size_t count, auto valueOf) {
+    std::vector<std::int16_t> values;
+    values.reserve(count);
+    for (std::size_t index = 0; index < count; ++index) {
+        values.push_back(static_cast<std::int16_t>(valueOf(index)));
+    }
+    return values;
+}
+
+void writeNodes(Document& document, const GeneratedModel& model) {
+    const int count = model.nodeCount();
+    document.nodeCount = std::to_string(count);
+    GridTable& table = document.nodeTable;
+    ApplyLayout(table, layouts::node, count + 1, 4, 1, 1);
+    const auto numbers =
+        wholeNumbers(static_cast<std::size_t>(count), [](std::size_t i) { return i + 1; });
+    FillColumn(table, columns::node::number, std::span<const std::int16_t>(numbers), "0");
+    FillColumn(table, columns::node::x, std::span<const float>(model.x).subspan(1), "0.00");
+    FillColumn(table, columns::node::y, std::span<const float>(model.y).subspan(1), "0.00");
+}
+
+void writeMembers(Document& document, const GeneratedModel& model) {
+    const auto& members = model.members;
+    document.memberCount = std::to_string(members.size());
+    GridTable& table = document.memberTable;
+    ApplyLayout(table, layouts::member, static_cast<int>(members.size()) + 1, 7, 1, 1);
+    const auto fill = [&](int column, auto valueOf) {
+        const auto values = wholeNumbers(members.size(), valueOf);
+        FillColumn(table, column, std::span<const std::int16_t>(values), "0");
+    };
+    fill(columns::member::element, [](std::size_t i) { return i + 1; });
+    fill(columns::member::node1, [&](std::size_t i) { return members[i].node1; });
+    fill(columns::member::node2, [&](std::size_t i) { return members[i].node2; });
+    fill(columns::member::group, [&](std::size_t i) { return members[i].group; });
+}
+
+void writeSupports(Document& document, const GeneratedModel& model) {
+    const int count = static_cast<int>(model.supports.size());
+    document.supportCount = std::to_string(count);
+    ApplyLayout(document.supportTable, layouts::support, count + 1, 5, 1, 1);
+    for (int row = 1; row <= count; ++row) {
+        const GeneratedSupport& support = model.supports[static_cast<std::size_t>(row) - 1];
+        WriteRow(document.supportTable, row, support.node, support.fx, support.fy,
+                 support.moment);
+    }
+}
+
+void writeLoads(Document& document, const GeneratedModel& model) {
+    GridTable& uniform = document.uniformLoadTable;
+    if (uniform.rows() > 1 && uniform.cols() > 1 && !uniform.textMatrix(1, 1).empty()) {
+        ClearDataCells(uniform);
+        document.uniformLoadCount.clear();
+    }
+    const int count = static_cast<int>(model.pointLoads.size());
+    document.pointLoadCount = std::to_string(count);
+    ApplyLayout(document.pointLoadTable, layouts::pointLoad, count + 1, 4, 1, 1);
+    for (int row = 1; row <= count; ++row) {
+        const GeneratedPointLoad& load = model.pointLoads[static_cast<std::size_t>(row) - 1];
+        WriteRow(document.pointLoadTable, row, load.node, load.fx, load.fy);
+    }
+}
+
+} // namespace
+
+GeneratedModel::GeneratedModel(int nodeCount)
+    : x(static_cast<std::size_t>(nodeCount) + 1, 0.0f),
+      y(static_cast<std::size_t>(nodeCount) + 1, 0.0f) {}
+
+void DivideSegment(float x1, float y1, float x2, float y2, int n, int start,
+                   std::span<float> x, std::span<float> y) {
+    if (n < 1 || start < 0 || static_cast<std::size_t>(start) + static_cast<std::size_t>(n) >=
+                                  std::min(x.size(), y.size())) {
+        throw std::invalid_argument("DivideSegment: no room for the points or n below 1");
+    }
+    const float dx = toSingle((static_cast<double>(x2) - x1) / n);
+    const float dy = toSingle((static_cast<double>(y2) - y1) / n);
+    for (int k = 0; k <= n; ++k) {
+        const auto index = static_cast<std::size_t>(start + k);
+        x[index] = toSingle(x1 + static_cast<double>(k) * dx);
+        y[index] = toSingle(y1 + static_cast<double>(k) * dy);
+    }
+}
+
+float lineLoad(double deadLoad, double liveLoad, double baySpacing) {
+    return toSingle((deadLoad + liveLoad) * baySpacing);
+}
+
+GeneratorCheck addTributaryLoads(GeneratedModel& model, int first, int last, float w) {
+    if (first < 1 || last <= first || last > model.nodeCount()) {
+        throw std::invalid_argument("addTributaryLoads: a chord of at least two nodes");
+    }
+    std::vector<GeneratedPointLoad> loads;
+    loads.reserve(static_cast<std::size_t>(last - first) + 1);
+    for (int node = first; node <= last; ++node) {
+        const auto at = [&](int j) {
+            return static_cast<double>(model.x[static_cast<std::size_t>(j)]);
+        };
+        const double right = node < last ? at(node + 1) : at(node);
+        const double left = node > first ? at(node - 1) : at(node);
+        const float halfWidth = toSingle((right - left) / 2);
+        const float load = toSingle(static_cast<double>(w) * halfWidth);
+        const double rounded = std::nearbyint(-static_cast<double>(load)); // halves to even
+        if (!(std::fabs(rounded) <= largestLoad)) {
+            return GeneratorCheck::fail(11, "Dead Load",
+                                        "with Live Load and Bay Spancing gives a node load "
+                                        "beyond 32767 kg");
+        }
+        loads.push_back({node, 0, static_cast<int>(rounded)});
+    }
+    model.pointLoads.insert(model.pointLoads.end(), loads.begin(), loads.end());
+    return GeneratorCheck::pass();
+}
+
+void addColumns(GeneratedModel& model, int leftTop, int rightTop, int group) {
+    const int leftFoot = model.nodeCount() + 1;
+    const int rightFoot = leftFoot + 1;
+    const float leftX = model.x.at(static_cast<std::size_t>(leftTop));
+    const float rightX = model.x.at(static_cast<std::size_t>(rightTop));
+    model.x.insert(model.x.end(), {leftX, rightX});
+    model.y.insert(model.y.end(), {0.0f, 0.0f});
+    model.addMember(leftFoot, leftTop, group);
+    model.addMember(rightFoot, rightTop, group);
+    setFixedSupports(model, leftFoot, rightFoot);
+}
+
+void setFixedSupports(GeneratedModel& model, int leftNode, int rightNode) {
+    model.supports = {{leftNode, 1, 1, 1}, {rightNode, 1, 1, 1}};
+}
+
+GeneratorCheck checkFiniteCoordinates(const GeneratedModel& model, std::string lengthCaptions,
+                                      std::string heightCaptions) {
+    for (std::size_t node = 1; node < model.x.size(); ++node) {
+        if (!std::isfinite(model.x[node])) {
+            return GeneratorCheck::fail(1, std::move(lengthCaptions),
+                                        "give node coordinates beyond single precision");
+        }
+        if (!std::isfinite(model.y[node])) {
+            return GeneratorCheck::fail(7, std::move(heightCaptions),
+                                        "give node heights beyond single precision");
+        }
+    }
+    return GeneratorCheck::pass();
+}
+
+void writeGeneratedModel(Document& document, const GeneratedModel& model) {
+    writeNodes(document, model);
+    writeMembers(document, model);
+    writeSupports(document, model);
+    writeLoads(document, model);
+    document.changed(DocumentPart::Geometry);
+    document.shown(DocumentPart::Loads);
+}
+
+GeneratorCheck applyGeneration(Document& document, const Generation& generation) {
+    if (generation.check.passed() && generation.model) {
+        writeGeneratedModel(document, *generation.model);
+    }
+    return generation.check;
+}
+
+void showDesignLoadCaption(Document& document, std::string_view deadLoadText,
+                           std::string_view liveLoadText) {
+    document.designLoadCaption = "Design DL = " + std::string(deadLoadText) + ", LL = " +
+                                 std::string(liveLoadText) + " Kg/m^2";
+    document.designLoadCaptionVisible = true;
+    document.shown(DocumentPart::View);
+}
+
+void setMainTruss(Document& document, std::string_view name, std::string_view bayText) {
+    document.mainTrussName = std::string(name);
+    document.mainTrussBay = singleValue(bayText);
+}
+
+} // namespace kav

@@ -1,0 +1,117 @@
+#pragma once
+// A generated model before it is written, and what every generator does with it: the division
+// of a segment into panels, the columns, the tributary point loads, the writing of the node,
+// member, support and point load tables, and what "Apply" hands to the main window.
+//
+// Precision. Field values and every quantity the generators name (L, y1, c, R, a step dx, a
+// node coordinate, a half-width a, w) are held in single precision. A quantity written as one
+// formula of singles, such as L = L2 + L1 + L3, Slope * x / L or h + Depth + height, is formed
+// in double precision from its single operands and rounded to single once, when it is stored.
+// Steps are rounded on their own only where the generator's rules name them: the steps of
+// DivideSegment and ArcPoints, a height before h or Depth is added, w * a before it is rounded
+// to a whole load.
+//
+// A generator builds the whole model first and writes nothing unless all of it is valid, so a
+// refused input leaves the document as it was.
+
+#include "generators/generator_fields.h"
+#include "model/document.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kav {
+
+struct GeneratedMember {
+    int node1 = 0;
+    int node2 = 0;
+    int group = 0;
+};
+
+/// A support row: node and the codes of FX, FY and Moment ("1" restrained).
+struct GeneratedSupport {
+    int node = 0;
+    int fx = 1;
+    int fy = 1;
+    int moment = 1;
+};
+
+struct GeneratedPointLoad {
+    int node = 0;
+    int fx = 0;
+    int fy = 0;
+};
+
+/// Node k is at (x[k], y[k]) and member k is members[k - 1]; x[0] and y[0] are unused, as the
+/// coordinate lists are indexed by node number.
+struct GeneratedModel {
+    std::vector<float> x;
+    std::vector<float> y;
+    std::vector<GeneratedMember> members;
+    std::vector<GeneratedSupport> supports;
+    std::vector<GeneratedPointLoad> pointLoads;
+
+    /// Room for nodes 1 to nodeCount, all at (0, 0).
+    explicit GeneratedModel(int nodeCount = 0);
+    int nodeCount() const { return static_cast<int>(x.size()) - 1; }
+    int memberCount() const { return static_cast<int>(members.size()); }
+    void addMember(int node1, int node2, int group) { members.push_back({node1, node2, group}); }
+};
+
+/// What a generator made of its fields: refused (check failed), nothing to generate (passed,
+/// no model), or a model to write.
+struct Generation {
+    GeneratorCheck check;
+    std::optional<GeneratedModel> model;
+};
+
+/// The n + 1 points of the segment from (x1, y1) to (x2, y2) at indices start to start + n,
+/// n at least 1 (std::invalid_argument otherwise, or when the lists are too short).
+/// dx = single((x2 - x1) / n), dy = single((y2 - y1) / n);
+/// X(start + k) = single(x1 + k dx), Y(start + k) = single(y1 + k dy)
+void DivideSegment(float x1, float y1, float x2, float y2, int n, int start,
+                   std::span<float> x, std::span<float> y);
+
+/// The line load on one truss or frame, kg/m, from loads and spacing read in double precision.
+/// w = single((Dead Load + Live Load) x Bay Spancing)
+float lineLoad(double deadLoad, double liveLoad, double baySpacing);
+
+/// Appends the point loads of the nodes first to last (consecutive, at least two) by the
+/// tributary rule: FY = -round(single(w a)), halves to even, with the half-width
+/// a = single((X(j + 1) - X(j - 1)) / 2), one neighbour only at the two ends.
+/// Fails, appending nothing, when a load goes beyond 32767 kg.
+GeneratorCheck addTributaryLoads(GeneratedModel& model, int first, int last, float w);
+
+/// The two columns under the supports: nodes count + 1 and count + 2 at (X of the top, 0),
+/// members (foot, top) in the group, and the two feet as the supports.
+void addColumns(GeneratedModel& model, int leftTop, int rightTop, int group);
+
+/// The two supports of a model without columns, each restrained in FX, FY and Moment.
+void setFixedSupports(GeneratedModel& model, int leftNode, int rightNode);
+
+/// Fails when a coordinate of the model is not a finite single: X names the lengths, Y the
+/// heights of the given captions.
+GeneratorCheck checkFiniteCoordinates(const GeneratedModel& model, std::string lengthCaptions,
+                                      std::string heightCaptions);
+
+/// Writes the model into the geometry and force windows: the three counts and the node,
+/// member and support tables with their layouts, the uniform loads emptied when their first
+/// cell holds anything, the point load count and table. The release columns keep their text.
+void writeGeneratedModel(Document& document, const GeneratedModel& model);
+
+/// Writes a model when there is one; the check passes through. Marks the document modified.
+GeneratorCheck applyGeneration(Document& document, const Generation& generation);
+
+/// The main window's design-load caption, made visible:
+/// "Design DL = " & dead load text & ", LL = " & live load text & " Kg/m^2".
+void showDesignLoadCaption(Document& document, std::string_view deadLoadText,
+                           std::string_view liveLoadText);
+
+/// MainTrussName and MainTrussBay (the value of the bay spacing text, single precision).
+void setMainTruss(Document& document, std::string_view name, std::string_view bayText);
+
+} // namespace kav

@@ -1,0 +1,141 @@
+#include "generators/lattice_truss.h"
+
+#include "model/numbers.h"
+
+#include <array>
+
+namespace kav {
+
+TrussInput readTrussInput(FieldReader& reader, bool plainCounts, bool includeColumns) {
+    TrussInput input;
+    input.includeColumns = includeColumns;
+    input.n1 = reader.panelCount(4, plainCounts);
+    input.n2 = reader.panelCount(5, plainCounts);
+    input.n3 = reader.panelCount(6, plainCounts);
+    if (reader.ok() && input.n() > maximumTrussPanels) {
+        reader.fail(4, "No.Web1 + No.Web2 + No.Web3",
+                    "must be at most " + std::to_string(maximumTrussPanels) + " in all");
+    }
+    if (!reader.ok()) {
+        return input;
+    }
+    if (input.n1 == 0 && input.n2 == 0) {
+        input.nothingToGenerate = true;
+        return input;
+    }
+    input.l1 = input.n1 == 0 ? 0.0f : reader.length(1);
+    input.l2 = reader.length(2);
+    input.l3 = reader.length(3);
+    input.slope = reader.real(7);
+    input.depth = reader.real(8);
+    const float height = reader.real(9);
+    input.h = includeColumns ? height : 0.0f;
+    const double bay = reader.precise(10);
+    const double dead = reader.precise(11);
+    const double live = reader.precise(12);
+    input.w = lineLoad(dead, live, bay);
+    return input;
+}
+
+void addChordsAndVerticals(GeneratedModel& model, int n) {
+    for (int i = 1; i <= n; ++i) {
+        model.addMember(i, i + 1, 1);
+    }
+    for (int i = 1; i <= n; ++i) {
+        model.addMember(n + 1 + i, n + 2 + i, 2);
+    }
+    for (int i = 1; i <= n + 1; ++i) {
+        model.addMember(i, n + 1 + i, 3);
+    }
+}
+
+GeneratorCheck finishTruss(GeneratedModel& model, const TrussInput& input, int leftTop,
+                           int rightTop) {
+    const int n = input.n();
+    if (input.includeColumns) {
+        addColumns(model, leftTop, rightTop, 5);
+    } else {
+        setFixedSupports(model, leftTop, rightTop);
+    }
+    GeneratorCheck check = checkFiniteCoordinates(model, "L1 + L2 + L3", "Slope + Depth + Height");
+    if (!check) {
+        return check;
+    }
+    return addTributaryLoads(model, n + 2, 2 * n + 2, input.w);
+}
+
+Generation buildLatticeTruss(const GeneratorFields& fields, bool includeColumns) {
+    FieldReader reader(fields);
+    const TrussInput input = readTrussInput(reader, false, includeColumns);
+    if (!reader.ok() || input.nothingToGenerate) {
+        return {reader.check(), std::nullopt};
+    }
+    const float length = toSingle(static_cast<double>(input.l2) + input.l1 + input.l3);
+    if (!(length != 0.0f)) {
+        return {GeneratorCheck::fail(2, "L1 + L2 + L3", "must be above 0"), std::nullopt};
+    }
+    const int n = input.n();
+    const int n1 = input.n1;
+    const int n2 = input.n2;
+    const int n3 = input.n3;
+    GeneratedModel model(2 * n + 2);
+
+    // The ends of the three lengths along the chords, and the rise of the chords there.
+    const std::array<float, 4> ends{0.0f, input.l1,
+                                    toSingle(static_cast<double>(input.l1) + input.l2), length};
+    std::array<float, 4> rise{};
+    for (std::size_t end = 0; end < ends.size(); ++end) {
+        rise[end] = toSingle(static_cast<double>(input.slope) * ends[end] / length);
+    }
+    const std::array<int, 3> panels{n1, n2, n3};
+    const std::array<int, 3> firstIndex{1, n1 + 1, n1 + n2 + 1};
+    for (std::size_t segment = 0; segment < panels.size(); ++segment) {
+        if (panels[segment] <= 0) {
+            continue;
+        }
+        const float x1 = ends[segment];
+        const float x2 = ends[segment + 1];
+        const auto lower = [&](std::size_t end) {
+            return toSingle(static_cast<double>(input.h) + rise[end]);
+        };
+        const auto upper = [&](std::size_t end) {
+            return toSingle(static_cast<double>(input.h) + input.depth + rise[end]);
+        };
+        DivideSegment(x1, lower(segment), x2, lower(segment + 1), panels[segment],
+                      firstIndex[segment], model.x, model.y);
+        DivideSegment(x1, upper(segment), x2, upper(segment + 1), panels[segment],
+                      n + 1 + firstIndex[segment], model.x, model.y);
+    }
+
+    addChordsAndVerticals(model, n);
+    for (int i = 1; i <= n; ++i) {
+        model.addMember(i + 1, n + 1 + i, 4);
+    }
+    GeneratorCheck check = finishTruss(model, input, n1 + 1, n1 + n2 + 1);
+    if (!check) {
+        return {check, std::nullopt};
+    }
+    return {check, std::move(model)};
+}
+
+GeneratorCheck GenerateLatticeTruss(Document& document, bool includeColumns) {
+    return applyGeneration(document, buildLatticeTruss(document.lattice, includeColumns));
+}
+
+GeneratorCheck applyTrussWindow(Document& document, GeneratorFields& fields,
+                                std::string_view mainTrussName,
+                                GeneratorCheck (*generate)(Document&, bool)) {
+    GeneratorCheck check = CheckGeneratorFields(fields, trussCheckedControls());
+    if (check) {
+        check = generate(document, fields.includingColumn == CheckState::Ticked);
+    }
+    setMainTruss(document, mainTrussName, fields.text(10));
+    showDesignLoadCaption(document, fields.text(11), fields.text(12));
+    return check;
+}
+
+GeneratorCheck ApplyLatticeTruss(Document& document) {
+    return applyTrussWindow(document, document.lattice, "Lattice Truss", GenerateLatticeTruss);
+}
+
+} // namespace kav
