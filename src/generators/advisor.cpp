@@ -133,13 +133,13 @@ std::vector<CandidateRow> advisorCandidateRows() {
     return rows;
 }
 
-void ShowAdvisor(Document& document) {
+void showAdvisor(Document& document) {
     if (!(textValue(document.advisor.text(2)) > 0.0)) {
         document.advisor.texts = {"2", "20", "2", "5", "5"};
     }
 }
 
-GeneratorCheck AcceptAdvice(Document& document) {
+GeneratorCheck acceptAdvice(Document& document) {
     AdvisorValues values;
     GeneratorCheck check = readAdvisorValues(document.advisor, values);
     if (!check) {

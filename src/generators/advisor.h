@@ -41,13 +41,13 @@ std::vector<CandidateRow> advisorCandidateRows();
 
 /// What showing the window does: when "Middle Length (L2)" is not above 0 the five fields
 /// become "2", "20", "2", "5" and "5".
-void ShowAdvisor(Document& document);
+void showAdvisor(Document& document);
 
 /// "OK": with a type chosen, the proposal goes into that type's window and its truss is
 /// generated with columns; the structure kind becomes Truss Design, the "Member" column follows
 /// the member table, MainTrussName and MainTrussBay are set and the design-load caption shows.
 /// With or without a type, the chosen sections become the 57 candidate rows. Refused with
 /// nothing changed when the fields fail or the proposal gives no truss.
-GeneratorCheck AcceptAdvice(Document& document);
+GeneratorCheck acceptAdvice(Document& document);
 
 } // namespace kav

@@ -112,7 +112,7 @@ GeneratorCheck GenerateArchTruss(Document& document, bool includeColumns) {
     return applyGeneration(document, buildArchTruss(document.arch, includeColumns));
 }
 
-GeneratorCheck ApplyArchTruss(Document& document) {
+GeneratorCheck applyArchTruss(Document& document) {
     return applyTrussWindow(document, document.arch, "Arch Truss", GenerateArchTruss);
 }
 

@@ -35,6 +35,6 @@ Generation buildArchTruss(const GeneratorFields& fields, bool includeColumns);
 GeneratorCheck GenerateArchTruss(Document& document, bool includeColumns);
 
 /// "Apply" of the arch truss window; MainTrussName becomes "Arch Truss".
-GeneratorCheck ApplyArchTruss(Document& document);
+GeneratorCheck applyArchTruss(Document& document);
 
 } // namespace kav

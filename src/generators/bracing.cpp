@@ -49,7 +49,7 @@ void CaptureMainTruss(Document& document) {
     capture.mark = static_cast<std::int16_t>(std::min(visited + 1, 32767));
 }
 
-void OpenBracingWindow(Document& document) {
+void openBracingWindow(Document& document) {
     if (document.mainTrussCapture.mark == 0) {
         CaptureMainTruss(document);
         document.bracing.length = formatSingleMask(document.mainTrussBay, "0.00");
@@ -58,11 +58,11 @@ void OpenBracingWindow(Document& document) {
     const std::string before = document.bracing.bracingToMember;
     ClearIfNotNumber(document.bracing.bracingToMember);
     if (document.bracing.bracingToMember != before) {
-        BracingToMemberChanged(document);
+        bracingToMemberChanged(document);
     }
 }
 
-void BracingToMemberChanged(Document& document) {
+void bracingToMemberChanged(Document& document) {
     BracingWindowFields& bracing = document.bracing;
     const MainTrussCapture& capture = document.mainTrussCapture;
     const int member = integerPart(textValue(bracing.bracingToMember));
@@ -76,15 +76,15 @@ void BracingToMemberChanged(Document& document) {
     bracing.bracingDepth = formatSingleMask(capture.lengths[index], "0.00");
 }
 
-void UpdateMainTruss(Document& document) {
+void updateMainTruss(Document& document) {
     CaptureMainTruss(document);
     document.bracing.length = formatSingleMask(document.mainTrussBay, "0.00");
     document.bracing.mainTruss = document.mainTrussName;
     document.bracing.bracingToMember.clear();
-    BracingToMemberChanged(document);
+    bracingToMemberChanged(document);
 }
 
-void FillBracingSample(Document& document) {
+void fillBracingSample(Document& document) {
     document.bracing.length = "5";
     document.bracing.bracingDepth = ".5";
 }
@@ -152,7 +152,7 @@ GeneratorCheck GenerateBracing(Document& document) {
     return applyGeneration(document, buildBracing(document.bracing));
 }
 
-GeneratorCheck ApplyBracing(Document& document) {
+GeneratorCheck applyBracing(Document& document) {
     document.designLoadCaptionVisible = true;
     document.shown(DocumentPart::View);
     for (const LabelField& field : applyFields) {

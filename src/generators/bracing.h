@@ -18,19 +18,19 @@ void CaptureMainTruss(Document& document);
 /// What opening the window does (the geometry window has laid its tables out for a generator):
 /// the first time, a capture with "Length" and "Main Trusss :" from MainTrussBay and
 /// MainTrussName; then "Bracing to Member" is emptied unless it is a number.
-void OpenBracingWindow(Document& document);
+void openBracingWindow(Document& document);
 
 /// "Bracing to Member" changed: for a member number k from 1 to the capture mark (and at most
 /// 1000) "Lateral Force" becomes the integer part of 0.2 x its force and "Bracing Depth" its
 /// length ("0.00"); otherwise both become empty.
-void BracingToMemberChanged(Document& document);
+void bracingToMemberChanged(Document& document);
 
 /// "Update Main Truss": capture again, refresh "Length" and "Main Trusss :", empty
 /// "Bracing to Member" and with it the two result labels.
-void UpdateMainTruss(Document& document);
+void updateMainTruss(Document& document);
 
 /// A double click on the title "Bracing": "Length" becomes "5" and "Bracing Depth" ".5".
-void FillBracingSample(Document& document);
+void fillBracingSample(Document& document);
 
 /// The bracing truss of "Length" h, "Bracing Depth" l and "Lateral Force" F: 2v + 3 nodes and
 /// 4v + 1 members. Refused unless h > 0, l > 0 and v is 1 to 8191, and F within 32767 kg.
@@ -43,6 +43,6 @@ GeneratorCheck GenerateBracing(Document& document);
 /// "Apply": GenerateBracing when "Bracing to Member", "Lateral Force", "Length" and
 /// "Bracing Depth" are all above 0; in every case the design-load caption is made visible with
 /// its text unchanged. The window closes whatever the result.
-GeneratorCheck ApplyBracing(Document& document);
+GeneratorCheck applyBracing(Document& document);
 
 } // namespace kav

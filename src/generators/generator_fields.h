@@ -70,7 +70,7 @@ std::span<const int> portalCheckedControls();
 /// caption is exactly the given one. "Including Column" takes "1" (ticked) or "0" (clear);
 /// the advisor's type is not a field. Fails, leaving the document unchanged, for a caption the
 /// window does not show or a tick that is neither "1" nor "0". Setting "Bracing to Member"
-/// sets its text only: BracingToMemberChanged (bracing.h) then fills the labels.
+/// sets its text only: bracingToMemberChanged (bracing.h) then fills the labels.
 GeneratorCheck setFieldByCaption(Document& document, GeneratorWindow window,
                                  std::string_view caption, std::string text);
 

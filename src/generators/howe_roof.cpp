@@ -90,11 +90,11 @@ GeneratorCheck GenerateHoweRoof(Document& document, bool includeColumns) {
     return applyGeneration(document, buildHoweRoof(document.howeRoof, includeColumns));
 }
 
-GeneratorCheck ApplyHoweRoof(Document& document) {
+GeneratorCheck applyHoweRoof(Document& document) {
     return applyTrussWindow(document, document.howeRoof, "Howe Truss", GenerateHoweRoof);
 }
 
-void RoundFieldUpToEven(std::string& text) {
+void roundFieldUpToEven(std::string& text) {
     try {
         text = std::to_string(RoundUpToEven(wholeValue(text)));
     } catch (const NumberOverflow&) {

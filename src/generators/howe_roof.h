@@ -36,11 +36,11 @@ Generation buildHoweRoof(const GeneratorFields& fields, bool includeColumns);
 GeneratorCheck GenerateHoweRoof(Document& document, bool includeColumns);
 
 /// "Apply" of the Howe roof window; MainTrussName becomes "Howe Truss".
-GeneratorCheck ApplyHoweRoof(Document& document);
+GeneratorCheck applyHoweRoof(Document& document);
 
 /// What leaving "No.Web2" (and the portal's "L2") does to its text: the decimal text of
 /// RoundUpToEven of its whole number ("5" becomes "6", "" becomes "0"). A value beyond 16 bits
 /// is left as typed.
-void RoundFieldUpToEven(std::string& text);
+void roundFieldUpToEven(std::string& text);
 
 } // namespace kav

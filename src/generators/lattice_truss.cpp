@@ -134,7 +134,7 @@ GeneratorCheck applyTrussWindow(Document& document, GeneratorFields& fields,
     return check;
 }
 
-GeneratorCheck ApplyLatticeTruss(Document& document) {
+GeneratorCheck applyLatticeTruss(Document& document) {
     return applyTrussWindow(document, document.lattice, "Lattice Truss", GenerateLatticeTruss);
 }
 

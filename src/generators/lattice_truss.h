@@ -55,6 +55,6 @@ GeneratorCheck applyTrussWindow(Document& document, GeneratorFields& fields,
                                 GeneratorCheck (*generate)(Document&, bool));
 
 /// "Apply" of the lattice truss window ("Lattice Truss").
-GeneratorCheck ApplyLatticeTruss(Document& document);
+GeneratorCheck applyLatticeTruss(Document& document);
 
 } // namespace kav

@@ -70,7 +70,7 @@ GeneratorCheck GeneratePortal(Document& document, bool includeColumns) {
     return applyGeneration(document, buildPortal(document.portal, includeColumns));
 }
 
-GeneratorCheck ApplyPortal(Document& document) {
+GeneratorCheck applyPortal(Document& document) {
     const GeneratorFields& fields = document.portal;
     GeneratorCheck check = CheckGeneratorFields(fields, portalCheckedControls());
     if (check) {

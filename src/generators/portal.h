@@ -31,6 +31,6 @@ GeneratorCheck GeneratePortal(Document& document, bool includeColumns);
 /// "Apply" of the portal window: the check of its eight fields, the generator with the tick of
 /// "Including Column", and in every case the design-load caption. MainTrussName and
 /// MainTrussBay are left as they are.
-GeneratorCheck ApplyPortal(Document& document);
+GeneratorCheck applyPortal(Document& document);
 
 } // namespace kav

@@ -29,10 +29,10 @@ std::string joined(const GeneratorFields& fields) {
 
 TEST(Advisor, DefaultsAndTheWorkedExample) {
     Document document;
-    ShowAdvisor(document);
+    showAdvisor(document);
     EXPECT_EQ(document.advisor.texts, (std::array<std::string, 5>{"2", "20", "2", "5", "5"}));
     document.advisor.type = AdvisorTrussType::LatticeTruss;
-    ASSERT_TRUE(AcceptAdvice(document).passed());
+    ASSERT_TRUE(acceptAdvice(document).passed());
 
     EXPECT_EQ(joined(document.lattice), "2 20 2 1 18 1 4.23 1.33 5.00 5 30 50 ticked");
     EXPECT_EQ(document.structureKind, StructureKind::Truss);
@@ -56,13 +56,13 @@ TEST(Advisor, DefaultsAndTheWorkedExample) {
 
 TEST(Advisor, OtherTypesFillTheirWindows) {
     Document howe = advisorWith({"2", "20", "2", "5", "5"}, AdvisorTrussType::HoweRoof);
-    ASSERT_TRUE(AcceptAdvice(howe).passed());
+    ASSERT_TRUE(acceptAdvice(howe).passed());
     EXPECT_EQ(joined(howe.howeRoof), "2 20 2 1 18 1 4.23 1.33 5.00 5 30 50 ticked");
     EXPECT_EQ(howe.mainTrussName, "Howe Truss");
     EXPECT_EQ(howe.lattice.text(1), "") << "the other windows keep their fields";
 
     Document arch = advisorWith({"2", "20", "2", "5", "5"}, AdvisorTrussType::ArchTruss);
-    ASSERT_TRUE(AcceptAdvice(arch).passed());
+    ASSERT_TRUE(acceptAdvice(arch).passed());
     EXPECT_EQ(joined(arch.arch), "2 20 2 1 18 1 2.10 1.33 5.00 5 30 50 ticked");
     EXPECT_EQ(arch.mainTrussName, "Arch Truss");
     EXPECT_EQ(arch.nodeCount, "44");
@@ -111,7 +111,7 @@ TEST(Advisor, CandidateList) {
 
     Document document = advisorWith({"2", "20", "2", "5", "5"}, AdvisorTrussType::None);
     const auto before = test::modelSnapshot(document);
-    ASSERT_TRUE(AcceptAdvice(document).passed());
+    ASSERT_TRUE(acceptAdvice(document).passed());
     EXPECT_EQ(document.nodeCount, "") << "no type: the model is left alone";
     EXPECT_EQ(document.structureKind, StructureKind::None);
     EXPECT_EQ(document.chosenSectionTable.rows(), 58);
@@ -122,9 +122,9 @@ TEST(Advisor, CandidateList) {
 
 TEST(Advisor, OkTwiceGivesTheSameModel) {
     Document document = advisorWith({"2", "20", "2", "5", "5"}, AdvisorTrussType::HoweRoof);
-    ASSERT_TRUE(AcceptAdvice(document).passed());
+    ASSERT_TRUE(acceptAdvice(document).passed());
     const auto once = test::modelSnapshot(document);
-    ASSERT_TRUE(AcceptAdvice(document).passed());
+    ASSERT_TRUE(acceptAdvice(document).passed());
     EXPECT_EQ(test::modelSnapshot(document), once);
 }
 
@@ -146,7 +146,7 @@ TEST(Advisor, RefusalsChangeNothing) {
     for (const auto& [texts, type, message] : cases) {
         Document document = advisorWith(texts, type);
         const auto before = test::modelSnapshot(document);
-        EXPECT_EQ(AcceptAdvice(document).message(), message);
+        EXPECT_EQ(acceptAdvice(document).message(), message);
         EXPECT_EQ(test::modelSnapshot(document), before) << message;
         EXPECT_EQ(document.structureKind, StructureKind::None);
     }

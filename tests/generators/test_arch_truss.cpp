@@ -34,7 +34,7 @@ TEST(ArchTruss, RadiusOfTheCircleThroughSupportsAndCrown) {
 TEST(ArchTruss, WorkedExample) {
     Document document;
     document.arch = trussFields(example);
-    ASSERT_TRUE(ApplyArchTruss(document).passed());
+    ASSERT_TRUE(applyArchTruss(document).passed());
     EXPECT_EQ(document.nodeCount + " " + document.memberCount, "26 49");
     const char* lower[] = {"0.00|0.00", "1.00|1.18", "2.00|1.98", "3.00|2.53", "4.00|2.90",
                            "5.00|3.11", "6.00|3.18", "7.00|3.11", "8.00|2.90", "9.00|2.53",
@@ -115,7 +115,7 @@ TEST(ArchTruss, RefusesWhatHasNoArch) {
         Document document = generated(example);
         const auto before = test::modelSnapshot(document);
         document.arch = trussFields(texts);
-        EXPECT_EQ(ApplyArchTruss(document).message(), message);
+        EXPECT_EQ(applyArchTruss(document).message(), message);
         EXPECT_EQ(test::modelSnapshot(document), before) << message;
     }
 }

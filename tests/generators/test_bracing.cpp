@@ -52,16 +52,16 @@ Document bracingOf(const char* length, const char* depth, const char* force) {
 
 TEST(Bracing, WorkedExample) {
     Document document = analysedTruss(9, compressionOf2500);
-    OpenBracingWindow(document);
+    openBracingWindow(document);
     EXPECT_EQ(document.mainTrussCapture.mark, 10);
     EXPECT_EQ(document.bracing.length, "6.00");
     EXPECT_EQ(document.bracing.mainTruss, "Lattice Truss");
     document.bracing.bracingToMember = "3";
-    BracingToMemberChanged(document);
+    bracingToMemberChanged(document);
     EXPECT_EQ(document.bracing.lateralForce, "500");
     EXPECT_EQ(document.bracing.bracingDepth, "1.50");
 
-    ASSERT_TRUE(ApplyBracing(document).passed());
+    ASSERT_TRUE(applyBracing(document).passed());
     EXPECT_TRUE(document.designLoadCaptionVisible);
     EXPECT_EQ(document.nodeCount + " " + document.memberCount + " " + document.pointLoadCount,
               "15 25 2");
@@ -105,7 +105,7 @@ TEST(Bracing, BracingToMemberFillsTheLabels) {
     };
     for (const auto& [member, force, depth] : cases) {
         document.bracing.bracingToMember = member;
-        BracingToMemberChanged(document);
+        bracingToMemberChanged(document);
         EXPECT_EQ(document.bracing.lateralForce + "|" + document.bracing.bracingDepth,
                   std::string(force) + "|" + depth)
             << member;
@@ -125,7 +125,7 @@ TEST(Bracing, CaptureKeepsWhatItDoesNotFindAndSkipsMembersBeyond1000) {
     document.bracing.bracingToMember = "2";
     document.mainTrussBay = 7.5f;
     document.mainTrussName = "Arch Truss";
-    UpdateMainTruss(document);
+    updateMainTruss(document);
     EXPECT_EQ(document.bracing.bracingToMember + document.bracing.lateralForce +
                   document.bracing.bracingDepth,
               "");
@@ -184,14 +184,14 @@ TEST(Bracing, RefusalsLeaveTheModelAsItWas) {
         GenerateBracing(document);
         const auto before = test::modelSnapshot(document);
         document.bracing = {"", c.member, c.force, c.length, c.depth};
-        EXPECT_EQ(ApplyBracing(document).message(), c.message);
+        EXPECT_EQ(applyBracing(document).message(), c.message);
         EXPECT_EQ(test::modelSnapshot(document), before) << c.message;
     }
 }
 
 TEST(Bracing, DoubleClickOnTheTitle) {
     Document document;
-    FillBracingSample(document);
+    fillBracingSample(document);
     EXPECT_EQ(document.bracing.length + " " + document.bracing.bracingDepth, "5 .5");
 }
 

@@ -25,7 +25,7 @@ Document generated(const std::array<std::string, 12>& texts, bool columns = fals
 TEST(HoweRoof, WorkedExample) {
     Document document;
     document.howeRoof = trussFields(example);
-    ASSERT_TRUE(ApplyHoweRoof(document).passed());
+    ASSERT_TRUE(applyHoweRoof(document).passed());
     EXPECT_EQ(document.nodeCount + " " + document.memberCount + " " + document.pointLoadCount,
               "22 41 11");
     const char* lower[] = {"0.00|0.00", "1.00|0.25", "2.00|0.50", "3.00|0.75",
@@ -104,7 +104,7 @@ TEST(HoweRoof, LeavingNoWeb2MakesItEven) {
         {"7.4", "8"}, {"6.6", "8"}, {"6.4", "6"}, {"99999", "99999"}};
     for (const auto& [typed, left] : cases) {
         std::string text = typed;
-        RoundFieldUpToEven(text);
+        roundFieldUpToEven(text);
         EXPECT_EQ(text, left) << typed;
     }
 }
@@ -124,7 +124,7 @@ TEST(HoweRoof, RefusesWhatHasNoRidge) {
         Document document = generated(example);
         const auto before = test::modelSnapshot(document);
         document.howeRoof = trussFields(texts);
-        EXPECT_EQ(ApplyHoweRoof(document).message(), message);
+        EXPECT_EQ(applyHoweRoof(document).message(), message);
         EXPECT_EQ(test::modelSnapshot(document), before) << message;
     }
 }

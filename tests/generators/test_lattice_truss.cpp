@@ -28,7 +28,7 @@ TEST(LatticeTruss, WorkedExample) {
     document.uniformLoadTable.setTextMatrix(1, 1, "3");
     document.memberTable.setTextMatrix(4, 4, "1"); // a release code the generator keeps
     document.lattice = trussFields(example);
-    ASSERT_TRUE(ApplyLatticeTruss(document).passed());
+    ASSERT_TRUE(applyLatticeTruss(document).passed());
 
     EXPECT_EQ(document.nodeCount + " " + document.memberCount + " " + document.supportCount +
                   " " + document.pointLoadCount,
@@ -183,7 +183,7 @@ TEST(LatticeTruss, RefusedInputLeavesTheModelAsItWas) {
         Document document = generated(example);
         const auto before = test::modelSnapshot(document);
         document.lattice = trussFields(c.texts);
-        const GeneratorCheck check = ApplyLatticeTruss(document);
+        const GeneratorCheck check = applyLatticeTruss(document);
         EXPECT_FALSE(check.passed());
         EXPECT_EQ(check.message(), c.message);
         EXPECT_EQ(test::modelSnapshot(document), before) << c.message;
@@ -196,7 +196,7 @@ TEST(LatticeTruss, NoPanelsInL1AndL2GenerateNothing) {
     const auto before = test::modelSnapshot(document);
     document.lattice = trussFields({"1", "4", "1", "0", "0", "3", "0.6", "0.5", "0", "7", "50",
                                     "100"});
-    EXPECT_TRUE(ApplyLatticeTruss(document).passed()) << "the window closes";
+    EXPECT_TRUE(applyLatticeTruss(document).passed()) << "the window closes";
     EXPECT_EQ(test::modelSnapshot(document), before);
     EXPECT_FLOAT_EQ(document.mainTrussBay, 7.0f);
 }

@@ -25,7 +25,7 @@ TEST(Portal, WorkedExample) {
     Document document;
     document.mainTrussName = "Howe Truss";
     document.portal = portalFields(example);
-    ASSERT_TRUE(ApplyPortal(document).passed());
+    ASSERT_TRUE(applyPortal(document).passed());
     EXPECT_EQ(document.nodeCount + " " + document.memberCount + " " + document.supportCount +
                   " " + document.pointLoadCount,
               "11 10 2 11");
@@ -110,7 +110,7 @@ TEST(Portal, RefusesWhatHasNoRidge) {
         Document document = generated(example);
         const auto before = test::modelSnapshot(document);
         document.portal = portalFields(texts);
-        EXPECT_EQ(ApplyPortal(document).message(), message);
+        EXPECT_EQ(applyPortal(document).message(), message);
         EXPECT_EQ(test::modelSnapshot(document), before) << message;
     }
 }
@@ -119,7 +119,7 @@ TEST(Portal, ShortLengthsGenerateNothing) {
     Document document = generated(example);
     const auto before = test::modelSnapshot(document);
     document.portal = portalFields({"0.9", "1.9", "5", "1.2", "4", "6", "30", "50"});
-    EXPECT_TRUE(ApplyPortal(document).passed());
+    EXPECT_TRUE(applyPortal(document).passed());
     EXPECT_EQ(test::modelSnapshot(document), before);
 }
 
