@@ -45,15 +45,15 @@ Document syntheticDesign() {
     }
     CopyElementColumn(document.memberTable, document.memberSectionTable);
 
-    ApplyLayout(document.chosenSectionTable, layouts::chosenSections, candidateCount + 1, 5, 1,
-                0);
+    ApplyLayout(document.chosenSectionTable, layouts::chosenSections, candidateCount + 1, 5, 1, 0);
     const char* kinds[] = {"L-", "T-", "H-", "I-"};
     for (int row = 1; row <= candidateCount; ++row) {
         const int size = (row * 379) % candidateCount + 1; // unsorted
         const double weight = 2.0 + size * 0.3;
-        document.chosenSectionTable.setTextMatrix(
-            row, 0, std::string(kinds[row % 4]) + std::to_string(size) + "X100X" +
-                        formatMask(weight, "0.00") + "(kg/m)");
+        document.chosenSectionTable.setTextMatrix(row, 0,
+                                                  std::string(kinds[row % 4]) +
+                                                      std::to_string(size) + "X100X" +
+                                                      formatMask(weight, "0.00") + "(kg/m)");
         document.chosenSectionTable.setTextMatrix(row, 1, formatMask(weight / 0.785, "0.00"));
         document.chosenSectionTable.setTextMatrix(row, 2, formatMask(weight, "0.00"));
         document.chosenSectionTable.setTextMatrix(row, 3, formatMask(0.5 + size * 0.01, "0.00"));
@@ -73,8 +73,7 @@ Document syntheticDesign() {
         for (int offset = 0; offset < 3; ++offset) {
             const double moment = ((member * 104729 + offset * 31) % 20001) - 10000.0;
             document.memberForceTable.setTextMatrix(row + offset, 6, formatMask(moment, "0.00"));
-            document.memberForceTable.setTextMatrix(row + offset, 7,
-                                                    formatMask(-moment, "0.00"));
+            document.memberForceTable.setTextMatrix(row + offset, 7, formatMask(-moment, "0.00"));
         }
     }
     return document;
@@ -117,12 +116,8 @@ void BM_Check(benchmark::State& state) {
     }
     reportPeakMemory(state);
 }
-BENCHMARK(BM_Check<CheckTrussMembers>)
-    ->Name("BM_CheckTrussMembers")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Check<CheckFrameMembers>)
-    ->Name("BM_CheckFrameMembers")
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Check<CheckTrussMembers>)->Name("BM_CheckTrussMembers")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Check<CheckFrameMembers>)->Name("BM_CheckFrameMembers")->Unit(benchmark::kMillisecond);
 
 /// A document and a checked truss design, ready for the selections.
 struct CheckedDesign {

@@ -17,13 +17,11 @@ namespace {
 
 using kav::fea::DeckReader;
 
-std::string rightJustified(const std::string& text, std::size_t width)
-{
+std::string rightJustified(const std::string& text, std::size_t width) {
     return std::string(text.size() < width ? width - text.size() : 0, ' ') + text;
 }
 
-std::string fields(std::initializer_list<std::string> texts, std::size_t width)
-{
+std::string fields(std::initializer_list<std::string> texts, std::size_t width) {
     std::string line;
     for (const std::string& text : texts) {
         line += rightJustified(text, width);
@@ -33,8 +31,7 @@ std::string fields(std::initializer_list<std::string> texts, std::size_t width)
 
 /// Chords at 4 m and 5.5 m, 1 m panels, verticals and diagonals, columns down to two fixed
 /// bases, 1000 kg down at every top node.
-std::string latticeTrussDeck(int panels, const std::vector<std::string>& macros)
-{
+std::string latticeTrussDeck(int panels, const std::vector<std::string>& macros) {
     struct Member {
         int first, second;
     };
@@ -114,10 +111,8 @@ std::string latticeTrussDeck(int panels, const std::vector<std::string>& macros)
 
 constexpr int panels = 92;
 
-void wholeRun(benchmark::State& state)
-{
-    const std::string text =
-        latticeTrussDeck(panels, {"TANG", "FORM", "SOLV", "STRE", "DISP"});
+void wholeRun(benchmark::State& state) {
+    const std::string text = latticeTrussDeck(panels, {"TANG", "FORM", "SOLV", "STRE", "DISP"});
     std::size_t listingBytes = 0;
     for (auto _ : state) {
         DeckReader deck = DeckReader::fromText(text);
@@ -136,8 +131,7 @@ void wholeRun(benchmark::State& state)
 BENCHMARK(wholeRun)->Unit(benchmark::kMillisecond);
 
 /// Factorisation, reduction and back substitution of the assembled lattice system alone.
-void solveProfile(benchmark::State& state)
-{
+void solveProfile(benchmark::State& state) {
     DeckReader deck = DeckReader::fromText(latticeTrussDeck(panels, {"TANG", "FORM"}));
     std::ostringstream listingStream;
     kav::fea::ListingPrinter listing(listingStream);

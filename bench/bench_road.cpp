@@ -5,9 +5,9 @@
 //       371 members, 1,128 equations;
 //   (b) a floor grid of 10 by 10 bays of 4 m, every beam loaded.
 
+#include "fea/deck_writer.h"
 #include "fea/engine/analysis_run.h"
 #include "fea/engine/deck_reader.h"
-#include "fea/deck_writer.h"
 #include "fea/member_forces.h"
 #include "model/document.h"
 #include "model/numbers.h"
@@ -50,8 +50,7 @@ Document documentOf(const Model& model) {
         document.nodeTable.setTextMatrix(row, 2, kav::formatMask(model.nodes[i].first, "0.00"));
         document.nodeTable.setTextMatrix(row, 3, kav::formatMask(model.nodes[i].second, "0.00"));
     }
-    setRows(document.memberTable, kav::layouts::member, model.members.size(),
-            document.memberCount);
+    setRows(document.memberTable, kav::layouts::member, model.members.size(), document.memberCount);
     for (std::size_t i = 0; i < model.members.size(); ++i) {
         int row = static_cast<int>(i) + 1;
         kav::WriteRow(document.memberTable, row, row, model.members[i].first,
@@ -61,8 +60,7 @@ Document documentOf(const Model& model) {
     setRows(document.supportTable, kav::layouts::support, model.supports.size(),
             document.supportCount);
     for (std::size_t i = 0; i < model.supports.size(); ++i) {
-        kav::WriteRow(document.supportTable, static_cast<int>(i) + 1, model.supports[i], 1, 1,
-                      0);
+        kav::WriteRow(document.supportTable, static_cast<int>(i) + 1, model.supports[i], 1, 1, 0);
     }
     if (!model.pointLoads.empty()) {
         setRows(document.pointLoadTable, kav::layouts::pointLoad, model.pointLoads.size(),
@@ -82,7 +80,8 @@ Document documentOf(const Model& model) {
         for (std::size_t i = 0; i < model.members.size(); ++i) {
             int row = static_cast<int>(i) + 1;
             document.uniformLoadTable.setTextMatrix(row, 1, std::to_string(row));
-            document.uniformLoadTable.setTextMatrix(row, 2, kav::formatMask(model.uniformLoad, "0"));
+            document.uniformLoadTable.setTextMatrix(row, 2,
+                                                    kav::formatMask(model.uniformLoad, "0"));
         }
     }
     return document;

@@ -21,9 +21,8 @@ private:
     std::ostream& m_out;
 };
 
-int runAnalyse(const Command& command, const std::vector<std::string>& arguments,
-               std::ostream& out, std::ostream& err)
-{
+int runAnalyse(const Command& command, const std::vector<std::string>& arguments, std::ostream& out,
+               std::ostream& err) {
     std::vector<std::string> paths;
     bool showProgress = false;
     for (const std::string& argument : arguments) {
@@ -56,15 +55,13 @@ int runAnalyse(const Command& command, const std::vector<std::string>& arguments
     return ExitAnalysisFailed;
 }
 
-Command analyseCommand()
-{
-    Command command{"analyse", "DECK LISTING [--progress]",
+Command analyseCommand() {
+    Command command{"analyse",
+                    "DECK LISTING [--progress]",
                     "Runs the finite-element analysis of a deck and writes its listing.",
                     {}};
     command.run = [command](const std::vector<std::string>& arguments, std::ostream& out,
-                            std::ostream& err) {
-        return runAnalyse(command, arguments, out, err);
-    };
+                            std::ostream& err) { return runAnalyse(command, arguments, out, err); };
     return command;
 }
 

@@ -28,8 +28,8 @@ std::string looseName(std::string_view text) {
 /// The series of a caption (loosely written) or of its number 1 to 5.
 std::optional<SectionSeries> seriesByArgument(std::string_view argument) {
     for (SectionSeries series : allSectionSeries) {
-        if (looseName(describeSeries(series).caption) == looseName(argument)
-            || std::to_string(static_cast<int>(series)) == argument) {
+        if (looseName(describeSeries(series).caption) == looseName(argument) ||
+            std::to_string(static_cast<int>(series)) == argument) {
             return series;
         }
     }
@@ -42,8 +42,7 @@ void printSeries(SectionSeries series, std::ostream& out) {
     }
 }
 
-int runCatalogue(const std::vector<std::string>& arguments, std::ostream& out,
-                 std::ostream& err);
+int runCatalogue(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 const Command catalogueCommand{
     "catalogue", "[SERIES]",
@@ -51,8 +50,7 @@ const Command catalogueCommand{
     "CHANNELS, ANGLES, \"CUT BEAM\" or 1-5)",
     runCatalogue};
 
-int runCatalogue(const std::vector<std::string>& arguments, std::ostream& out,
-                 std::ostream& err) {
+int runCatalogue(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     if (arguments.size() > 1) {
         return usageError(catalogueCommand, err);
     }

@@ -13,8 +13,7 @@ namespace kav::cli {
 
 namespace {
 
-int runDeck(const Command& command, const std::vector<std::string>& arguments,
-            std::ostream& err) {
+int runDeck(const Command& command, const std::vector<std::string>& arguments, std::ostream& err) {
     if (arguments.size() != 2) {
         return usageError(command, err);
     }
@@ -44,8 +43,8 @@ int runDeck(const Command& command, const std::vector<std::string>& arguments,
     return ExitSuccess;
 }
 
-int runForces(const Command& command, const std::vector<std::string>& arguments,
-              std::ostream& out, std::ostream& err) {
+int runForces(const Command& command, const std::vector<std::string>& arguments, std::ostream& out,
+              std::ostream& err) {
     if (arguments.size() != 1) {
         return usageError(command, err);
     }
@@ -62,7 +61,8 @@ int runForces(const Command& command, const std::vector<std::string>& arguments,
 }
 
 Command deckCommand() {
-    Command command{"deck", "PROJECT.SDS DECK",
+    Command command{"deck",
+                    "PROJECT.SDS DECK",
                     "Checks a project as \"4. Run\" does and writes its analysis deck.",
                     {}};
     command.run = [command](const std::vector<std::string>& arguments, std::ostream&,
@@ -71,7 +71,8 @@ Command deckCommand() {
 }
 
 Command forcesCommand() {
-    Command command{"forces", "LISTING",
+    Command command{"forces",
+                    "LISTING",
                     "Reads the member end forces of an analysis listing and prints the member "
                     "force table, tab-separated.",
                     {}};

@@ -75,7 +75,7 @@ int reportStop(const DesignRoadOutcome& outcome, std::ostream& err) {
     case Status::RunRefused:
         err << "kav: " << outcome.message << '\n';
         return outcome.run.status == RunStepOutcome::Status::DeckFileError ? ExitFileError
-                                                                            : ExitModelError;
+                                                                           : ExitModelError;
     case Status::AnalysisFailed:
         if (outcome.analysis.status == fea::AnalysisOutcome::Status::FileError) {
             err << "kav: " << outcome.analysis.reason << '\n';
@@ -104,8 +104,8 @@ int reportStop(const DesignRoadOutcome& outcome, std::ostream& err) {
     return ExitDesignFailed;
 }
 
-int runDesign(const Command& command, const std::vector<std::string>& arguments,
-              std::ostream& out, std::ostream& err) {
+int runDesign(const Command& command, const std::vector<std::string>& arguments, std::ostream& out,
+              std::ostream& err) {
     const std::optional<DesignArguments> parsed = parseArguments(arguments);
     if (!parsed) {
         return usageError(command, err);

@@ -36,8 +36,7 @@ bool formatOf(const std::string& path, PictureFormat& format) {
     return false;
 }
 
-int runDraw(const Command& command, const std::vector<std::string>& arguments,
-            std::ostream& err) {
+int runDraw(const Command& command, const std::vector<std::string>& arguments, std::ostream& err) {
     std::vector<std::string> paths;
     Document document;
     bool threeDimensional = false;
@@ -83,7 +82,8 @@ int runDraw(const Command& command, const std::vector<std::string>& arguments,
 }
 
 Command drawCommand() {
-    Command command{"draw", "IN.SDS OUT.png|OUT.svg [--node --member --load --support --3d]",
+    Command command{"draw",
+                    "IN.SDS OUT.png|OUT.svg [--node --member --load --support --3d]",
                     "Draws the model as the main window does, with the items of the view "
                     "boxes named, into a PNG or SVG picture of 800 by 800 pixels.",
                     {}};

@@ -17,8 +17,7 @@ void printTable(std::ostream& out, std::string_view name, const GridTable& table
     out << '\n';
 }
 
-int runSave(const Command& command, const std::vector<std::string>& arguments,
-            std::ostream& err) {
+int runSave(const Command& command, const std::vector<std::string>& arguments, std::ostream& err) {
     if (arguments.size() != 2) {
         return usageError(command, err);
     }
@@ -35,8 +34,8 @@ int runSave(const Command& command, const std::vector<std::string>& arguments,
     return ExitSuccess;
 }
 
-int runShow(const Command& command, const std::vector<std::string>& arguments,
-            std::ostream& out, std::ostream& err) {
+int runShow(const Command& command, const std::vector<std::string>& arguments, std::ostream& out,
+            std::ostream& err) {
     if (arguments.size() != 1) {
         return usageError(command, err);
     }
@@ -46,13 +45,19 @@ int runShow(const Command& command, const std::vector<std::string>& arguments,
     }
     const ProjectDescription& description = document.description;
     const std::pair<const char*, const std::string*> texts[] = {
-        {"Project", &description.project},     {"Title", &description.title},
-        {"Job No.", &description.jobNumber},   {"Revise", &description.revise},
-        {"Engineer", &description.engineer},   {"Check by", &description.checkBy},
-        {"No. Node", &document.nodeCount},     {"No. Member", &document.memberCount},
-        {"No. Support", &document.supportCount}, {"No. Point Load", &document.pointLoadCount},
+        {"Project", &description.project},
+        {"Title", &description.title},
+        {"Job No.", &description.jobNumber},
+        {"Revise", &description.revise},
+        {"Engineer", &description.engineer},
+        {"Check by", &description.checkBy},
+        {"No. Node", &document.nodeCount},
+        {"No. Member", &document.memberCount},
+        {"No. Support", &document.supportCount},
+        {"No. Point Load", &document.pointLoadCount},
         {"No. Uniform Load", &document.uniformLoadCount},
-        {"No. Floor Load", &document.floorLoadCount}, {"No.Wall Load", &document.wallLoadCount},
+        {"No. Floor Load", &document.floorLoadCount},
+        {"No.Wall Load", &document.wallLoadCount},
     };
     printRow(out, {"Kind", structureKindCaption(document.structureKind)});
     for (const auto& [caption, text] : texts) {
@@ -73,7 +78,8 @@ int runShow(const Command& command, const std::vector<std::string>& arguments,
 }
 
 Command saveCommand() {
-    Command command{"save", "IN.SDS OUT.SDS",
+    Command command{"save",
+                    "IN.SDS OUT.SDS",
                     "Opens a project file and saves it again (the round trip of Open and Save).",
                     {}};
     command.run = [command](const std::vector<std::string>& arguments, std::ostream&,
@@ -82,7 +88,8 @@ Command saveCommand() {
 }
 
 Command showCommand() {
-    Command command{"show", "IN.SDS",
+    Command command{"show",
+                    "IN.SDS",
                     "Prints the kind, the counts and every table of a project, tab-separated.",
                     {}};
     command.run = [command](const std::vector<std::string>& arguments, std::ostream& out,

@@ -2,10 +2,10 @@
 
 #include <QPainter>
 
-#include <algorithm>
-#include <cmath>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <algorithm>
+#include <cmath>
 
 namespace kav::app {
 
@@ -163,8 +163,18 @@ void drawGlyph(GlyphPainter& g, Glyph glyph) {
     case Glyph::Sections:
         g.pen(steelBlue, 1.2);
         p.setBrush(QColor(120, 150, 200));
-        p.drawPolygon(QPolygonF({{6, 4}, {26, 4}, {26, 8}, {18, 8}, {18, 24}, {26, 24}, {26, 28},
-                                 {6, 28}, {6, 24}, {14, 24}, {14, 8}, {6, 8}}));
+        p.drawPolygon(QPolygonF({{6, 4},
+                                 {26, 4},
+                                 {26, 8},
+                                 {18, 8},
+                                 {18, 24},
+                                 {26, 24},
+                                 {26, 28},
+                                 {6, 28},
+                                 {6, 24},
+                                 {14, 24},
+                                 {14, 8},
+                                 {6, 8}}));
         break;
     case Glyph::Run:
         g.pen(QColor(20, 110, 40), 1.5);

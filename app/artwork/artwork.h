@@ -9,10 +9,32 @@
 namespace kav::app {
 
 enum class Glyph {
-    NewProject, Open, Save, Description, Advisor, About, Help, Exit,
-    Geometry, Loading, Sections, Run, Report, GroupDesign, View3D, View2D,
-    LatticeTruss, HoweRoof, ArchTruss, Portal, Bracing, Floor,
-    PadlockClosed, PadlockOpen, Logo, Go,
+    NewProject,
+    Open,
+    Save,
+    Description,
+    Advisor,
+    About,
+    Help,
+    Exit,
+    Geometry,
+    Loading,
+    Sections,
+    Run,
+    Report,
+    GroupDesign,
+    View3D,
+    View2D,
+    LatticeTruss,
+    HoweRoof,
+    ArchTruss,
+    Portal,
+    Bracing,
+    Floor,
+    PadlockClosed,
+    PadlockOpen,
+    Logo,
+    Go,
 };
 
 QPixmap glyphPixmap(Glyph glyph, QSize size);

@@ -102,8 +102,8 @@ public:
         extension(bottom, lineBottom);
         dimensionLine(at(lineTop), at(lineBottom));
         double side = lineX < top.x() ? -1.0 : 1.0;
-        symbol((at(lineTop) + at(lineBottom)) / 2.0 + QPointF(side * m_symbolSize * 0.9, 0),
-               name, dimensionInk);
+        symbol((at(lineTop) + at(lineBottom)) / 2.0 + QPointF(side * m_symbolSize * 0.9, 0), name,
+               dimensionInk);
     }
 
     /// A dimension between two positions across, its line at `lineY`; the name sits at
@@ -199,10 +199,9 @@ private:
         QString subscript = name.mid(1);
         QFontMetricsF letterMetrics(letterFont);
         QFontMetricsF subscriptMetrics(subscriptFont);
-        double width = letterMetrics.horizontalAdvance(letter) +
-                       subscriptMetrics.horizontalAdvance(subscript);
-        QPointF baseline(centre.x() - width / 2.0,
-                         centre.y() + letterMetrics.capHeight() / 2.0);
+        double width =
+            letterMetrics.horizontalAdvance(letter) + subscriptMetrics.horizontalAdvance(subscript);
+        QPointF baseline(centre.x() - width / 2.0, centre.y() + letterMetrics.capHeight() / 2.0);
         m_painter.setPen(ink);
         m_painter.setFont(letterFont);
         m_painter.drawText(baseline, letter);
@@ -249,8 +248,7 @@ void drawFlangedSection(SectionSketch& sketch, bool taperedFlanges) {
     sketch.axis({0, top - 8}, {0, bottom + 8}, QStringLiteral("y"));
     sketch.verticalDimension({-width / 2, top}, {-width / 2, bottom}, -width / 2 - 26,
                              QStringLiteral("d"));
-    sketch.horizontalDimension({-width / 2, top}, {width / 2, top}, top - 24,
-                               QStringLiteral("bf"));
+    sketch.horizontalDimension({-width / 2, top}, {width / 2, top}, top - 24, QStringLiteral("bf"));
     // The flange thickness is measured halfway along the outstand of the flange.
     double flangeMark = (width / 2 + web / 2) / 2;
     sketch.thickness({flangeMark, bottom - flange}, {flangeMark, bottom},
@@ -258,8 +256,8 @@ void drawFlangedSection(SectionSketch& sketch, bool taperedFlanges) {
     double webMark = bottom - 30;
     sketch.thickness({-web / 2, webMark}, {web / 2, webMark}, {web / 2 + 20, webMark},
                      QStringLiteral("tw"));
-    sketch.leader({web / 2 + fillet * 0.3, top + root + fillet * 0.3},
-                  {web / 2 + 20, top + 32}, QStringLiteral("r1"));
+    sketch.leader({web / 2 + fillet * 0.3, top + root + fillet * 0.3}, {web / 2 + 20, top + 32},
+                  QStringLiteral("r1"));
     if (taperedFlanges) {
         sketch.leader({width / 2 - toeRadius * 0.3, bottom - toe + toeRadius * 0.3},
                       {width / 2 + 10, bottom - 26}, QStringLiteral("r2"));
@@ -292,11 +290,10 @@ void drawChannel(SectionSketch& sketch) {
     sketch.axis({back - 12, 0}, {toes + 12, 0}, QStringLiteral("x"));
     sketch.axis({0, top - 8}, {0, bottom + 8}, QStringLiteral("y"));
     sketch.verticalDimension({back, top}, {back, bottom}, back - 26, QStringLiteral("d"));
-    sketch.horizontalDimension({back, top}, {toes, top}, top - 24, QStringLiteral("bf"),
-                               0.75);
+    sketch.horizontalDimension({back, top}, {toes, top}, top - 24, QStringLiteral("bf"), 0.75);
     double flangeMark = (inside + toes) / 2;
-    sketch.thickness({flangeMark, bottom - flange}, {flangeMark, bottom},
-                     {toes + 10, bottom + 12}, QStringLiteral("tf"));
+    sketch.thickness({flangeMark, bottom - flange}, {flangeMark, bottom}, {toes + 10, bottom + 12},
+                     QStringLiteral("tf"));
     double webMark = bottom - 32;
     sketch.thickness({back, webMark}, {inside, webMark}, {inside + 24, webMark},
                      QStringLiteral("tw"));
@@ -327,10 +324,9 @@ void drawAngle(SectionSketch& sketch) {
     sketch.axis({0, heel.y() + 2}, {0, -reach}, QStringLiteral("y"));
     sketch.axis({heel.x() - 4, heel.y() + 4}, {40, -40}, QStringLiteral("u"));
     sketch.axis({-24, -24}, {26, 26}, QStringLiteral("v"));
-    sketch.verticalDimension(fromHeel(0, leg), fromHeel(0, 0), heel.x() - 20,
-                             QStringLiteral("A"));
-    sketch.horizontalDimension(fromHeel(0, 0), fromHeel(leg, 0), heel.y() + 20,
-                               QStringLiteral("B"), 0.6);
+    sketch.verticalDimension(fromHeel(0, leg), fromHeel(0, 0), heel.x() - 20, QStringLiteral("A"));
+    sketch.horizontalDimension(fromHeel(0, 0), fromHeel(leg, 0), heel.y() + 20, QStringLiteral("B"),
+                               0.6);
     double plateMark = leg - 16;
     sketch.thickness(fromHeel(0, plateMark), fromHeel(plate, plateMark),
                      fromHeel(plate + 14, plateMark), QStringLiteral("t"));
@@ -362,11 +358,11 @@ void drawCutBeam(SectionSketch& sketch) {
     sketch.axis({0, top - 6}, {0, bottom + 8}, QStringLiteral("y"));
     sketch.verticalDimension({-width / 2, top}, {-stem / 2, bottom}, -width / 2 - 16,
                              QStringLiteral("H"));
-    sketch.horizontalDimension({-width / 2, top}, {width / 2, top}, top - 24,
-                               QStringLiteral("B"), 0.7);
+    sketch.horizontalDimension({-width / 2, top}, {width / 2, top}, top - 24, QStringLiteral("B"),
+                               0.7);
     double flangeMark = width / 2 - 12;
-    sketch.thickness({flangeMark, top}, {flangeMark, top + flange},
-                     {flangeMark, top + flange + 16}, QStringLiteral("t2"));
+    sketch.thickness({flangeMark, top}, {flangeMark, top + flange}, {flangeMark, top + flange + 16},
+                     QStringLiteral("t2"));
     double stemMark = bottom - 12;
     sketch.thickness({-stem / 2, stemMark}, {stem / 2, stemMark}, {stem / 2 + 20, stemMark},
                      QStringLiteral("t1"));

@@ -113,8 +113,7 @@ bool CellEditor::eventFilter(QObject* watched, QEvent* event) {
         return isMovingKey(key);
     }
     case QEvent::KeyRelease:
-        if (editorKeyUpSelectsAll(editorKey(static_cast<QKeyEvent*>(event)->key()),
-                                  navigation())) {
+        if (editorKeyUpSelectsAll(editorKey(static_cast<QKeyEvent*>(event)->key()), navigation())) {
             m_editor->selectAll();
         }
         return false;

@@ -2,9 +2,9 @@
 
 #include <QAbstractButton>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
-#include <QMouseEvent>
 
 namespace kav::app {
 
@@ -45,9 +45,8 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
         option.state |= QStyle::State_Enabled;
         option.palette.setCurrentColorGroup(QPalette::Active);
         option.rect = m_corner->rect();
-        option.text = QString::fromStdString(table().rows() > 0 && table().cols() > 0
-                                                 ? table().textMatrix(0, 0)
-                                                 : std::string());
+        option.text = QString::fromStdString(
+            table().rows() > 0 && table().cols() > 0 ? table().textMatrix(0, 0) : std::string());
         option.textAlignment = Qt::AlignCenter;
         option.position = QStyleOptionHeader::OnlyOneSection;
         QPainter painter(m_corner);

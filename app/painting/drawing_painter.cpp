@@ -15,8 +15,8 @@ public:
         : m_painter(painter), m_transform(transform), m_origin(origin) {}
 
     void operator()(const DrawnLine& line) {
-        m_painter.setPen(QPen(paletteColour(line.colour), line.width, Qt::SolidLine,
-                              Qt::SquareCap));
+        m_painter.setPen(
+            QPen(paletteColour(line.colour), line.width, Qt::SolidLine, Qt::SquareCap));
         m_painter.drawLine(point(line.from), point(line.to));
     }
 

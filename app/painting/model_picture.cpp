@@ -1,7 +1,7 @@
 #include "painting/model_picture.h"
 
-#include "painting/drawing_painter.h"
 #include "graphics/model_drawing.h"
+#include "painting/drawing_painter.h"
 
 #include <QPainter>
 

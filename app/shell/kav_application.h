@@ -2,8 +2,8 @@
 // The running program: the one document, the table models over it, the windows (each created
 // at its first use and then only hidden), and the prompts that put questions to the user.
 
-#include "grid/grid_table_model.h"
 #include "design/design_state.h"
+#include "grid/grid_table_model.h"
 #include "model/document.h"
 #include "report/design_report.h"
 #include "shell/document_signals.h"

@@ -32,8 +32,7 @@ SaveChoice Prompts::askToSaveChanges(QWidget* parent) {
 }
 
 QString Prompts::openProjectFileName(QWidget* parent) {
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), QString(),
-                                        projectFilter);
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), QString(), projectFilter);
 }
 
 QString Prompts::saveProjectFileName(QWidget* parent) {

@@ -94,8 +94,7 @@ void FrmDUD::startRun() {
     RunStepOutcome outcome;
     try {
         m_paths = standardRunFilePaths();
-        outcome = prepareRun(m_application.document(), m_application.designState(),
-                             m_paths.deck);
+        outcome = prepareRun(m_application.document(), m_application.designState(), m_paths.deck);
     } catch (const std::filesystem::filesystem_error& error) {
         outcome.status = RunStepOutcome::Status::DeckFileError;
         outcome.message = error.what();
@@ -156,8 +155,8 @@ void FrmDUD::design() {
     moveFocusToSink(this);
     m_forces->show();
     m_forces->raise();
-    DesignStepOutcome outcome = designMembers(m_application.document(),
-                                              m_application.designState(), m_paths.listing);
+    DesignStepOutcome outcome =
+        designMembers(m_application.document(), m_application.designState(), m_paths.listing);
     if (!outcome.checked()) {
         m_application.prompts().message(this, QStringLiteral("KAV"),
                                         QString::fromStdString(outcome.message));

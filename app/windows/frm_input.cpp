@@ -1,14 +1,12 @@
 #include "windows/frm_input.h"
 
 #include "artwork/artwork.h"
-#include "painting/model_picture.h"
 #include "grid/grid_view.h"
 #include "input/geometry.h"
 #include "input/kind_effects.h"
-#include "workflow/main_workflow.h"
 #include "model/project_file.h"
-#include "workflow/design_road.h"
 #include "model/table_layouts.h"
+#include "painting/model_picture.h"
 #include "shell/kav_application.h"
 #include "windows/frm_about.h"
 #include "windows/frm_dud.h"
@@ -18,6 +16,8 @@
 #include "windows/frm_report.h"
 #include "windows/frm_sect.h"
 #include "windows/window_support.h"
+#include "workflow/design_road.h"
+#include "workflow/main_workflow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -72,8 +72,7 @@ FrmInput::FrmInput(KavApplication& application) : m_application(application) {
     m_sectionChooser = new QComboBox(this);
     m_sectionChooser->setObjectName(QStringLiteral("Combo1"));
     m_sectionChooser->hide();
-    connect(m_sectionGrid, &QAbstractItemView::doubleClicked, this,
-            &FrmInput::openSectionChooser);
+    connect(m_sectionGrid, &QAbstractItemView::doubleClicked, this, &FrmInput::openSectionChooser);
     connect(m_sectionChooser, &QComboBox::activated, this, &FrmInput::sectionChosen);
     onFocusLost(m_sectionChooser, [this] { m_sectionChooser->hide(); });
     connect(m_sectionGrid->verticalScrollBar(), &QScrollBar::valueChanged, m_sectionChooser,
@@ -218,12 +217,10 @@ void FrmInput::buildViewBoxes() {
         connect(box, &QCheckBox::clicked, this, &FrmInput::viewBoxClicked);
         m_viewBoxes[index] = box;
     }
-    m_view3D = addButton(QStringLiteral("Command11"), Glyph::View3D, {},
-                         QStringLiteral("3D"));
+    m_view3D = addButton(QStringLiteral("Command11"), Glyph::View3D, {}, QStringLiteral("3D"));
     m_view3D->setParent(frame);
     placeInTwips(m_view3D, 120, 1680, 555, 555);
-    m_view2D = addButton(QStringLiteral("Command15"), Glyph::View2D, {},
-                         QStringLiteral("2D"));
+    m_view2D = addButton(QStringLiteral("Command15"), Glyph::View2D, {}, QStringLiteral("2D"));
     m_view2D->setParent(frame);
     placeInTwips(m_view2D, 780, 1680, 555, 555);
     connect(m_view2D, &QToolButton::clicked, this, [this] {
@@ -319,8 +316,7 @@ bool FrmInput::openProjectFile(const QString& path) {
         kav::openProjectFile(m_application.document(), path.toStdString());
     } catch (const ProjectFileError& error) {
         m_application.prompts().message(this, QStringLiteral("KAV"),
-                                        QString::fromStdString(error.what()),
-                                        QMessageBox::Warning);
+                                        QString::fromStdString(error.what()), QMessageBox::Warning);
         return false;
     }
     return true;
@@ -341,8 +337,8 @@ void FrmInput::saveProject() {
 }
 
 void FrmInput::showHelp() {
-    QString manual = QApplication::applicationDirPath() +
-                     QStringLiteral("/KAV_Design_Kit_Manual.pdf");
+    QString manual =
+        QApplication::applicationDirPath() + QStringLiteral("/KAV_Design_Kit_Manual.pdf");
     if (!m_application.prompts().openWithDesktop(manual)) {
         m_application.prompts().message(this, QStringLiteral("Help Error"),
                                         QStringLiteral("Adobe Acrobat File Open Error !"));
@@ -386,9 +382,8 @@ void FrmInput::groupDesign() {
 }
 
 void FrmInput::viewBoxClicked() {
-    setViewBoxes(m_application.document(), m_viewBoxes[0]->isChecked(),
-                 m_viewBoxes[1]->isChecked(), m_viewBoxes[2]->isChecked(),
-                 m_viewBoxes[3]->isChecked());
+    setViewBoxes(m_application.document(), m_viewBoxes[0]->isChecked(), m_viewBoxes[1]->isChecked(),
+                 m_viewBoxes[2]->isChecked(), m_viewBoxes[3]->isChecked());
 }
 
 } // namespace kav::app

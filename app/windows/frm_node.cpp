@@ -142,8 +142,8 @@ void FrmNode::buildTables() {
         int width;
     };
     const Table tables[3] = {
-        {"Coordinate", "Label1", "No. Node", "Text1", "MSFlexGrid1", "Text4",
-         &document.nodeTable, 240, 3135},
+        {"Coordinate", "Label1", "No. Node", "Text1", "MSFlexGrid1", "Text4", &document.nodeTable,
+         240, 3135},
         {"Member Indicated", "Label4", "No. Member", "Text2", "MSFlexGrid2", "Text5",
          &document.memberTable, 3600, 4695},
         {"Support", "Label5", "No. Support", "Text3", "MSFlexGrid3", "Text6",

@@ -24,8 +24,8 @@ FrmProject::FrmProject(KavApplication& application) : m_application(application)
     setObjectName(QStringLiteral("frmProject"));
     setWindowTitle(QStringLiteral("Project Description"));
     setFixedSizeInTwips(this, 4536, 2904);
-    const char* captions[6] = {"Project :", "Title :", "Job No.", "Revise", "Engineer :",
-                               "Check by :"};
+    const char* captions[6] = {"Project :", "Title :",    "Job No.",
+                               "Revise",    "Engineer :", "Check by :"};
     for (int index = 0; index < 6; ++index) {
         int top = 180 + index * 330;
         auto* label = new QLabel(QString::fromUtf8(captions[index]), this);

@@ -1,11 +1,11 @@
 #include "windows/frm_report.h"
 
 #include "grid/grid_view.h"
-#include "workflow/design_road.h"
 #include "shell/kav_application.h"
 #include "shell/qt_text.h"
 #include "windows/frm_input.h"
 #include "windows/window_support.h"
+#include "workflow/design_road.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -27,8 +27,8 @@ FrmReport::FrmReport(KavApplication& application) : m_application(application) {
     placeInTwips(m_results, 240, 420, 4680, 4920);
     auto* summaryCaption = new QLabel(QStringLiteral("Summary"), this);
     placeInTwips(summaryCaption, 5160, 120, 4200, 285);
-    m_summary = new GridView(m_application.model(report.summaryTable),
-                             QStringLiteral("MSFlexGrid2"), this);
+    m_summary =
+        new GridView(m_application.model(report.summaryTable), QStringLiteral("MSFlexGrid2"), this);
     placeInTwips(m_summary, 5160, 420, 6780, 4920);
 
     struct Button {

@@ -94,9 +94,8 @@ void FrmSect::buildGradeFrame() {
         option->setObjectName(controlName("Option", 6 + static_cast<int>(index)));
         placeInTwips(option, 180, 300 + static_cast<int>(index) * (optionHeight + 45), 1860,
                      optionHeight);
-        connect(option, &QRadioButton::clicked, this, [this, caption] {
-            chooseSteelGrade(m_application.document(), caption);
-        });
+        connect(option, &QRadioButton::clicked, this,
+                [this, caption] { chooseSteelGrade(m_application.document(), caption); });
         m_gradeOptions[index] = option;
     }
 

@@ -15,15 +15,14 @@ void setFixedSizeInTwips(QWidget* window, int widthTwips, int heightTwips) {
                            ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 }
 
-void placeInTwips(QWidget* control, int leftTwips, int topTwips, int widthTwips,
-                  int heightTwips) {
+void placeInTwips(QWidget* control, int leftTwips, int topTwips, int widthTwips, int heightTwips) {
     control->setGeometry(pixelsOfTwips(leftTwips), pixelsOfTwips(topTwips),
                          pixelsOfTwips(widthTwips), pixelsOfTwips(heightTwips));
 }
 
 void centreOnScreen(QWidget* window) {
-    QScreen* screen = window->screen() != nullptr ? window->screen()
-                                                  : QGuiApplication::primaryScreen();
+    QScreen* screen =
+        window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr) {
         return;
     }

@@ -13,8 +13,7 @@ namespace kav::app {
 void setFixedSizeInTwips(QWidget* window, int widthTwips, int heightTwips);
 
 /// Places a control at a position and size in twips inside its window.
-void placeInTwips(QWidget* control, int leftTwips, int topTwips, int widthTwips,
-                  int heightTwips);
+void placeInTwips(QWidget* control, int leftTwips, int topTwips, int widthTwips, int heightTwips);
 
 void centreOnScreen(QWidget* window);
 

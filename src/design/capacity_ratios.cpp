@@ -10,8 +10,8 @@ namespace {
 
 // Stand-ins for a force or moment of exactly zero: a member without force passes every
 // candidate instead of dividing by zero.
-constexpr float zeroForceStandIn = 0.01f;  // kg, counted as tension
-constexpr float zeroMomentStandIn = 1.0f;  // kg-m
+constexpr float zeroForceStandIn = 0.01f; // kg, counted as tension
+constexpr float zeroMomentStandIn = 1.0f; // kg-m
 
 } // namespace
 

@@ -45,8 +45,8 @@ std::map<int, int> groupOfMembers(const GridTable& memberTable) {
     for (int row = 1; row < memberTable.rows(); ++row) {
         std::optional<int> member = readWholeNumber(memberTable.textMatrix(row, 1));
         if (member) {
-            groups[*member] = readWholeNumber(memberTable.textMatrix(row, columns::member::group))
-                                  .value_or(0);
+            groups[*member] =
+                readWholeNumber(memberTable.textMatrix(row, columns::member::group)).value_or(0);
         }
     }
     return groups;
@@ -57,10 +57,9 @@ std::map<int, int> groupOfMembers(const GridTable& memberTable) {
 std::string groupSection(const DesignMatrix& designMatrix, StructureKind kind, int group,
                          const std::vector<int>& members) {
     for (int candidate = 1; candidate <= designMatrix.candidateCount(); ++candidate) {
-        const bool acceptable =
-            std::none_of(members.begin(), members.end(), [&](int member) {
-                return designMatrix.fails(member, candidate);
-            });
+        const bool acceptable = std::none_of(members.begin(), members.end(), [&](int member) {
+            return designMatrix.fails(member, candidate);
+        });
         if (acceptable && groupAdmitsSection(kind, group, designMatrix.candidateName(candidate))) {
             return designMatrix.candidateName(candidate);
         }
@@ -121,9 +120,9 @@ bool GroupDesign(Document& document, const DesignMatrix& designMatrix) {
     // A group below 1 is no group of the design: its members get "O/S".
     std::map<int, std::string> sectionOfGroup;
     for (const auto& [group, members] : membersOfGroup) {
-        sectionOfGroup[group] = group >= 1 ? groupSection(designMatrix, document.structureKind,
-                                                          group, members)
-                                           : std::string(overStressMark);
+        sectionOfGroup[group] =
+            group >= 1 ? groupSection(designMatrix, document.structureKind, group, members)
+                       : std::string(overStressMark);
     }
 
     // Row r of the member/section table is the member of row r of the member table: with
@@ -134,9 +133,9 @@ bool GroupDesign(Document& document, const DesignMatrix& designMatrix) {
         std::optional<int> member =
             readWholeNumber(document.memberTable.textMatrix(row, columns::member::element));
         auto group = member ? groupOf.find(*member) : groupOf.end();
-        sections.setTextMatrix(row, columns::memberSection::section, group != groupOf.end()
-                                                       ? sectionOfGroup.at(group->second)
-                                                       : std::string(overStressMark));
+        sections.setTextMatrix(row, columns::memberSection::section,
+                               group != groupOf.end() ? sectionOfGroup.at(group->second)
+                                                      : std::string(overStressMark));
     }
     return true;
 }

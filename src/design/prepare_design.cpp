@@ -96,9 +96,8 @@ bool PrepareDesign(Document& document, DesignState& state) {
     GridTable& chosen = document.chosenSectionTable;
     sortCandidatesByWeight(chosen);
 
-    const bool hasFirstName =
-        chosen.dataRows() > 0 && chosen.cols() > 0 &&
-        !chosen.textMatrix(1, CandidateRow::SectionColumn).empty();
+    const bool hasFirstName = chosen.dataRows() > 0 && chosen.cols() > 0 &&
+                              !chosen.textMatrix(1, CandidateRow::SectionColumn).empty();
     if (!hasFirstName || !(textValue(document.nodeCount) > 0.0)) {
         return false; // nothing is prepared: the design of the last Run stays as it was
     }

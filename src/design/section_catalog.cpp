@@ -9,7 +9,9 @@ namespace kav {
 
 namespace {
 
-std::size_t seriesIndex(SectionSeries series) { return static_cast<std::size_t>(series) - 1; }
+std::size_t seriesIndex(SectionSeries series) {
+    return static_cast<std::size_t>(series) - 1;
+}
 
 } // namespace
 
@@ -21,8 +23,8 @@ SectionCatalog::SectionCatalog() {
         }
         // Generators address sections by number, so a series of another length is a fault.
         if (static_cast<int>(records.size()) != describeSeries(series).recordCount) {
-            throw std::logic_error("section series " + std::string(describeSeries(series).caption)
-                                   + " has a wrong number of records");
+            throw std::logic_error("section series " + std::string(describeSeries(series).caption) +
+                                   " has a wrong number of records");
         }
     }
 }
@@ -34,8 +36,8 @@ int SectionCatalog::recordCount(SectionSeries series) const {
 const SectionRecord& SectionCatalog::record(SectionSeries series, int number) const {
     const auto& seriesRecords = records(series);
     if (number < 1 || number > static_cast<int>(seriesRecords.size())) {
-        throw std::out_of_range("no record " + std::to_string(number) + " in series "
-                                + std::string(describeSeries(series).caption));
+        throw std::out_of_range("no record " + std::to_string(number) + " in series " +
+                                std::string(describeSeries(series).caption));
     }
     return seriesRecords[static_cast<std::size_t>(number) - 1];
 }

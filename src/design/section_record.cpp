@@ -57,9 +57,13 @@ std::string SectionRecord::fieldText(int field) const {
     return m_fields[static_cast<std::size_t>(field) - 1];
 }
 
-double SectionRecord::fieldValue(int field) const { return textValue(fieldText(field)); }
+double SectionRecord::fieldValue(int field) const {
+    return textValue(fieldText(field));
+}
 
-bool SectionRecord::isSubSeries() const { return name().ends_with('*'); }
+bool SectionRecord::isSubSeries() const {
+    return name().ends_with('*');
+}
 
 CandidateRow SectionRecord::candidateRow() const {
     const CandidateFields fields = candidateFields(m_series);

@@ -22,7 +22,7 @@ struct SeriesDescription {
     std::string_view namePrefix; ///< the first two characters of every name
     std::string_view typeCode;   ///< field 2 of every record
     int recordCount;
-    int fieldCount;              ///< fields per record, name and type code included
+    int fieldCount; ///< fields per record, name and type code included
 };
 
 const SeriesDescription& describeSeries(SectionSeries series);

@@ -15,7 +15,9 @@ constexpr std::array<SteelGrade, 4> grades{{
 
 } // namespace
 
-const std::array<SteelGrade, 4>& steelGrades() { return grades; }
+const std::array<SteelGrade, 4>& steelGrades() {
+    return grades;
+}
 
 const SteelGrade* findSteelGrade(std::string_view caption) {
     for (const auto& grade : grades) {
@@ -26,6 +28,8 @@ const SteelGrade* findSteelGrade(std::string_view caption) {
     return nullptr;
 }
 
-const SteelGrade& defaultSteelGrade() { return grades.front(); }
+const SteelGrade& defaultSteelGrade() {
+    return grades.front();
+}
 
 } // namespace kav

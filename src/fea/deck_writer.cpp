@@ -32,8 +32,8 @@ struct NamedTable {
 
     /// "The member table, row 3, column "Node1"": where a refused text sits.
     std::string place(int row, int col) const {
-        std::string caption = col < layout.columnCount() ? layout.captions[col]
-                                                          : std::to_string(col);
+        std::string caption =
+            col < layout.columnCount() ? layout.captions[col] : std::to_string(col);
         return "The " + std::string(name) + ", row " + std::to_string(row) + ", column \"" +
                caption + "\"";
     }
@@ -187,9 +187,11 @@ private:
 class DeckWriter {
 public:
     explicit DeckWriter(const Document& document)
-        : m_document(document), m_floor(analysedKind(document.structureKind) == StructureKind::Floor),
-          m_nodes{document.nodeTable, layouts::node, "node table"},
-          m_members{document.memberTable, layouts::member, "member table"},
+        : m_document(document),
+          m_floor(analysedKind(document.structureKind) == StructureKind::Floor),
+          m_nodes{document.nodeTable, layouts::node, "node table"}, m_members{document.memberTable,
+                                                                              layouts::member,
+                                                                              "member table"},
           m_supports{document.supportTable, layouts::support, "support table"},
           m_pointLoads{document.pointLoadTable, layouts::pointLoad, "point load table"},
           m_uniformLoads{document.uniformLoadTable, layouts::uniformLoad, "uniform load table"} {}
@@ -224,8 +226,8 @@ private:
             throw AnalysisDeckError("The node count 32767 leaves no room for the reference node "
                                     "of the analysis deck: at most 32766 nodes.");
         }
-        std::string memberText = fittedValue(std::to_string(members), wholeWidth,
-                                             "The member count is");
+        std::string memberText =
+            fittedValue(std::to_string(members), wholeWidth, "The member count is");
         m_deck.line(fittedValue(std::to_string(nodes + 1), wholeWidth,
                                 "The node count with the reference node is") +
                     memberText + memberText + RightJustify("3", wholeWidth) +
@@ -254,9 +256,9 @@ private:
         for (int row = 1; row <= m_members.table.dataRows(); ++row) {
             std::string element = cellField(m_members, row, 1, wholeWidth);
             m_deck.line(element + element + cellField(m_members, row, 2, wholeWidth) +
-                        cellField(m_members, row, 3, wholeWidth) + m_referenceNumber + zero +
-                        zero + zero + cellField(m_members, row, 4, wholeWidth, "0") + zero +
-                        zero + cellField(m_members, row, 5, wholeWidth, "0"));
+                        cellField(m_members, row, 3, wholeWidth) + m_referenceNumber + zero + zero +
+                        zero + cellField(m_members, row, 4, wholeWidth, "0") + zero + zero +
+                        cellField(m_members, row, 5, wholeWidth, "0"));
         }
         m_deck.line("");
     }
@@ -268,8 +270,8 @@ private:
             loads = floorLoads(m_members, m_uniformLoads);
         }
         const std::string beamClass = RightJustify("1", wholeWidth);
-        const std::string frameProperties = properties(
-            {"0.1", "0.000008", "0.000008", "0.000008", "2.04E10", "0", "7800"});
+        const std::string frameProperties =
+            properties({"0.1", "0.000008", "0.000008", "0.000008", "2.04E10", "0", "7800"});
         const std::string floorProperties = properties({"1", "1", "1", "1", "2.04E6", "1", "1"});
         for (int row = 1; row <= m_members.table.dataRows(); ++row) {
             m_deck.line(cellField(m_members, row, 1, wholeWidth) + beamClass);
@@ -286,8 +288,7 @@ private:
             }
             // The load keeps a leading blank when it is not negative.
             std::string text = (load.value < 0.0f ? "" : " ") + shortestSingle(load.value);
-            m_deck.line(floorProperties +
-                        fitted(text, realWidth, [&] {
+            m_deck.line(floorProperties + fitted(text, realWidth, [&] {
                             return m_uniformLoads.place(load.row, 2) + " gives the floor load";
                         }));
             m_deck.line(RightJustify("3", realWidth)); // along the local 3-axis
@@ -360,8 +361,8 @@ std::string analysisDeckText(const Document& document) {
 }
 
 void WriteAnalysisDeck(const Document& document, const std::filesystem::path& path) {
-    std::string failure = replaceFileContents(path, analysisDeckText(document),
-                                              "the analysis deck");
+    std::string failure =
+        replaceFileContents(path, analysisDeckText(document), "the analysis deck");
     if (!failure.empty()) {
         throw AnalysisDeckFileError(failure);
     }

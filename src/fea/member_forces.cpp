@@ -87,9 +87,7 @@ private:
         return m_count;
     }
 
-    void write(int row, int col, const std::string& text) {
-        m_table.setTextMatrix(row, col, text);
-    }
+    void write(int row, int col, const std::string& text) { m_table.setTextMatrix(row, col, text); }
 
     /// Axial to Moment-Z from word first on.
     void writeForces(int row, std::size_t first) {

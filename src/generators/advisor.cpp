@@ -83,8 +83,8 @@ GeneratorCheck readAdvisorValues(const AdvisorFields& fields, AdvisorValues& val
 
 GeneratorFields proposeTruss(const AdvisorValues& values, AdvisorTrussType type) {
     const TypeRules rules = rulesOf(type);
-    const float depth = std::max({toSingle(values.l1 / 10.0), toSingle(values.l2 / 15.0),
-                                  toSingle(values.l3 / 10.0)});
+    const float depth = std::max(
+        {toSingle(values.l1 / 10.0), toSingle(values.l2 / 15.0), toSingle(values.l3 / 10.0)});
     const auto panels = [depth](float length) {
         return integerPart(static_cast<double>(length) * 1.25 / depth);
     };
@@ -113,7 +113,9 @@ GeneratorFields proposeTruss(const AdvisorValues& values, AdvisorTrussType type)
     return fields;
 }
 
-std::string_view advisorTrussName(AdvisorTrussType type) { return rulesOf(type).name; }
+std::string_view advisorTrussName(AdvisorTrussType type) {
+    return rulesOf(type).name;
+}
 
 std::vector<CandidateRow> advisorCandidateRows() {
     const SectionCatalog& catalog = sectionCatalog();

@@ -33,8 +33,9 @@ float arcRadius(float span, float f) {
 
 void ArcPoints(float span, float f, float xa, float xb, int n, int start, std::span<float> x,
                std::span<float> y) {
-    if (n < 1 || start < 0 || static_cast<std::size_t>(start) + static_cast<std::size_t>(n) >=
-                                  std::min(x.size(), y.size())) {
+    if (n < 1 || start < 0 ||
+        static_cast<std::size_t>(start) + static_cast<std::size_t>(n) >=
+            std::min(x.size(), y.size())) {
         throw std::invalid_argument("ArcPoints: no room for the points or n below 1");
     }
     const double radius = arcRadius(span, f);

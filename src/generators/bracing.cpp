@@ -97,14 +97,12 @@ Generation buildBracing(const BracingWindowFields& fields) {
         return {GeneratorCheck::fail(1, "Length", "must be a number above 0"), std::nullopt};
     }
     if (!(l > 0.0f) || !std::isfinite(l)) {
-        return {GeneratorCheck::fail(2, "Bracing Depth", "must be a number above 0"),
-                std::nullopt};
+        return {GeneratorCheck::fail(2, "Bracing Depth", "must be a number above 0"), std::nullopt};
     }
     const float t = std::min(l, std::max(toSingle(h / 10.0), toSingle(l / 2.0)));
     const double panels = std::trunc(static_cast<double>(h) * 0.8 / t);
     if (panels < 1.0) {
-        return {GeneratorCheck::fail(1, "Length", "too short for one bracing panel"),
-                std::nullopt};
+        return {GeneratorCheck::fail(1, "Length", "too short for one bracing panel"), std::nullopt};
     }
     if (panels > maximumTrussPanels) {
         return {GeneratorCheck::fail(1, "Length",
@@ -113,8 +111,7 @@ Generation buildBracing(const BracingWindowFields& fields) {
                 std::nullopt};
     }
     if (!(std::fabs(force) <= largestLateralForce)) {
-        return {GeneratorCheck::fail(9, "Lateral Force", "must be at most 32767 kg"),
-                std::nullopt};
+        return {GeneratorCheck::fail(9, "Lateral Force", "must be at most 32767 kg"), std::nullopt};
     }
     const int v = static_cast<int>(panels);
     const int f = static_cast<int>(force);
@@ -123,8 +120,8 @@ Generation buildBracing(const BracingWindowFields& fields) {
     GeneratedModel model(2 * v + 3);
     if (v >= 2) {
         const double halfPanel = static_cast<double>(h) / v / 2;
-        DivideSegment(toSingle(halfPanel), inner, toSingle(h - halfPanel), inner, v - 1, 2,
-                      model.x, model.y);
+        DivideSegment(toSingle(halfPanel), inner, toSingle(h - halfPanel), inner, v - 1, 2, model.x,
+                      model.y);
     } else {
         // One panel: its single inner node lies in the middle.
         model.x[2] = toSingle(h / 2.0);

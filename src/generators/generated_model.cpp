@@ -56,8 +56,7 @@ void writeSupports(Document& document, const GeneratedModel& model) {
     ApplyLayout(document.supportTable, layouts::support, count + 1, 5, 1, 1);
     for (int row = 1; row <= count; ++row) {
         const GeneratedSupport& support = model.supports[static_cast<std::size_t>(row) - 1];
-        WriteRow(document.supportTable, row, support.node, support.fx, support.fy,
-                 support.moment);
+        WriteRow(document.supportTable, row, support.node, support.fx, support.fy, support.moment);
     }
 }
 
@@ -82,10 +81,11 @@ GeneratedModel::GeneratedModel(int nodeCount)
     : x(static_cast<std::size_t>(nodeCount) + 1, 0.0f),
       y(static_cast<std::size_t>(nodeCount) + 1, 0.0f) {}
 
-void DivideSegment(float x1, float y1, float x2, float y2, int n, int start,
-                   std::span<float> x, std::span<float> y) {
-    if (n < 1 || start < 0 || static_cast<std::size_t>(start) + static_cast<std::size_t>(n) >=
-                                  std::min(x.size(), y.size())) {
+void DivideSegment(float x1, float y1, float x2, float y2, int n, int start, std::span<float> x,
+                   std::span<float> y) {
+    if (n < 1 || start < 0 ||
+        static_cast<std::size_t>(start) + static_cast<std::size_t>(n) >=
+            std::min(x.size(), y.size())) {
         throw std::invalid_argument("DivideSegment: no room for the points or n below 1");
     }
     const float dx = toSingle((static_cast<double>(x2) - x1) / n);
@@ -176,8 +176,8 @@ GeneratorCheck applyGeneration(Document& document, const Generation& generation)
 
 void showDesignLoadCaption(Document& document, std::string_view deadLoadText,
                            std::string_view liveLoadText) {
-    document.designLoadCaption = "Design DL = " + std::string(deadLoadText) + ", LL = " +
-                                 std::string(liveLoadText) + " Kg/m^2";
+    document.designLoadCaption = "Design DL = " + std::string(deadLoadText) +
+                                 ", LL = " + std::string(liveLoadText) + " Kg/m^2";
     document.designLoadCaptionVisible = true;
     document.shown(DocumentPart::View);
 }

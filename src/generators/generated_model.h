@@ -73,8 +73,8 @@ struct Generation {
 /// n at least 1 (std::invalid_argument otherwise, or when the lists are too short).
 /// dx = single((x2 - x1) / n), dy = single((y2 - y1) / n);
 /// X(start + k) = single(x1 + k dx), Y(start + k) = single(y1 + k dy)
-void DivideSegment(float x1, float y1, float x2, float y2, int n, int start,
-                   std::span<float> x, std::span<float> y);
+void DivideSegment(float x1, float y1, float x2, float y2, int n, int start, std::span<float> x,
+                   std::span<float> y);
 
 /// The line load on one truss or frame, kg/m, from loads and spacing read in double precision.
 /// w = single((Dead Load + Live Load) x Bay Spancing)

@@ -26,8 +26,14 @@ constexpr std::array<FieldCaption, 12> trussCaptions{{
 }};
 
 constexpr std::array<FieldCaption, 8> portalCaptions{{
-    trussCaptions[0], trussCaptions[1], trussCaptions[2], trussCaptions[6], trussCaptions[8],
-    trussCaptions[9], trussCaptions[10], trussCaptions[11],
+    trussCaptions[0],
+    trussCaptions[1],
+    trussCaptions[2],
+    trussCaptions[6],
+    trussCaptions[8],
+    trussCaptions[9],
+    trussCaptions[10],
+    trussCaptions[11],
 }};
 
 // The bracing window's value labels are controls of another kind; their numbers are those of
@@ -129,8 +135,12 @@ GeneratorCheck CheckGeneratorFields(const GeneratorFields& fields,
     return GeneratorCheck::pass();
 }
 
-std::span<const int> trussCheckedControls() { return trussChecked; }
-std::span<const int> portalCheckedControls() { return portalChecked; }
+std::span<const int> trussCheckedControls() {
+    return trussChecked;
+}
+std::span<const int> portalCheckedControls() {
+    return portalChecked;
+}
 
 GeneratorFields& generatorFields(Document& document, GeneratorWindow window) {
     switch (window) {

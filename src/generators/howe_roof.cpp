@@ -74,8 +74,8 @@ Generation buildHoweRoof(const GeneratorFields& fields, bool includeColumns) {
     }
     const int n = input.n();
     GeneratedModel model(2 * n + 2);
-    divideGableLine(model, input.l1, input.l2, input.l3, input.slope, input.h, input.n1,
-                    input.n2, input.n3);
+    divideGableLine(model, input.l1, input.l2, input.l3, input.slope, input.h, input.n1, input.n2,
+                    input.n3);
     raiseUpperChord(model, n, input.depth);
     addChordsAndVerticals(model, n);
     addRidgeDiagonals(model, n, ridgePanel(input.n1, input.n2));

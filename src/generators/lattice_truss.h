@@ -16,8 +16,8 @@ struct TrussInput {
     float l1 = 0.0f, l2 = 0.0f, l3 = 0.0f; ///< L1 is 0 when No.Web1 is 0
     int n1 = 0, n2 = 0, n3 = 0;
     float slope = 0.0f, depth = 0.0f;
-    float h = 0.0f;  ///< "Height" with columns, else 0
-    float w = 0.0f;  ///< line load, kg/m
+    float h = 0.0f; ///< "Height" with columns, else 0
+    float w = 0.0f; ///< line load, kg/m
     bool includeColumns = false;
     bool nothingToGenerate = false; ///< No.Web1 and No.Web2 both 0
 

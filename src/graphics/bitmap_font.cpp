@@ -19,12 +19,17 @@ const Glyph& glyphOf(char character) {
         return digits[character - '0'];
     }
     switch (character) {
-    case '-': return minus;
-    case '+': return plus;
-    case '.': return point;
+    case '-':
+        return minus;
+    case '+':
+        return plus;
+    case '.':
+        return point;
     case 'E':
-    case 'e': return exponent;
-    default: return unknown;
+    case 'e':
+        return exponent;
+    default:
+        return unknown;
     }
 }
 

@@ -107,8 +107,7 @@ struct Drawing {
     void line(ViewPoint from, ViewPoint to, int colour, int width = 1);
     void box(ViewPoint corner, ViewPoint oppositeCorner, int colour, bool filled);
     void circle(ViewPoint centre, double radius, int colour);
-    void text(ViewPoint at, std::string text, int colour,
-              TextAnchor anchor = TextAnchor::TopLeft);
+    void text(ViewPoint at, std::string text, int colour, TextAnchor anchor = TextAnchor::TopLeft);
 };
 
 } // namespace kav

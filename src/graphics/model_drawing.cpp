@@ -4,7 +4,6 @@
 #include "model/numbers.h"
 #include "model/table_operations.h"
 
-
 namespace kav {
 
 namespace {
@@ -41,8 +40,8 @@ void drawSupports(Drawing& drawing, const GridTable& supports, const NodePositio
         }
         double x = node->x;
         double y = node->y;
-        drawing.box({x - width / 2, y - height / 2}, {x + width / 2, y + height / 2},
-                    LightMagenta, restrained(supports, row, 4));
+        drawing.box({x - width / 2, y - height / 2}, {x + width / 2, y + height / 2}, LightMagenta,
+                    restrained(supports, row, 4));
         if (restrained(supports, row, 2)) {
             double barX = x + 0.8 * width;
             drawing.line({barX, y - height / 2}, {barX, y + height / 2}, LightMagenta);
@@ -63,10 +62,10 @@ ViewPoint drawArrow(Drawing& drawing, ViewPoint tip, ViewPoint direction, double
     ViewPoint tail{tip.x - direction.x * 3 * headLength, tip.y - direction.y * 3 * headLength};
     drawing.line(tip, tail, colour);
     for (double side : {0.5, -0.5}) {
-        drawing.line(tip,
-                     {crossbar.x + across.x * headWidth * side,
-                      crossbar.y + across.y * headWidth * side},
-                     colour);
+        drawing.line(
+            tip,
+            {crossbar.x + across.x * headWidth * side, crossbar.y + across.y * headWidth * side},
+            colour);
     }
     return tail;
 }
@@ -90,8 +89,7 @@ void drawPointLoads(Drawing& drawing, const GridTable& pointLoads, const NodePos
             }
             double sense = value > 0.0f ? 1.0 : -1.0;
             ViewPoint direction = col == 2 ? ViewPoint{sense, 0.0} : ViewPoint{0.0, sense};
-            ViewPoint tail = drawArrow(drawing, *node, direction, headLength, headWidth,
-                                       LightCyan);
+            ViewPoint tail = drawArrow(drawing, *node, direction, headLength, headWidth, LightCyan);
             drawing.text(tail, shortestSingle(value), LightCyan);
         }
     }
@@ -152,8 +150,7 @@ Drawing drawModelWith(const Document& document, const ViewStyle& style) {
 } // namespace
 
 ProjectionAngles viewAngles(StructureKind kind) {
-    return kind == StructureKind::Floor ? ProjectionAngles{30.0, 60.0, 30.0}
-                                        : ProjectionAngles{};
+    return kind == StructureKind::Floor ? ProjectionAngles{30.0, 60.0, 30.0} : ProjectionAngles{};
 }
 
 Drawing DrawModel(const Document& document) {

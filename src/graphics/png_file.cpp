@@ -57,17 +57,16 @@ void writeSymbol(BitWriter& writer, int symbol) {
     }
 }
 
-constexpr std::array<int, 29> lengthBases = {3,  4,  5,  6,  7,  8,  9,   10,  11,  13,
-                                             15, 17, 19, 23, 27, 31, 35,  43,  51,  59,
+constexpr std::array<int, 29> lengthBases = {3,  4,  5,  6,   7,   8,   9,   10,  11, 13,
+                                             15, 17, 19, 23,  27,  31,  35,  43,  51, 59,
                                              67, 83, 99, 115, 131, 163, 195, 227, 258};
 constexpr std::array<int, 29> lengthExtraBits = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
                                                  2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
 
 /// A copy of `length` bytes (3..258) from three bytes back: the pixel before.
 void writePixelRepeat(BitWriter& writer, int length) {
-    int index = static_cast<int>(
-        std::upper_bound(lengthBases.begin(), lengthBases.end(), length) - lengthBases.begin() -
-        1);
+    int index = static_cast<int>(std::upper_bound(lengthBases.begin(), lengthBases.end(), length) -
+                                 lengthBases.begin() - 1);
     writeSymbol(writer, 257 + index);
     writer.bits(static_cast<std::uint32_t>(length - lengthBases[index]), lengthExtraBits[index]);
     writer.code(2, 5); // distance code 2: a distance of 3

@@ -29,11 +29,20 @@ std::string escaped(const std::string& text) {
     std::string result;
     for (char character : text) {
         switch (character) {
-        case '&': result += "&amp;"; break;
-        case '<': result += "&lt;"; break;
-        case '>': result += "&gt;"; break;
-        case '"': result += "&quot;"; break;
-        default: result += character;
+        case '&':
+            result += "&amp;";
+            break;
+        case '<':
+            result += "&lt;";
+            break;
+        case '>':
+            result += "&gt;";
+            break;
+        case '"':
+            result += "&quot;";
+            break;
+        default:
+            result += character;
         }
     }
     return result;
@@ -46,9 +55,8 @@ public:
 
     void operator()(const DrawnLine& line) {
         m_out += "<line x1=\"" + x(line.from) + "\" y1=\"" + y(line.from) + "\" x2=\"" +
-                 x(line.to) + "\" y2=\"" + y(line.to) + "\" stroke=\"" +
-                 colourText(line.colour) + "\" stroke-width=\"" +
-                 std::to_string(line.width) + "\"/>\n";
+                 x(line.to) + "\" y2=\"" + y(line.to) + "\" stroke=\"" + colourText(line.colour) +
+                 "\" stroke-width=\"" + std::to_string(line.width) + "\"/>\n";
     }
 
     void operator()(const DrawnBox& box) {
@@ -63,16 +71,15 @@ public:
     }
 
     void operator()(const DrawnCircle& circle) {
-        m_out += "<circle cx=\"" + x(circle.centre) + "\" cy=\"" + y(circle.centre) +
-                 "\" r=\"" + number(circle.radius * m_transform.scale()) +
-                 "\" fill=\"none\" stroke=\"" + colourText(circle.colour) + "\"/>\n";
+        m_out += "<circle cx=\"" + x(circle.centre) + "\" cy=\"" + y(circle.centre) + "\" r=\"" +
+                 number(circle.radius * m_transform.scale()) + "\" fill=\"none\" stroke=\"" +
+                 colourText(circle.colour) + "\"/>\n";
     }
 
     void operator()(const DrawnText& text) {
         // The position is the top of the text; the baseline lies one ascent below it.
-        m_out += "<text x=\"" + x(text.at) + "\" y=\"" +
-                 number(py(text.at) + 0.8 * fontSize) + "\" fill=\"" +
-                 colourText(text.colour) + "\"" +
+        m_out += "<text x=\"" + x(text.at) + "\" y=\"" + number(py(text.at) + 0.8 * fontSize) +
+                 "\" fill=\"" + colourText(text.colour) + "\"" +
                  (text.anchor == TextAnchor::TopCentre ? " text-anchor=\"middle\"" : "") + ">" +
                  escaped(text.text) + "</text>\n";
     }
@@ -93,8 +100,8 @@ std::string drawingSvg(const Drawing& drawing, int pixelWidth, int pixelHeight) 
     std::string width = std::to_string(pixelWidth);
     std::string height = std::to_string(pixelHeight);
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width +
-                      "\" height=\"" + height + "\" viewBox=\"0 0 " + width + ' ' + height +
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+                      width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + ' ' + height +
                       "\" font-family=\"sans-serif\" font-size=\"" + std::to_string(fontSize) +
                       "\" stroke-linecap=\"square\">\n";
     out += "<rect width=\"" + width + "\" height=\"" + height + "\" fill=\"" +

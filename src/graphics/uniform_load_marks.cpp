@@ -24,7 +24,7 @@ const MemberLine* findMember(const std::vector<MemberLine>& members, int number)
 void drawMarks(Drawing& drawing, const MemberLine& member, float load) {
     const ViewRegion& region = drawing.region;
     // Downward loads hang above the member, upward ones below it.
-    double offset = load < 0.0f ? offsetShare * region.height()
+    double offset = load < 0.0f   ? offsetShare * region.height()
                     : load > 0.0f ? -offsetShare * region.height()
                                   : 0.0;
     std::array<ViewPoint, parts + 1> points;

@@ -62,9 +62,8 @@ bool editorKeyDown(GridTable& table, EditorKey key, bool& navigation) {
 }
 
 bool editorKeyUpSelectsAll(EditorKey key, bool navigation) {
-    bool movingKey = key == EditorKey::Left || key == EditorKey::Up ||
-                     key == EditorKey::Right || key == EditorKey::Down ||
-                     key == EditorKey::Enter;
+    bool movingKey = key == EditorKey::Left || key == EditorKey::Up || key == EditorKey::Right ||
+                     key == EditorKey::Down || key == EditorKey::Enter;
     return movingKey && navigation;
 }
 

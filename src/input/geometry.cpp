@@ -48,10 +48,23 @@ void loadSampleFloor(Document& document) {
         nodes.setTextMatrix(node, 2, std::to_string(xs[static_cast<std::size_t>((node - 1) % 3)]));
         nodes.setTextMatrix(node, 3, std::to_string(3 * ((node - 1) / 3)));
     }
-    const std::array<std::array<int, 2>, 17> members{{{1, 2}, {2, 3}, {4, 5}, {5, 6}, {7, 8},
-                                                      {8, 9}, {10, 11}, {11, 12}, {1, 4},
-                                                      {2, 5}, {3, 6}, {4, 7}, {5, 8}, {6, 9},
-                                                      {7, 10}, {8, 11}, {9, 12}}};
+    const std::array<std::array<int, 2>, 17> members{{{1, 2},
+                                                      {2, 3},
+                                                      {4, 5},
+                                                      {5, 6},
+                                                      {7, 8},
+                                                      {8, 9},
+                                                      {10, 11},
+                                                      {11, 12},
+                                                      {1, 4},
+                                                      {2, 5},
+                                                      {3, 6},
+                                                      {4, 7},
+                                                      {5, 8},
+                                                      {6, 9},
+                                                      {7, 10},
+                                                      {8, 11},
+                                                      {9, 12}}};
     for (int member = 1; member <= 17; ++member) {
         const auto& ends = members[static_cast<std::size_t>(member - 1)];
         document.memberTable.setTextMatrix(member, 1, std::to_string(member));

@@ -9,10 +9,10 @@ struct KindEffects {
     bool trussGenerators = false; ///< "Lattice Truss", "Howe Roof", "Arch Truss"
     bool portal = false;
     bool floor = false;
-    bool bracing = false;         ///< a truss whose analysis results are complete
-    bool pointLoads = false;      ///< the force window's point load count and table
-    bool uniformLoads = false;    ///< its uniform load count and table
-    bool floorViews = false;      ///< the main window's "3D" and "2D" buttons
+    bool bracing = false;      ///< a truss whose analysis results are complete
+    bool pointLoads = false;   ///< the force window's point load count and table
+    bool uniformLoads = false; ///< its uniform load count and table
+    bool floorViews = false;   ///< the main window's "3D" and "2D" buttons
 };
 
 /// The analysis results are complete when "Moment-Z" is filled in every member force row.

@@ -9,10 +9,10 @@ namespace kav {
 
 namespace {
 
-constexpr int initialSpanRows = 21;       // 20 bays to type into
+constexpr int initialSpanRows = 21; // 20 bays to type into
 constexpr int initialMemberSectionRows = 500;
 constexpr int memberForceRows = 2000;
-constexpr int initialFloorLoadRows = 5;   // the floor loading window's 4 rows
+constexpr int initialFloorLoadRows = 5; // the floor loading window's 4 rows
 
 /// n + 1 rows of span / n; a pair not above 0 (or a count beyond 16 bits) changes nothing.
 void fillEqualSpanTable(GridTable& table, const TableLayout& layout, std::string_view total,

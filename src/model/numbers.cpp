@@ -54,7 +54,8 @@ std::size_t scanNumber(std::string_view text, std::string& number) {
         if (letter == 'E' || letter == 'e' || letter == 'D' || letter == 'd') {
             std::size_t exponentEnd = position + 1;
             std::string exponent = "e";
-            if (exponentEnd < text.size() && (text[exponentEnd] == '+' || text[exponentEnd] == '-')) {
+            if (exponentEnd < text.size() &&
+                (text[exponentEnd] == '+' || text[exponentEnd] == '-')) {
                 exponent.push_back(text[exponentEnd]);
                 ++exponentEnd;
             }
@@ -85,9 +86,9 @@ DecimalDigits decimalDigits(Real value, int significantDigits) {
     DecimalDigits result;
     result.negative = std::signbit(value);
     std::array<char, 64> buffer{};
-    auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                      std::fabs(value), std::chars_format::scientific,
-                                      significantDigits - 1);
+    auto [end, error] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                      std::chars_format::scientific, significantDigits - 1);
     (void)error;
     std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
     std::size_t exponentAt = text.find('e');
@@ -250,9 +251,8 @@ std::string formatScientific(DecimalDigits number, const MaskShape& shape) {
     }
     std::string exponentDigits = std::to_string(std::abs(exponent));
     if (static_cast<int>(exponentDigits.size()) < shape.minimumExponentDigits) {
-        exponentDigits.insert(0, static_cast<std::size_t>(shape.minimumExponentDigits) -
-                                     exponentDigits.size(),
-                              '0');
+        exponentDigits.insert(
+            0, static_cast<std::size_t>(shape.minimumExponentDigits) - exponentDigits.size(), '0');
     }
     text += exponent < 0 ? "E-" : "E+";
     text += exponentDigits;

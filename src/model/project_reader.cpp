@@ -99,8 +99,7 @@ void readTableSection(const std::vector<std::string>& lines, std::string_view na
 
 /// The parameter line into the fields in order, and the column line into the tick.
 void readParameterSection(const std::vector<std::string>& lines, std::string_view name,
-                          const std::vector<std::string*>& targets,
-                          CheckState* includingColumn) {
+                          const std::vector<std::string*>& targets, CheckState* includingColumn) {
     auto section = findSection(lines, name);
     if (!section || section->empty()) {
         return;
@@ -236,8 +235,8 @@ void OpenProject(Document& document, const std::filesystem::path& path) {
     std::error_code error;
     auto size = std::filesystem::file_size(path, error);
     if (error) {
-        throw ProjectFileError("cannot open the project file \"" + path.string() + "\": " +
-                               error.message());
+        throw ProjectFileError("cannot open the project file \"" + path.string() +
+                               "\": " + error.message());
     }
     if (size > largestProjectFile) {
         throw ProjectFileError("\"" + path.string() + "\" is too large to be a project file");

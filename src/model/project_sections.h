@@ -11,7 +11,7 @@
 namespace kav::project_file {
 
 struct GeneratorSection {
-    std::string_view name;           ///< "[LATTICE]", ...
+    std::string_view name; ///< "[LATTICE]", ...
     GeneratorFields Document::*fields;
     std::vector<int> controlNumbers; ///< Text1..Text12 in the order of the parameter line
 };
@@ -25,8 +25,9 @@ const std::array<GeneratorSection, 4>& generatorSections();
 /// for a const wizard).
 template <typename Wizard>
 auto floorWizardLine(Wizard& wizard) {
-    return std::array{&wizard.length,     &wizard.bayCountAlongLength, &wizard.width,
-                      &wizard.bayCountAlongWidth, &wizard.firstLevel,  &wizard.lastLevel,
+    return std::array{&wizard.length,        &wizard.bayCountAlongLength,
+                      &wizard.width,         &wizard.bayCountAlongWidth,
+                      &wizard.firstLevel,    &wizard.lastLevel,
                       &wizard.floorDatabase, &wizard.levelHeight};
 }
 

@@ -158,9 +158,9 @@ std::string projectFileText(const Document& document) {
     LineWriter writer;
     const ProjectDescription& description = document.description;
     writer.line("KAV STEEL DESIGNER");
-    for (const std::string* text : {&description.project, &description.title,
-                                    &description.jobNumber, &description.revise,
-                                    &description.engineer, &description.checkBy}) {
+    for (const std::string* text :
+         {&description.project, &description.title, &description.jobNumber, &description.revise,
+          &description.engineer, &description.checkBy}) {
         writer.line(headerLine(*text));
     }
     writer.line();
@@ -201,8 +201,7 @@ std::string projectFileText(const Document& document) {
 }
 
 void SaveProject(Document& document, const std::filesystem::path& path) {
-    std::string failure = replaceFileContents(path, projectFileText(document),
-                                              "the project file");
+    std::string failure = replaceFileContents(path, projectFileText(document), "the project file");
     if (!failure.empty()) {
         throw ProjectFileError(failure);
     }

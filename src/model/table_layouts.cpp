@@ -16,8 +16,7 @@ const TableLayout support{.captions = {"No", "Node", "FX", "FY", "Moment"},
                           .widths = {400, 600, 600, 600, 800}};
 const TableLayout pointLoad{.captions = {"No", "Node", "FX (kg.)", "FY (kg.)"},
                             .widths = {680, 900, 900, 900}};
-const TableLayout uniformLoad{.captions = {"No", "Member", "W (kg/m)"},
-                              .widths = {600, 850, 1200}};
+const TableLayout uniformLoad{.captions = {"No", "Member", "W (kg/m)"}, .widths = {600, 850, 1200}};
 const TableLayout floorLoad{
     .captions = {"No", "Node1", "Node2", "Node3", "Node4", "DL", "LL", "No.Way", "Direction"},
     .widths = {400, 600, 600, 600, 600, 600, 600, 680, 740}};
@@ -30,15 +29,14 @@ const TableLayout chosenSections{.captions = {"Section", "Ag", "Weight", "r,min"
                                  .widths = {2000, 735, 735, 735, 735},
                                  .numbered = false,
                                  .rightAlignedColumns = {1, 2, 3, 4}};
-const TableLayout memberForces{
-    .captions = {"Member", "Node", "Axial", "Shear-Y", "Shear-Z", "Torsion", "Moment-Y",
-                 "Moment-Z"},
-    .widths = {700, 1050, 1050, 1050, 1050, 1050, 1050, 1050},
-    .numbered = false};
+const TableLayout memberForces{.captions = {"Member", "Node", "Axial", "Shear-Y", "Shear-Z",
+                                            "Torsion", "Moment-Y", "Moment-Z"},
+                               .widths = {700, 1050, 1050, 1050, 1050, 1050, 1050, 1050},
+                               .numbered = false};
 } // namespace layouts
 
-void ApplyLayout(GridTable& table, const TableLayout& layout, int rows, int cols,
-                 int fixedRows, int fixedCols) {
+void ApplyLayout(GridTable& table, const TableLayout& layout, int rows, int cols, int fixedRows,
+                 int fixedCols) {
     table.setRows(rows);
     table.setCols(cols);
     table.setFixedRows(std::min(fixedRows, rows));

@@ -12,7 +12,7 @@ namespace kav {
 struct TableLayout {
     std::vector<std::string> captions{}; ///< row 0, from column 0
     std::vector<int> widths{};           ///< twips, from column 0
-    bool numbered = true;              ///< column 0 holds the running numbers 1, 2, ...
+    bool numbered = true;                ///< column 0 holds the running numbers 1, 2, ...
     std::vector<int> rightAlignedColumns{};
     int columnCount() const { return static_cast<int>(captions.size()); }
 };
@@ -35,8 +35,8 @@ extern const TableLayout memberForces;
 /// Sets Rows, Cols, FixedRows, FixedCols in this order, then the widths and alignments, the
 /// captions of row 0 and, for a numbered layout, "r" into cell (r, 0) of every data row.
 /// No other cell is touched, so the data of the remaining rows survives a re-layout.
-void ApplyLayout(GridTable& table, const TableLayout& layout, int rows, int cols,
-                 int fixedRows, int fixedCols);
+void ApplyLayout(GridTable& table, const TableLayout& layout, int rows, int cols, int fixedRows,
+                 int fixedCols);
 
 /// Rows that a count text gives its table: the integer part of its value + 1 when the value is
 /// above 0, else 50 (49 empty rows to type into). Counts are 16-bit: at most 32768 rows.

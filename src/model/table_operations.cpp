@@ -10,8 +10,7 @@ namespace kav {
 namespace {
 
 template <typename Number, typename Format>
-void fillColumnWith(GridTable& table, int column, std::span<const Number> values,
-                    Format format) {
+void fillColumnWith(GridTable& table, int column, std::span<const Number> values, Format format) {
     for (int row = 1; row < table.rows(); ++row) {
         table.setTextMatrix(row, column, {});
     }

@@ -21,8 +21,7 @@ bool IsColumnComplete(const GridTable& table, int column);
 
 /// Empties the column in every data row, then writes value r into row r for r = 1 to
 /// values.size() (values[0] is value 1), with the mask, or as shortest text when it is empty.
-void FillColumn(GridTable& table, int column, std::span<const float> values,
-                std::string_view mask);
+void FillColumn(GridTable& table, int column, std::span<const float> values, std::string_view mask);
 void FillColumn(GridTable& table, int column, std::span<const std::int16_t> values,
                 std::string_view mask);
 

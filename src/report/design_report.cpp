@@ -113,8 +113,7 @@ void BuildSummary(GridTable& designResultsTable, GridTable& summaryTable) {
     const std::vector<SectionRun> runs = sectionRuns(designResultsTable);
 
     const int runRows = static_cast<int>(runs.size());
-    ApplyLayout(summaryTable, layouts::summary, runRows + 3, layouts::summary.columnCount(),
-                1, 1);
+    ApplyLayout(summaryTable, layouts::summary, runRows + 3, layouts::summary.columnCount(), 1, 1);
     double total = 0.0;
     for (int index = 0; index < runRows; ++index) {
         const int row = index + 1;

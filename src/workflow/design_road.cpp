@@ -125,8 +125,7 @@ std::vector<std::string> overStressedMembers(const GridTable& memberSectionTable
     return members;
 }
 
-ReportOpening openReport(const Document& document, const DesignState& state,
-                         DesignReport& report) {
+ReportOpening openReport(const Document& document, const DesignState& state, DesignReport& report) {
     const ReportOpening opening =
         OpenDesignReport(document.memberSectionTable, state.memberLengths, report);
     document.shown(DocumentPart::Report);
@@ -138,9 +137,8 @@ void sortReport(const Document& document, DesignReport& report, int column) {
     document.shown(DocumentPart::Report);
 }
 
-DesignRoadOutcome runDesignRoad(Document& document, DesignState& state,
-                                const RunFilePaths& paths, fea::ProgressSink& progress,
-                                DesignReport& report) {
+DesignRoadOutcome runDesignRoad(Document& document, DesignState& state, const RunFilePaths& paths,
+                                fea::ProgressSink& progress, DesignReport& report) {
     using Status = DesignRoadOutcome::Status;
     DesignRoadOutcome outcome;
     auto stop = [&outcome](Status status, std::string message) {
@@ -157,9 +155,8 @@ DesignRoadOutcome runDesignRoad(Document& document, DesignState& state,
     if (!outcome.analysis.succeeded()) {
         const bool inputFailure =
             outcome.analysis.status == fea::AnalysisOutcome::Status::InputFileFailure;
-        return stop(Status::AnalysisFailed, inputFailure
-                                                ? std::string(fea::inputFileFailureMessage)
-                                                : outcome.analysis.reason);
+        return stop(Status::AnalysisFailed, inputFailure ? std::string(fea::inputFileFailureMessage)
+                                                         : outcome.analysis.reason);
     }
     outcome.design = designMembers(document, state, paths.listing);
     if (!outcome.design.checked()) {

@@ -94,8 +94,7 @@ std::vector<std::string> sectionsOfferedForRow(const Document& document, const D
 std::vector<std::string> overStressedMembers(const GridTable& memberSectionTable);
 
 /// "5. Report": both tables of the report, or the refusal.
-ReportOpening openReport(const Document& document, const DesignState& state,
-                         DesignReport& report);
+ReportOpening openReport(const Document& document, const DesignState& state, DesignReport& report);
 
 /// "Sort by Member" (column 0) and "Sort by Section" (column 1) of the report window.
 void sortReport(const Document& document, DesignReport& report, int column);
@@ -124,8 +123,7 @@ struct DesignRoadOutcome {
 /// The whole road: Run, the analysis, "Design", "Back", "Group / Design" when "Grouping" is
 /// ticked, and "5. Report". Stops at the first step that fails; the document and the state
 /// keep what the steps before it made.
-DesignRoadOutcome runDesignRoad(Document& document, DesignState& state,
-                                const RunFilePaths& paths, fea::ProgressSink& progress,
-                                DesignReport& report);
+DesignRoadOutcome runDesignRoad(Document& document, DesignState& state, const RunFilePaths& paths,
+                                fea::ProgressSink& progress, DesignReport& report);
 
 } // namespace kav

@@ -14,7 +14,7 @@ std::filesystem::path runFileFolder();
 /// The same folder, created when it does not exist yet (throws std::filesystem_error).
 std::filesystem::path ensureRunFileFolder();
 
-std::filesystem::path analysisDeckPath();   ///< kav.dat
+std::filesystem::path analysisDeckPath();    ///< kav.dat
 std::filesystem::path analysisListingPath(); ///< kav.out
 
 /// Where one run writes its deck and its listing.

@@ -24,8 +24,7 @@ public:
         QString text;
     };
 
-    void message(QWidget*, const QString& title, const QString& text,
-                 QMessageBox::Icon) override {
+    void message(QWidget*, const QString& title, const QString& text, QMessageBox::Icon) override {
         messages.push_back({title, text});
     }
     SaveChoice askToSaveChanges(QWidget*) override {
@@ -93,8 +92,7 @@ protected:
     void clickCell(GridView* grid, int row, int col) {
         QModelIndex index = grid->gridModel()->indexOfCell(row, col);
         grid->scrollTo(index);
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                          grid->visualRect(index).center());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
     }
 
     std::string cell(const GridTable& table, int row, int col) {

@@ -5,16 +5,16 @@
 
 #include "design/design_selection.h"
 #include "model/project_file.h"
-#include "workflow/design_road.h"
 #include "windows/frm_dud.h"
 #include "windows/frm_input.h"
 #include "windows/frm_report.h"
 #include "windows/frm_sect.h"
 #include "windows/progress_list_model.h"
+#include "workflow/design_road.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QComboBox>
+#include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
@@ -46,13 +46,13 @@ protected:
     void chooseCandidates() {
         click(main, "Command8");
         FrmSect* sections = application.sectionWindow();
-        click(sections, "Command4");                                                // "<<"
+        click(sections, "Command4");                                                 // "<<"
         QTest::mouseClick(child<QRadioButton>(sections, "Option4"), Qt::LeftButton); // ANGLES
-        click(sections, "Command3");                                                // ">>"
+        click(sections, "Command3");                                                 // ">>"
         QTest::mouseClick(child<QRadioButton>(sections, "Option1"), Qt::LeftButton); // H
         click(sections, "Command3");
         QTest::mouseClick(child<QRadioButton>(sections, "Option8"), Qt::LeftButton); // SM490
-        click(sections, "Command5");                                                // "OK"
+        click(sections, "Command5");                                                 // "OK"
         ASSERT_TRUE(main->isVisible());
         ASSERT_EQ(document().chosenSectionTable.dataRows(), 30 + 31);
         ASSERT_EQ(document().steelGrade, "SM490");
@@ -132,8 +132,7 @@ TEST_F(DesignWorkflowTest, ADoubleClickOffersTheMembersPassingSections) {
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
     auto* chooser = child<QComboBox>(main, "Combo1");
     ASSERT_TRUE(chooser->isVisible());
-    std::vector<std::string> passing =
-        PassingCandidates(application.designState().designMatrix, 2);
+    std::vector<std::string> passing = PassingCandidates(application.designState().designMatrix, 2);
     ASSERT_EQ(chooser->count(), static_cast<int>(passing.size()));
     EXPECT_EQ(chooser->currentText().toStdString(), cell(document().memberSectionTable, 2, 1))
         << "the lightest passing section, chosen by Back";

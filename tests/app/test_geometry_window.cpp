@@ -18,9 +18,7 @@ protected:
         geometry = application.geometryWindow();
     }
 
-    void unlock() {
-        QTest::mouseClick(child<QLabel>(geometry, "Image1"), Qt::LeftButton);
-    }
+    void unlock() { QTest::mouseClick(child<QLabel>(geometry, "Image1"), Qt::LeftButton); }
 
     bool enabled(const char* name) { return child<QWidget>(geometry, name)->isEnabled(); }
 

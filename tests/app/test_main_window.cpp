@@ -49,8 +49,8 @@ TEST_F(MainWindowTest, RunReportsMissingGeometryInOrder) {
     document().memberCount = "3";
     document().supportCount = "2";
     click(main, "Command10");
-    EXPECT_EQ(messageTexts(), QStringList({"Input Data Not Complete!",
-                                           "Node Coordinate Data Not Complete!"}));
+    EXPECT_EQ(messageTexts(),
+              QStringList({"Input Data Not Complete!", "Node Coordinate Data Not Complete!"}));
 
     openExample();
     prompts.messages.clear();

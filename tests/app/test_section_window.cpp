@@ -65,8 +65,7 @@ TEST_F(SectionWindowTest, OpensOnHSectionsAndTheFirstGrade) {
     EXPECT_TRUE(list->font().fixedPitch() || QFontInfo(list->font()).fixedPitch());
     EXPECT_EQ(visiblePictures(), std::vector<int>({1}));
     EXPECT_EQ(table().rows(), 1);
-    EXPECT_EQ(grid->model()->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(),
-              "r,min");
+    EXPECT_EQ(grid->model()->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), "r,min");
     EXPECT_EQ(grid->columnWidth(0), pixelsOfTwips(2000));
     EXPECT_EQ(grid->columnWidth(4), pixelsOfTwips(735));
 }
@@ -123,8 +122,7 @@ TEST_F(SectionWindowTest, AddOneAddsTheSelectedNameOrNothing) {
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, firstAngle);
     ASSERT_EQ(table().dataRows(), 2) << "a double click adds the name too";
     EXPECT_EQ(cell(table(), 2, 0), "L-50X50X3.06(kg/m)");
-    EXPECT_EQ(grid->model()->data(grid->gridModel()->indexOfCell(2, 3), Qt::DisplayRole),
-              "1.53");
+    EXPECT_EQ(grid->model()->data(grid->gridModel()->indexOfCell(2, 3), Qt::DisplayRole), "1.53");
     EXPECT_TRUE(grid->model()
                     ->data(grid->gridModel()->indexOfCell(2, 3), Qt::TextAlignmentRole)
                     .value<Qt::Alignment>()

@@ -3,7 +3,7 @@
 //
 //            3
 //           /\      1000 kg down at node 3
-//          /  \
+//          /  \    members 1, 2, 3
 //         1----2    pinned at 1, roller at 2
 
 #include "app_fixture.h"
@@ -76,8 +76,8 @@ TEST_F(TypingAProject, TheTypedExampleSavesAsTheShippedFile) {
 
     prompts.fileNames.push_back(QString::fromStdString((runFiles / "typed.SDS").string()));
     click(main, "Command3"); // Save
-    const std::string example = kav::testing::readBytes(
-        kav::testing::sourcePath("examples/three-node-truss.SDS"));
+    const std::string example =
+        kav::testing::readBytes(kav::testing::sourcePath("examples/three-node-truss.SDS"));
     EXPECT_EQ(kav::testing::readBytes(runFiles / "typed.SDS"), example);
 
     click(main, "Command1"); // a new project, then open what was saved

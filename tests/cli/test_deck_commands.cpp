@@ -55,17 +55,16 @@ TEST(KavDeckCommand, RefusesWhatRunRefusesWithItsMessage) {
         Document document = example();
         row.change(document);
         SaveProject(document, folder / "model.SDS");
-        auto result = runKav("deck " + quoted(folder / "model.SDS") + " " +
-                                 quoted(folder / "kav.dat"),
-                             folder);
+        auto result = runKav(
+            "deck " + quoted(folder / "model.SDS") + " " + quoted(folder / "kav.dat"), folder);
         EXPECT_EQ(result.exitCode, row.exitCode) << row.message;
         EXPECT_EQ(result.err, row.message);
         EXPECT_FALSE(std::filesystem::exists(folder / "kav.dat")) << row.message;
     }
-    EXPECT_EQ(runKav("deck " + quoted(folder / "missing.SDS") + " " + quoted(folder / "kav.dat"),
-                     folder)
-                  .exitCode,
-              66);
+    EXPECT_EQ(
+        runKav("deck " + quoted(folder / "missing.SDS") + " " + quoted(folder / "kav.dat"), folder)
+            .exitCode,
+        66);
     EXPECT_EQ(runKav("deck " + quoted(folder / "model.SDS"), folder).exitCode, 64);
 }
 
@@ -95,10 +94,10 @@ TEST(KavForcesCommand, ReadsBackWhatTheEngineComputedFromTheDeck) {
     testing::ScratchFolder folder("cli-deck-analyse-forces");
     std::string project = quoted(testing::sourcePath("examples/three-node-truss.SDS"));
     ASSERT_EQ(runKav("deck " + project + " " + quoted(folder / "kav.dat"), folder).exitCode, 0);
-    ASSERT_EQ(runKav("analyse " + quoted(folder / "kav.dat") + " " + quoted(folder / "kav.out"),
-                     folder)
-                  .exitCode,
-              0);
+    ASSERT_EQ(
+        runKav("analyse " + quoted(folder / "kav.dat") + " " + quoted(folder / "kav.out"), folder)
+            .exitCode,
+        0);
     auto result = runKav("forces " + quoted(folder / "kav.out"), folder);
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 10);

@@ -9,8 +9,7 @@ using testing::runKav;
 
 std::size_t occurrences(const std::string& text, const std::string& part) {
     std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos;
-         at = text.find(part, at + 1)) {
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
         ++count;
     }
     return count;
@@ -28,9 +27,8 @@ TEST(KavDraw, TheExampleTrussAsTheMainWindowShowsIt) {
     EXPECT_EQ(occurrences(svg, "stroke=\"#ffffff\""), 3u);
     EXPECT_EQ(occurrences(svg, "<text"), 0u);
 
-    auto full = runKav("draw '" + example + "' '" + svgPath +
-                           "' --node --member --load --support",
-                       folder);
+    auto full =
+        runKav("draw '" + example + "' '" + svgPath + "' --node --member --load --support", folder);
     ASSERT_EQ(full.exitCode, 0) << full.err;
     svg = testing::readBytes(svgPath);
     // Two supports, three node and three member numbers, the load of node 3 with its value.

@@ -56,8 +56,7 @@ struct MemberForces {
 
 inline GridTable memberForceTable(std::initializer_list<MemberForces> members) {
     GridTable table;
-    ApplyLayout(table, layouts::memberForces, static_cast<int>(members.size()) * 3 + 1, 8, 1,
-                0);
+    ApplyLayout(table, layouts::memberForces, static_cast<int>(members.size()) * 3 + 1, 8, 1, 0);
     int row = 1;
     for (const MemberForces& forces : members) {
         table.setTextMatrix(row, 0, forces.member);

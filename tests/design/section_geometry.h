@@ -10,12 +10,12 @@
 namespace kav::test {
 
 struct SectionProperties {
-    double area = 0;              ///< cm^2
-    double centroidX = 0;         ///< cm from the origin of the outline
-    double centroidY = 0;         ///< cm
-    double inertiaX = 0;          ///< cm^4 about the horizontal axis through the centroid
-    double inertiaY = 0;          ///< cm^4 about the vertical axis through the centroid
-    double productOfInertia = 0;  ///< cm^4 about the centroid
+    double area = 0;             ///< cm^2
+    double centroidX = 0;        ///< cm from the origin of the outline
+    double centroidY = 0;        ///< cm
+    double inertiaX = 0;         ///< cm^4 about the horizontal axis through the centroid
+    double inertiaY = 0;         ///< cm^4 about the vertical axis through the centroid
+    double productOfInertia = 0; ///< cm^4 about the centroid
 };
 
 class ShapeBuilder {

@@ -116,7 +116,7 @@ TEST(SectionCatalog, FieldTextsAndValues) {
     EXPECT_EQ(tee.fieldValue(11), 1); // the longest leading number stops at the comma
     EXPECT_EQ(tee.fieldValue(10), 251);
     EXPECT_EQ(tee.fieldValue(3), 104);
-    EXPECT_EQ(tee.fieldValue(1), 0);  // the name does not begin with a number
+    EXPECT_EQ(tee.fieldValue(1), 0); // the name does not begin with a number
 
     const SectionRecord spaced(SectionSeries::Channels, "   C-TEST   C  180   7.5 ");
     EXPECT_EQ(spaced.fieldCount(), 4);
@@ -131,24 +131,32 @@ TEST(SectionCatalog, CandidateRowsCopyTheSeriesFields) {
         CandidateRow row;
     };
     const Case cases[] = {
-        {SectionSeries::HSection, "H-100X100X17.2(kg/m)",
+        {SectionSeries::HSection,
+         "H-100X100X17.2(kg/m)",
          {{"H-100X100X17.2(kg/m)", "21.9", "17.2", "2.47", "77"}}},
-        {SectionSeries::ISection, "I-150X75X17.1(kg/m)*",
+        {SectionSeries::ISection,
+         "I-150X75X17.1(kg/m)*",
          {{"I-150X75X17.1(kg/m)*", "21.83", "17.1", "1.62", "109"}}},
-        {SectionSeries::Channels, "C-180X75X21.4(kg/m)",
+        {SectionSeries::Channels,
+         "C-180X75X21.4(kg/m)",
          {{"C-180X75X21.4(kg/m)", "27.2", "21.4", "2.19", "153"}}},
-        {SectionSeries::Angles, "L-50X50X3.06(kg/m)",
+        {SectionSeries::Angles,
+         "L-50X50X3.06(kg/m)",
          {{"L-50X50X3.06(kg/m)", "3.89", "3.06", "1.53", "2.49"}}},
         // ry, not rv ("1.97" in field 19)
-        {SectionSeries::Angles, "L-100X100X10.7(kg/m)",
+        {SectionSeries::Angles,
+         "L-100X100X10.7(kg/m)",
          {{"L-100X100X10.7(kg/m)", "13.62", "10.7", "3.08", "17.7"}}},
         // iy, the smaller radius; the texts keep their trailing zeros
-        {SectionSeries::CutBeam, "T-50X100X8.60(kg/m)",
+        {SectionSeries::CutBeam,
+         "T-50X100X8.60(kg/m)",
          {{"T-50X100X8.60(kg/m)", "10.95", "8.60", "1.21", "4.03"}}},
-        {SectionSeries::CutBeam, "T-100X200X32.85(kg/m)*",
+        {SectionSeries::CutBeam,
+         "T-100X200X32.85(kg/m)*",
          {{"T-100X200X32.85(kg/m)*", "41.85", "32.85", "2.45", "29.50"}}},
         // ix above iy: r,min is iy of field 13
-        {SectionSeries::CutBeam, "T-400X300X105.00(kg/m)*",
+        {SectionSeries::CutBeam,
+         "T-400X300X105.00(kg/m)*",
          {{"T-400X300X105.00(kg/m)*", "133.70", "105.00", "6.62", "610.00"}}},
     };
     for (const Case& item : cases) {

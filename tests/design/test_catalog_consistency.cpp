@@ -31,8 +31,7 @@ double roundingTolerance(const std::string& text) {
 }
 
 /// Expects the field's text to be `expected` within the rounding of the text.
-void expectRounded(const SectionRecord& record, int field, double expected,
-                   const char* rule) {
+void expectRounded(const SectionRecord& record, int field, double expected, const char* rule) {
     const std::string text = record.fieldText(field);
     EXPECT_NEAR(number(text), expected, roundingTolerance(text))
         << record.name() << " field " << field << ": " << rule;
@@ -122,14 +121,12 @@ TEST(CatalogConsistency, HSectionAreasFollowFromTheDimensions) {
         if (record.name() == "H-200X100X18.2(kg/m)*") {
             continue;
         }
-        const auto shape = test::hSection(record.fieldValue(3), record.fieldValue(4),
-                                          record.fieldValue(5), record.fieldValue(6),
-                                          record.fieldValue(7));
+        const auto shape =
+            test::hSection(record.fieldValue(3), record.fieldValue(4), record.fieldValue(5),
+                           record.fieldValue(6), record.fieldValue(7));
         expectRounded(record, 9, shape.area, "area of the outline");
-        EXPECT_NEAR(record.fieldValue(11), shape.inertiaX, 0.006 * shape.inertiaX)
-            << record.name();
-        EXPECT_NEAR(record.fieldValue(12), shape.inertiaY, 0.006 * shape.inertiaY)
-            << record.name();
+        EXPECT_NEAR(record.fieldValue(11), shape.inertiaX, 0.006 * shape.inertiaX) << record.name();
+        EXPECT_NEAR(record.fieldValue(12), shape.inertiaY, 0.006 * shape.inertiaY) << record.name();
     }
 }
 
@@ -151,8 +148,8 @@ TEST(CatalogConsistency, CutTeePropertiesFollowFromTheDimensions) {
 TEST(CatalogConsistency, AnglePropertiesFollowFromTheDimensions) {
     for (const SectionRecord& record : sectionCatalog().records(SectionSeries::Angles)) {
         const double leg = record.fieldValue(3);
-        const auto shape = test::equalAngle(leg, record.fieldValue(5), record.fieldValue(6),
-                                            record.fieldValue(7));
+        const auto shape =
+            test::equalAngle(leg, record.fieldValue(5), record.fieldValue(6), record.fieldValue(7));
         const double mean = shape.inertiaX;
         const double product = std::abs(shape.productOfInertia);
         expectRounded(record, 8, shape.area, "area of the outline");

@@ -16,9 +16,9 @@ using testing::memberForceTable;
 using testing::setGeometry;
 
 /// Candidates, lightest first.
-const std::vector<std::string> candidateNames{
-    "L-50X50X3.06(kg/m)",   "T-50X100X8.60(kg/m)",   "H-100X100X17.2(kg/m)",
-    "C-180X75X21.4(kg/m)",  "I-150X75X17.1(kg/m)*", "L-65X65X5.91(kg/m)"};
+const std::vector<std::string> candidateNames{"L-50X50X3.06(kg/m)",   "T-50X100X8.60(kg/m)",
+                                              "H-100X100X17.2(kg/m)", "C-180X75X21.4(kg/m)",
+                                              "I-150X75X17.1(kg/m)*", "L-65X65X5.91(kg/m)"};
 
 /// Prepares the member and marks it as the letters say: "P" passes, "X" fails.
 void setVerdicts(DesignMatrix& matrix, int member, std::string_view letters) {
@@ -66,8 +66,9 @@ protected:
 };
 
 TEST_F(SelectionTest, PerMemberTheLightestPassingCandidateOrOverStress) {
-    setDesign(StructureKind::Truss, {{"12", "1", "XXPPPP"}, {"11", "1", "XXXXXX"},
-                                     {"3", "1", "PPPPPP"}, {"4", "1", "XXXXXP"}});
+    setDesign(
+        StructureKind::Truss,
+        {{"12", "1", "XXPPPP"}, {"11", "1", "XXXXXX"}, {"3", "1", "PPPPPP"}, {"4", "1", "XXXXXP"}});
     document.memberSectionTable.setRows(6);
     // Member 5 was never prepared: its cells are empty, and the first of them, not marked
     // failed, is copied. A number beyond the DesignMatrix has no cells: "O/S".
@@ -108,9 +109,8 @@ TEST_F(SelectionTest, TrussGroupsTakeWebSectionsUpToFourAndBeamsInFive) {
                                         {"7", "4", "XXXXXP"},
                                     });
     EXPECT_EQ(groupDesign(),
-              (std::vector<std::string>{"T-50X100X8.60(kg/m)", "T-50X100X8.60(kg/m)", "O/S",
-                                        "O/S", "H-100X100X17.2(kg/m)", "O/S",
-                                        "L-65X65X5.91(kg/m)"}));
+              (std::vector<std::string>{"T-50X100X8.60(kg/m)", "T-50X100X8.60(kg/m)", "O/S", "O/S",
+                                        "H-100X100X17.2(kg/m)", "O/S", "L-65X65X5.91(kg/m)"}));
 }
 
 TEST_F(SelectionTest, FrameGroupsTakeOnlyHOrIUpToTwo) {
@@ -120,9 +120,9 @@ TEST_F(SelectionTest, FrameGroupsTakeOnlyHOrIUpToTwo) {
                                         {"3", "2", "XXPXXX"},
                                         {"4", "3", "PPPPPP"},
                                     });
-    EXPECT_EQ(groupDesign(), (std::vector<std::string>{"I-150X75X17.1(kg/m)*",
-                                                       "I-150X75X17.1(kg/m)*",
-                                                       "H-100X100X17.2(kg/m)", "O/S"}));
+    EXPECT_EQ(groupDesign(),
+              (std::vector<std::string>{"I-150X75X17.1(kg/m)*", "I-150X75X17.1(kg/m)*",
+                                        "H-100X100X17.2(kg/m)", "O/S"}));
     // The lightest acceptable candidates are an angle, a cut beam and a channel: none is taken.
     setDesign(StructureKind::Frame, {{"1", "1", "PPXPPP"}, {"2", "2", "PPXPXP"}});
     EXPECT_EQ(groupDesign(), (std::vector<std::string>{"I-150X75X17.1(kg/m)*", "O/S"}));
@@ -160,8 +160,7 @@ TEST_F(SelectionTest, GroupDesignActsOnlyAfterADesignWithAnalysisAndGroups) {
     document.view.grouping = true;
     const auto unchangedBy = [&](Document changed) {
         const std::vector<std::string> before = sectionColumn(changed.memberSectionTable);
-        return !GroupDesign(changed, matrix) &&
-               sectionColumn(changed.memberSectionTable) == before;
+        return !GroupDesign(changed, matrix) && sectionColumn(changed.memberSectionTable) == before;
     };
     Document noDesign = document;
     ClearDataCells(noDesign.memberSectionTable);

@@ -78,9 +78,8 @@ TEST(MemberChecks, AZeroForceStaysATinyForceForTheLaterCandidates) {
     Document document;
     DesignState state;
     setGeometry(document, {{"1", "0", "0"}, {"2", "10", "0"}}, {{"1", "1", "2"}});
-    setChosenSections(document.chosenSectionTable,
-                      {candidate("A", "0.00001", "1", "1", "1"),
-                       candidate("B", "0.00001", "2", "1", "1")});
+    setChosenSections(document.chosenSectionTable, {candidate("A", "0.00001", "1", "1", "1"),
+                                                    candidate("B", "0.00001", "2", "1", "1")});
     ASSERT_TRUE(PrepareDesign(document, state));
     CheckTrussMembers(memberForceTable({{"1", "0"}}), ss400, state);
     EXPECT_EQ(verdicts(state, 1), "PX");
@@ -95,9 +94,9 @@ TEST(MemberChecks, ARatioOfExactlyOnePasses) {
     }
     // 0.6 x 2350 x 10 = 14 100 kg; 0.66 x 2350 x 100 / 100 = 1551 kg-m.
     CheckTrussMembers(memberForceTable({{"1", "-14100"}, {"2", "-14101"}}), ss400, state);
-    CheckFrameMembers(memberForceTable({{"3", "0", {}, {"0", "1551", "0"}},
-                                        {"4", "0", {}, {"0", "1552", "0"}}}),
-                      ss400, state);
+    CheckFrameMembers(
+        memberForceTable({{"3", "0", {}, {"0", "1551", "0"}}, {"4", "0", {}, {"0", "1552", "0"}}}),
+        ss400, state);
     EXPECT_EQ(verdicts(state, 1), "P");
     EXPECT_EQ(verdicts(state, 2), "X");
     EXPECT_EQ(verdicts(state, 3), "P");
@@ -112,8 +111,7 @@ protected:
                             {27.16f, 2.22f, 184.0f},
                             {40.0f, 3.0f, 322.0f},
                             {40.0f, 3.0f, 323.0f}};
-        state.designMatrix.reset({"H-100X100X17.2(kg/m)", "H-200X100X21.3(kg/m)", "S322",
-                                  "S323"});
+        state.designMatrix.reset({"H-100X100X17.2(kg/m)", "H-200X100X21.3(kg/m)", "S322", "S323"});
         for (int member = 1; member <= 6; ++member) {
             state.designMatrix.prepareMember(member);
         }

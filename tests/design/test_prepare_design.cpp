@@ -101,8 +101,8 @@ TEST_F(PrepareDesignTest, NothingToPrepareKeepsTheDesignOfTheLastRun) {
         EXPECT_TRUE(keptLastDesign(kept)) << nodeCount;
     }
     // The lightest candidate without a name: the table is still ordered, nothing else.
-    setChosenSections(document.chosenSectionTable, {candidate("A", "1", "2", "1", "1"),
-                                                   candidate("", "1", "1", "1", "1")});
+    setChosenSections(document.chosenSectionTable,
+                      {candidate("A", "1", "2", "1", "1"), candidate("", "1", "1", "1", "1")});
     EXPECT_FALSE(PrepareDesign(document, state));
     EXPECT_EQ(document.chosenSectionTable.textMatrix(2, 0), "A");
     EXPECT_TRUE(keptLastDesign(state));
@@ -127,8 +127,8 @@ TEST_F(PrepareDesignTest, MemberNumbersFromZeroToTenThousand) {
 }
 
 TEST_F(PrepareDesignTest, AtMostAThousandCandidates) {
-    std::vector<CandidateRow> rows(1000, candidate("H-100X100X17.2(kg/m)", "21.9", "17.2",
-                                                   "2.47", "77"));
+    std::vector<CandidateRow> rows(1000,
+                                   candidate("H-100X100X17.2(kg/m)", "21.9", "17.2", "2.47", "77"));
     setChosenSections(document.chosenSectionTable, rows);
     ASSERT_TRUE(PrepareDesign(document, state));
     EXPECT_EQ(state.designMatrix.candidateCount(), 1000);

@@ -71,8 +71,7 @@ TEST(SectionList, SeriesListTheirNamesInRecordOrder) {
 
 TEST(SectionList, OnlyAnglesCallTheListSection) {
     for (SectionSeries series : allSectionSeries) {
-        EXPECT_EQ(listCaption(series),
-                  series == SectionSeries::Angles ? "Section" : "KAV Section");
+        EXPECT_EQ(listCaption(series), series == SectionSeries::Angles ? "Section" : "KAV Section");
     }
 }
 
@@ -124,8 +123,8 @@ TEST_F(SectionChoiceTest, AddOneTakesTheFirstRecordOfTheName) {
     choose(SectionSeries::Angles);
     addSelectedSection(document, "L-100X100X10.7(kg/m)");
     ASSERT_EQ(table().dataRows(), 2);
-    EXPECT_EQ(row(2), std::vector<std::string>(
-                          {"L-100X100X10.7(kg/m)", "13.62", "10.7", "3.08", "17.7"}));
+    EXPECT_EQ(row(2),
+              std::vector<std::string>({"L-100X100X10.7(kg/m)", "13.62", "10.7", "3.08", "17.7"}));
 }
 
 TEST_F(SectionChoiceTest, AnEmptyLastRowIsFilledBeforeAnotherIsAdded) {

@@ -6,13 +6,11 @@
 
 namespace kav::fea::testing {
 
-std::string number(double value)
-{
+std::string number(double value) {
     return shortestDouble(value);
 }
 
-std::string FrameDeck::text() const
-{
+std::string FrameDeck::text() const {
     const int nodeCount = static_cast<int>(nodes.size());
     const int memberCount = static_cast<int>(members.size());
     const std::string reference = std::to_string(nodeCount + 1);
@@ -35,8 +33,8 @@ std::string FrameDeck::text() const
     for (int e = 1; e <= memberCount; ++e) {
         const Member& member = members[e - 1];
         deck += record(5, {std::to_string(e), std::to_string(e), std::to_string(member.first),
-                           std::to_string(member.second), reference, "0", "0", "0", "0", "0",
-                           "0", "0"}) +
+                           std::to_string(member.second), reference, "0", "0", "0", "0", "0", "0",
+                           "0"}) +
                 "\r\n";
     }
     deck += "\r\nMATE\r\n";

@@ -19,8 +19,7 @@
 namespace kav::fea::testing {
 
 /// Texts right-justified in fields of one width, joined: a fixed-column record.
-inline std::string record(int width, std::initializer_list<std::string> texts)
-{
+inline std::string record(int width, std::initializer_list<std::string> texts) {
     std::string line;
     for (const std::string& text : texts) {
         line += std::string(text.size() < static_cast<std::size_t>(width)
@@ -32,8 +31,7 @@ inline std::string record(int width, std::initializer_list<std::string> texts)
     return line;
 }
 
-inline std::string lines(std::initializer_list<std::string> deckLines)
-{
+inline std::string lines(std::initializer_list<std::string> deckLines) {
     std::string text;
     for (const std::string& line : deckLines) {
         text += line + "\r\n";
@@ -47,8 +45,7 @@ public:
     explicit EngineRun(const std::string& deckText, int loadStep = 0)
         : m_deck(DeckReader::fromText(deckText)),
           m_printer(std::make_unique<ListingPrinter>(m_listing)),
-          m_engine(std::make_unique<Engine>(m_deck, *m_printer, m_progress))
-    {
+          m_engine(std::make_unique<Engine>(m_deck, *m_printer, m_progress)) {
         m_engine->currentLoadStep = loadStep;
         try {
             RunControlProgram(*m_engine);
@@ -65,8 +62,7 @@ public:
     const std::vector<std::string>& progress() const { return m_progress.lines(); }
 
     /// The listing's lines without their CR LF ends.
-    std::vector<std::string> listing() const
-    {
+    std::vector<std::string> listing() const {
         std::vector<std::string> result;
         std::string text = m_listing.str();
         std::size_t start = 0;
@@ -83,8 +79,7 @@ public:
     }
 
     /// The displacement of degree of freedom j at node n as printed by DISP.
-    double displacement(int j, int n)
-    {
+    double displacement(int j, int n) {
         int e = state().equation(j, n);
         return e > 0 ? state().nodalSolution[e] : state().F(j, n);
     }
@@ -99,8 +94,7 @@ private:
 };
 
 /// Blank-separated words of a line.
-inline std::vector<std::string> words(const std::string& line)
-{
+inline std::vector<std::string> words(const std::string& line) {
     std::istringstream stream(line);
     std::vector<std::string> result;
     for (std::string word; stream >> word;) {
@@ -110,8 +104,7 @@ inline std::vector<std::string> words(const std::string& line)
 }
 
 /// Index of the first listing line equal to text, or -1.
-inline int findLine(const std::vector<std::string>& listing, const std::string& text)
-{
+inline int findLine(const std::vector<std::string>& listing, const std::string& text) {
     for (std::size_t i = 0; i < listing.size(); ++i) {
         if (listing[i] == text) {
             return static_cast<int>(i);
@@ -128,7 +121,7 @@ struct FrameDeck {
     };
     struct Member {
         int first, second;
-        double uniformLoad = 0;        ///< w (kg/m) when not 0
+        double uniformLoad = 0;          ///< w (kg/m) when not 0
         std::string loadDirection = "3"; ///< local axis of w
     };
     struct Support {

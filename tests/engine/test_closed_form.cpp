@@ -17,13 +17,11 @@ constexpr double modulus = 2.04e10;
 constexpr double inertia = 0.000008;
 
 /// The three printed lines of element e in the STRE block, as words.
-std::vector<std::vector<std::string>> resultantLines(EngineRun& run, int e)
-{
+std::vector<std::vector<std::string>> resultantLines(EngineRun& run, int e) {
     auto listing = run.listing();
     for (std::size_t i = 0; i + 2 < listing.size(); ++i) {
         auto first = words(listing[i]);
-        if (first.size() == 9 && first[0] == std::to_string(e) &&
-            first[2].rfind("NODE(", 0) == 0) {
+        if (first.size() == 9 && first[0] == std::to_string(e) && first[2].rfind("NODE(", 0) == 0) {
             return {first, words(listing[i + 1]), words(listing[i + 2])};
         }
     }
@@ -31,13 +29,11 @@ std::vector<std::vector<std::string>> resultantLines(EngineRun& run, int e)
     return {{}, {}, {}};
 }
 
-double printed(const std::string& word)
-{
+double printed(const std::string& word) {
     return std::stod(word);
 }
 
-TEST(ClosedForm, CantileverWithEndLoad)
-{
+TEST(ClosedForm, CantileverWithEndLoad) {
     const double P = 1000, L = 4;
     FrameDeck deck;
     deck.nodes = {{0, 0}, {L, 0}};
@@ -57,9 +53,9 @@ TEST(ClosedForm, CantileverWithEndLoad)
     ASSERT_EQ(lines[0].size(), 9u);
     EXPECT_EQ(lines[0][2], "NODE(1)");
     EXPECT_EQ(lines[2][0], "NODE(2)");
-    EXPECT_NEAR(printed(lines[0][3]), 0.0, 1e-6 * P);             // no axial force
+    EXPECT_NEAR(printed(lines[0][3]), 0.0, 1e-6 * P);                  // no axial force
     EXPECT_NEAR(std::fabs(printed(lines[0][8])), P * L, 1e-4 * P * L); // 3-moment P L
-    EXPECT_NEAR(std::fabs(printed(lines[2][6])), 0.0, 1e-6 * P * L);    // free end
+    EXPECT_NEAR(std::fabs(printed(lines[2][6])), 0.0, 1e-6 * P * L);   // free end
 
     // The element's end forces in full precision: the support pushes back with P and P L.
     Engine& engine = run.engine();
@@ -79,15 +75,14 @@ struct UniformSpanCase {
     std::array<int, 6> firstSupport;
     std::array<int, 6> secondSupport;
     std::string area, inertia, modulus, shearModulus;
-    int rotation;       ///< degree of freedom of the end rotation
-    int midspanWord;    ///< word of the MIDSPAN line holding the bending moment
-    int endMomentWord;  ///< word of an end line holding the end moment
+    int rotation;      ///< degree of freedom of the end rotation
+    int midspanWord;   ///< word of the MIDSPAN line holding the bending moment
+    int endMomentWord; ///< word of an end line holding the end moment
 };
 
 class UniformSpan : public ::testing::TestWithParam<UniformSpanCase> {};
 
-TEST_P(UniformSpan, MidspanMomentIsWLSquaredOverEight)
-{
+TEST_P(UniformSpan, MidspanMomentIsWLSquaredOverEight) {
     const UniformSpanCase& c = GetParam();
     const double w = 1500, L = 4;
     FrameDeck deck;
@@ -119,20 +114,39 @@ INSTANTIATE_TEST_SUITE_P(
     Loads, UniformSpan,
     ::testing::Values(
         // A frame member loaded in its plane, pinned and on a roller.
-        UniformSpanCase{"InPlane", "2", {1, 1, 0, 0, 0, 0}, {0, 1, 0, 0, 0, 0}, "0.1",
-                        "0.000008", "2.04E10", "0", 6, 2, 8},
+        UniformSpanCase{"InPlane",
+                        "2",
+                        {1, 1, 0, 0, 0, 0},
+                        {0, 1, 0, 0, 0, 0},
+                        "0.1",
+                        "0.000008",
+                        "2.04E10",
+                        "0",
+                        6,
+                        2,
+                        8},
         // A floor member loaded across the floor, with only its Z translation restrained.
-        UniformSpanCase{"Floor", "3", {0, 0, 1, 0, 0, 0}, {0, 0, 1, 0, 0, 0}, "1", "1",
-                        "2.04E6", "1", 5, 1, 7}),
+        UniformSpanCase{"Floor",
+                        "3",
+                        {0, 0, 1, 0, 0, 0},
+                        {0, 0, 1, 0, 0, 0},
+                        "1",
+                        "1",
+                        "2.04E6",
+                        "1",
+                        5,
+                        1,
+                        7}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Bars 1-2 (4 m), 2-3 (3 m) and 1-3 (5 m); pin at 1, roller at 2, 1000 kg in X at 3.
 // Joint 3: N13 = 1250 (tension), N23 = -750; joint 2: N12 = 0.
 // Virtual work: u3 = (1250 x 1.25 x 5 + 750 x 0.75 x 3) / EA = 9500 / EA, v3 = -750 x 3 / EA.
-TEST(ClosedForm, PinJointedTriangle)
-{
+TEST(ClosedForm, PinJointedTriangle) {
     const std::string deck = lines({
-        "MESH", "TRIANGLE", record(5, {"3", "3", "1", "2", "2", "2"}),
+        "MESH",
+        "TRIANGLE",
+        record(5, {"3", "3", "1", "2", "2", "2"}),
         "COOR",
         record(5, {"1", "0"}) + record(10, {"0", "0"}),
         record(5, {"2", "0"}) + record(10, {"4", "0"}),
@@ -143,11 +157,26 @@ TEST(ClosedForm, PinJointedTriangle)
         record(5, {"2", "1", "2", "3"}),
         record(5, {"3", "1", "1", "3"}),
         "",
-        "MATE", record(5, {"1", "2"}), record(10, {"2000000", "0.01", "0"}),
+        "MATE",
+        record(5, {"1", "2"}),
+        record(10, {"2000000", "0.01", "0"}),
         "",
-        "BOUN", record(5, {"1", "0", "1", "1"}), record(5, {"2", "0", "0", "1"}), "",
-        "FORC", record(5, {"3", "0"}) + record(10, {"1000", "0"}), "",
-        "END", "LINE", "TANG", "FORM", "SOLV", "STRE", "DISP", "END", "STOP",
+        "BOUN",
+        record(5, {"1", "0", "1", "1"}),
+        record(5, {"2", "0", "0", "1"}),
+        "",
+        "FORC",
+        record(5, {"3", "0"}) + record(10, {"1000", "0"}),
+        "",
+        "END",
+        "LINE",
+        "TANG",
+        "FORM",
+        "SOLV",
+        "STRE",
+        "DISP",
+        "END",
+        "STOP",
     });
     EngineRun run(deck);
     ASSERT_FALSE(run.failed()) << run.failure();
@@ -169,8 +198,7 @@ TEST(ClosedForm, PinJointedTriangle)
     }
 }
 
-TEST(ClosedForm, ReactionsBalanceTheLoads)
-{
+TEST(ClosedForm, ReactionsBalanceTheLoads) {
     // A portal, fixed at 1 and pinned at 4, with node loads and a load along its beam.
     const double w = -800;
     FrameDeck deck;
@@ -206,8 +234,7 @@ TEST(ClosedForm, ReactionsBalanceTheLoads)
     // Restrained ones balance the loads: sum Fx, sum Fy and the moment about the origin.
     const double sumX = reaction[1][1] + reaction[4][1] + 1000;
     const double sumY = reaction[1][2] + reaction[4][2] - 500 - 2000 + w * 4;
-    const double moment = reaction[1][6] + 4 * reaction[4][2] - 3 * 1000 + 4 * -2000 +
-                          2 * w * 4;
+    const double moment = reaction[1][6] + 4 * reaction[4][2] - 3 * 1000 + 4 * -2000 + 2 * w * 4;
     EXPECT_NEAR(sumX, 0.0, 1e-9 * scale);
     EXPECT_NEAR(sumY, 0.0, 1e-9 * scale);
     EXPECT_NEAR(moment, 0.0, 1e-9 * scale * 4);

@@ -11,15 +11,13 @@
 namespace kav::fea::testing {
 namespace {
 
-long countLines(const std::vector<std::string>& lines, const std::string& text)
-{
+long countLines(const std::vector<std::string>& lines, const std::string& text) {
     return std::count(lines.begin(), lines.end(), text);
 }
 
 const std::string instruction = " CURRENT LINEAR MACRO-COMMAND INSTRUCTION >>>>>>>>>>>>>>> ";
 
-FrameDeck portal()
-{
+FrameDeck portal() {
     FrameDeck deck;
     deck.nodes = {{0, 0}, {0, 3}, {4, 3}};
     deck.members = {{1, 2}, {2, 3}};
@@ -30,15 +28,13 @@ FrameDeck portal()
 
 /// A mesh without elements: NUMNP nodes of NDF free freedoms, then the macro cards.
 std::string bareDeck(const std::string& NUMNP, const std::string& NDF,
-                     std::initializer_list<std::string> macros)
-{
-    std::string deck = lines({"MESH", "BARE", record(5, {NUMNP, "0", "0", "1", NDF, "2"}), "END",
-                              "LINE"});
+                     std::initializer_list<std::string> macros) {
+    std::string deck =
+        lines({"MESH", "BARE", record(5, {NUMNP, "0", "0", "1", NDF, "2"}), "END", "LINE"});
     return deck + lines(macros) + lines({"END", "STOP"});
 }
 
-TEST(RunAnalysis, WrittenDeckPrintsItsBlocksInOrder)
-{
+TEST(RunAnalysis, WrittenDeckPrintsItsBlocksInOrder) {
     DeckReader deck = DeckReader::fromText(portal().text());
     std::ostringstream out;
     ProgressLog progress;
@@ -88,11 +84,10 @@ TEST(RunAnalysis, WrittenDeckPrintsItsBlocksInOrder)
     EXPECT_EQ(text.find("WARNING"), std::string::npos);
 }
 
-TEST(RunAnalysis, LoadStepsRunTheDeckOncePerStep)
-{
-    std::string deck = lines({"MESH", "STEPS", record(5, {"2", "0", "0", "1", "1", "2", "0", "2"}),
-                              "FORC", "HEADER", "S   1", record(5, {"1", "0"}) + record(10, {"5"}),
-                              "", "END", "STOP"});
+TEST(RunAnalysis, LoadStepsRunTheDeckOncePerStep) {
+    std::string deck =
+        lines({"MESH", "STEPS", record(5, {"2", "0", "0", "1", "1", "2", "0", "2"}), "FORC",
+               "HEADER", "S   1", record(5, {"1", "0"}) + record(10, {"5"}), "", "END", "STOP"});
     DeckReader reader = DeckReader::fromText(deck);
     std::ostringstream out;
     ProgressLog progress;
@@ -104,8 +99,7 @@ TEST(RunAnalysis, LoadStepsRunTheDeckOncePerStep)
     }
 }
 
-TEST(RunAnalysis, FilesAndFailures)
-{
+TEST(RunAnalysis, FilesAndFailures) {
     ProgressLog progress;
     const std::string listingPath = ::testing::TempDir() + "kav_fea_listing.out";
     EXPECT_EQ(RunAnalysis("/nonexistent/kav.dat", listingPath, progress).status,
@@ -124,30 +118,26 @@ TEST(RunAnalysis, FilesAndFailures)
     std::remove(listingPath.c_str());
 }
 
-TEST(CheckStorage, BeyondTheLimitPrintsErrorOneAndFails)
-{
+TEST(CheckStorage, BeyondTheLimitPrintsErrorOneAndFails) {
     EngineRun run(bareDeck("9000", "6", {"TANG"}));
     EXPECT_TRUE(run.failed());
     auto listing = run.listing();
-    int at = findLine(listing,
-                      "     **ERROR 01** INSUFFICIENT STORAGE IN BLANK COMMON M ARRAY");
+    int at = findLine(listing, "     **ERROR 01** INSUFFICIENT STORAGE IN BLANK COMMON M ARRAY");
     ASSERT_GE(at, 0);
     EXPECT_EQ(listing[at + 1], "REQUIRED  = 162001 ");
     EXPECT_EQ(listing[at + 2], "                 AVAILABLE = 100000 ");
 }
 
-TEST(CheckStorage, MeshBeyondTheArraysFailsAtOnce)
-{
+TEST(CheckStorage, MeshBeyondTheArraysFailsAtOnce) {
     EXPECT_TRUE(EngineRun(bareDeck("30000", "6", {})).failed());
     EXPECT_TRUE(EngineRun(bareDeck("-3", "6", {})).failed());
     EXPECT_TRUE(EngineRun(bareDeck("99999", "1", {})).failed()); // beyond 16 bits
 }
 
-TEST(MacroProgram, TwentyFiveCardsAtMost)
-{
+TEST(MacroProgram, TwentyFiveCardsAtMost) {
     std::vector<std::string> cards(24, "DISP");
-    std::string deck = lines({"MESH", "M", record(5, {"1", "0", "0", "1", "1", "2"}), "END",
-                              "LINE"});
+    std::string deck =
+        lines({"MESH", "M", record(5, {"1", "0", "0", "1", "1", "2"}), "END", "LINE"});
     for (const std::string& card : cards) {
         deck += card + "\r\n";
     }
@@ -155,8 +145,7 @@ TEST(MacroProgram, TwentyFiveCardsAtMost)
     EXPECT_TRUE(EngineRun(deck + lines({"DISP", "END", "STOP"})).failed());
 }
 
-TEST(MacroProgram, UnknownCardEndsTheProgramAndBlankCardDoesNothing)
-{
+TEST(MacroProgram, UnknownCardEndsTheProgramAndBlankCardDoesNothing) {
     EngineRun run(bareDeck("2", "1", {"    ", "LOOP", "DISP"}));
     ASSERT_FALSE(run.failed()) << run.failure();
     auto listing = run.listing();
@@ -166,8 +155,7 @@ TEST(MacroProgram, UnknownCardEndsTheProgramAndBlankCardDoesNothing)
     EXPECT_EQ(run.progress().back(), "");
 }
 
-TEST(MacroProgram, RiteProfileAndRiteErrors)
-{
+TEST(MacroProgram, RiteProfileAndRiteErrors) {
     EngineRun run(bareDeck("3", "1", {"RITE PROF", "RITE XYZ"}));
     ASSERT_FALSE(run.failed()) << run.failure();
     auto listing = run.listing();
@@ -186,15 +174,14 @@ TEST(MacroProgram, RiteProfileAndRiteErrors)
     }
 }
 
-TEST(MacroProgram, SecondSolveReusesTheFactors)
-{
+TEST(MacroProgram, SecondSolveReusesTheFactors) {
     FrameDeck deck = portal();
     deck.macros = {"TANG", "FORM", "SOLV", "SOLV"};
     EngineRun run(deck.text());
     ASSERT_FALSE(run.failed()) << run.failure();
-    EXPECT_EQ(countLines(run.progress(),
-                         " << PERFORMING TRIANGULARIZATION AND FORWARD LOAD REDUCTION >"),
-              1);
+    EXPECT_EQ(
+        countLines(run.progress(), " << PERFORMING TRIANGULARIZATION AND FORWARD LOAD REDUCTION >"),
+        1);
     EXPECT_EQ(std::count_if(run.progress().begin(), run.progress().end(),
                             [](const std::string& line) {
                                 return line.rfind(" TOTAL  NOS. EQUATION >>>>>>>>>>>>", 0) == 0;
@@ -202,8 +189,7 @@ TEST(MacroProgram, SecondSolveReusesTheFactors)
               2);
 }
 
-TEST(ElementPrintout, MemberWithoutDisplacementsPrintsZeros)
-{
+TEST(ElementPrintout, MemberWithoutDisplacementsPrintsZeros) {
     FrameDeck deck = portal();
     deck.macros = {"TANG", "STRE"};
     EngineRun run(deck.text());
@@ -223,17 +209,30 @@ TEST(ElementPrintout, MemberWithoutDisplacementsPrintsZeros)
     EXPECT_EQ(std::vector<std::string>(third.begin() + 1, third.end()), zeros);
 }
 
-TEST(ElementLibrary, UnknownClassContributesNothing)
-{
+TEST(ElementLibrary, UnknownClassContributesNothing) {
     // Bar 1 (E 100, A 2, length 1) from node 1 to 2; element 2 of class 45 from node 2 to 3.
-    const std::string deck =
-        lines({"MESH", "BARS", record(5, {"3", "2", "2", "2", "2", "2"}), "COOR",
-               record(5, {"1", "0"}) + record(10, {"0", "0"}),
-               record(5, {"2", "0"}) + record(10, {"1", "0"}),
-               record(5, {"3", "0"}) + record(10, {"2", "0"}), "", "ELEM",
-               record(5, {"1", "1", "1", "2"}), record(5, {"2", "2", "2", "3"}), "", "MATE",
-               record(5, {"1", "2"}), record(10, {"100", "2", "0"}), record(5, {"2", "45"}),
-               "", "END", "LINE", "TANG", "END", "STOP"});
+    const std::string deck = lines({"MESH",
+                                    "BARS",
+                                    record(5, {"3", "2", "2", "2", "2", "2"}),
+                                    "COOR",
+                                    record(5, {"1", "0"}) + record(10, {"0", "0"}),
+                                    record(5, {"2", "0"}) + record(10, {"1", "0"}),
+                                    record(5, {"3", "0"}) + record(10, {"2", "0"}),
+                                    "",
+                                    "ELEM",
+                                    record(5, {"1", "1", "1", "2"}),
+                                    record(5, {"2", "2", "2", "3"}),
+                                    "",
+                                    "MATE",
+                                    record(5, {"1", "2"}),
+                                    record(10, {"100", "2", "0"}),
+                                    record(5, {"2", "45"}),
+                                    "",
+                                    "END",
+                                    "LINE",
+                                    "TANG",
+                                    "END",
+                                    "STOP"});
     EngineRun run(deck);
     ASSERT_FALSE(run.failed()) << run.failure();
     EngineState& state = run.state();
@@ -248,8 +247,7 @@ TEST(ElementLibrary, UnknownClassContributesNothing)
               2);
 }
 
-TEST(ElementGeometry, UndefinedAxesFailTheRun)
-{
+TEST(ElementGeometry, UndefinedAxesFailTheRun) {
     FrameDeck onAxis; // the member from (0,0) to (4,4) points at the reference node (5,5)
     onAxis.nodes = {{0, 0}, {4, 0}, {0, 4}, {4, 4}};
     onAxis.members = {{1, 2}, {1, 4}};
@@ -263,8 +261,7 @@ TEST(ElementGeometry, UndefinedAxesFailTheRun)
     }
 }
 
-TEST(EchoDeck, PagesOfFortyCardsThenFortyOne)
-{
+TEST(EchoDeck, PagesOfFortyCardsThenFortyOne) {
     for (int cards : {81, 82}) {
         std::string deck = "IMAG\r\n";
         for (int i = 1; i < cards; ++i) {
@@ -282,8 +279,7 @@ TEST(EchoDeck, PagesOfFortyCardsThenFortyOne)
     }
 }
 
-TEST(EchoDeck, AnEchoNotOnTheFirstLineFailsInsteadOfRepeating)
-{
+TEST(EchoDeck, AnEchoNotOnTheFirstLineFailsInsteadOfRepeating) {
     // The echo goes on from the deck's second line, which leads back to the same "IMAG".
     EngineRun run(lines({"JOB", "TITLE", "IMAG", "STOP"}));
     EXPECT_TRUE(run.failed());

@@ -11,12 +11,11 @@
 namespace kav::fea {
 namespace {
 
-TEST(ListingPrinter, FreeFormatNumbersStandBetweenBlanks)
-{
+TEST(ListingPrinter, FreeFormatNumbersStandBetweenBlanks) {
     struct Case {
         double value;
         const char* text;
-    } cases[] = {{0, " 0 "}, {-0.0, " 0 "}, {12, " 12 "}, {-2.5, "-2.5 "},
+    } cases[] = {{0, " 0 "},           {-0.0, " 0 "},  {12, " 12 "},     {-2.5, "-2.5 "},
                  {100000, " 100000 "}, {0.1, " 0.1 "}, {8e-6, " 8E-06 "}};
     for (const Case& c : cases) {
         EXPECT_EQ(ListingPrinter::freeFormat(c.value), c.text) << c.value;
@@ -25,8 +24,7 @@ TEST(ListingPrinter, FreeFormatNumbersStandBetweenBlanks)
                  InputFileFailure);
 }
 
-TEST(ListingPrinter, ZoneStepsAndContinuedStatements)
-{
+TEST(ListingPrinter, ZoneStepsAndContinuedStatements) {
     std::ostringstream out;
     {
         ListingPrinter printer(out);
@@ -45,8 +43,7 @@ TEST(ListingPrinter, ZoneStepsAndContinuedStatements)
                              "  NODE 7 -1.2345E+03-3\r\nopen");
 }
 
-TEST(ListingPrinter, MasksOfTheListing)
-{
+TEST(ListingPrinter, MasksOfTheListing) {
     std::ostringstream out;
     ListingPrinter printer(out);
     printer.masked(0, "#.0000E+00").text("|").masked(0, "0.0000E+00").text("|");

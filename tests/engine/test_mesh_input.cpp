@@ -13,25 +13,21 @@ namespace {
 /// A deck of one mesh: the control record (NUMNP, NUMEL, NUMMAT, NDM, NDF, NEN, extra, steps)
 /// and the block lines, then END and STOP.
 std::string meshDeck(std::initializer_list<std::string> control,
-                     std::initializer_list<std::string> blocks)
-{
+                     std::initializer_list<std::string> blocks) {
     std::string deck = lines({"MESH", "TEST MESH", record(5, control)});
     deck += lines(blocks);
     return deck + lines({"END", "STOP"});
 }
 
-std::string node(int n, int increment, std::initializer_list<std::string> values)
-{
+std::string node(int n, int increment, std::initializer_list<std::string> values) {
     return record(5, {std::to_string(n), std::to_string(increment)}) + record(10, values);
 }
 
-bool contains(const std::vector<std::string>& listing, const std::string& text)
-{
+bool contains(const std::vector<std::string>& listing, const std::string& text) {
     return std::find(listing.begin(), listing.end(), text) != listing.end();
 }
 
-TEST(ReadNodalValues, GeneratesEquallySpacedNodes)
-{
+TEST(ReadNodalValues, GeneratesEquallySpacedNodes) {
     EngineRun run(meshDeck({"6", "0", "0", "2", "1", "2"},
                            {"COOR", node(1, 1, {"0", "1"}), node(5, 0, {"8", "3"}), ""}));
     ASSERT_FALSE(run.failed()) << run.failure();
@@ -52,18 +48,16 @@ TEST(ReadNodalValues, GeneratesEquallySpacedNodes)
     EXPECT_NE(printed, listing.end());
 }
 
-TEST(ReadNodalValues, RepeatedNodeAfterAnIncrementFailsTheRun)
-{
+TEST(ReadNodalValues, RepeatedNodeAfterAnIncrementFailsTheRun) {
     EngineRun run(meshDeck({"3", "0", "0", "1", "1", "2"},
                            {"COOR", node(1, 1, {"0"}), node(1, 0, {"5"}), ""}));
     EXPECT_TRUE(run.failed());
 }
 
-TEST(ReadNodalValues, ForceAndTemperaturePrintoutsSkipZeroNodes)
-{
-    EngineRun run(meshDeck({"3", "0", "0", "1", "2", "2"},
-                           {"FORC", node(1, 0, {"0", "0"}), "", "TEMP", node(2, 0, {"0"}),
-                            node(3, 0, {"25"}), ""}));
+TEST(ReadNodalValues, ForceAndTemperaturePrintoutsSkipZeroNodes) {
+    EngineRun run(
+        meshDeck({"3", "0", "0", "1", "2", "2"}, {"FORC", node(1, 0, {"0", "0"}), "", "TEMP",
+                                                  node(2, 0, {"0"}), node(3, 0, {"25"}), ""}));
     ASSERT_FALSE(run.failed()) << run.failure();
     auto listing = run.listing();
     EXPECT_FALSE(contains(listing, "     NODAL FORCE/DISPL"));
@@ -76,12 +70,11 @@ TEST(ReadNodalValues, ForceAndTemperaturePrintoutsSkipZeroNodes)
     EXPECT_EQ(run.state().temperatures, (std::vector<double>{0, 0, 25}));
 }
 
-TEST(ReadNodalValues, LoadStepMarkersSelectTheLoadsOfEarlierSteps)
-{
-    const std::string deck = meshDeck(
-        {"3", "0", "0", "1", "1", "2", "0", "2"},
-        {"FORC", "LOADS BY STEP", "S   1", node(2, 0, {"100"}), "S   2", node(3, 0, {"200"}),
-         "", "TEMP", node(1, 0, {"7"}), ""});
+TEST(ReadNodalValues, LoadStepMarkersSelectTheLoadsOfEarlierSteps) {
+    const std::string deck =
+        meshDeck({"3", "0", "0", "1", "1", "2", "0", "2"},
+                 {"FORC", "LOADS BY STEP", "S   1", node(2, 0, {"100"}), "S   2",
+                  node(3, 0, {"200"}), "", "TEMP", node(1, 0, {"7"}), ""});
     EngineRun first(deck, 1);
     ASSERT_FALSE(first.failed()) << first.failure();
     EXPECT_EQ(first.state().forces, (std::vector<double>{0, 100, 0}));
@@ -92,14 +85,12 @@ TEST(ReadNodalValues, LoadStepMarkersSelectTheLoadsOfEarlierSteps)
     EXPECT_EQ(second.state().forces, (std::vector<double>{0, 100, 200}));
 }
 
-std::string element(int e, int set, int first, int second, int increment = 0)
-{
+std::string element(int e, int set, int first, int second, int increment = 0) {
     return record(5, {std::to_string(e), std::to_string(set), std::to_string(first),
                       std::to_string(second), std::to_string(increment)});
 }
 
-TEST(ReadElements, GeneratesMissingElementsFromTheRecordBefore)
-{
+TEST(ReadElements, GeneratesMissingElementsFromTheRecordBefore) {
     EngineRun run(meshDeck({"8", "4", "1", "1", "1", "2"},
                            {"ELEM", element(1, 1, 1, 2, 1), element(4, 1, 7, 8), ""}));
     ASSERT_FALSE(run.failed()) << run.failure();
@@ -115,11 +106,10 @@ TEST(ReadElements, GeneratesMissingElementsFromTheRecordBefore)
     EXPECT_TRUE(contains(listing, "   ELEMENT  MATERIAL           01 NODE       02 NODE    "));
 }
 
-TEST(ReadElements, ErrorLinesLeaveTheRunGoing)
-{
-    EngineRun run(meshDeck({"4", "3", "1", "1", "1", "2"},
-                           {"ELEM", element(1, 1, 1, 9), element(2, 1, 2, 3), element(1, 1, 3, 4),
-                            ""}));
+TEST(ReadElements, ErrorLinesLeaveTheRunGoing) {
+    EngineRun run(
+        meshDeck({"4", "3", "1", "1", "1", "2"},
+                 {"ELEM", element(1, 1, 1, 9), element(2, 1, 2, 3), element(1, 1, 3, 4), ""}));
     ASSERT_FALSE(run.failed()) << run.failure();
     auto listing = run.listing();
     EXPECT_TRUE(contains(listing, "     **ERROR 04** ELEMENT 1  HAS ILLEGAL NODES"));
@@ -128,26 +118,23 @@ TEST(ReadElements, ErrorLinesLeaveTheRunGoing)
     EXPECT_EQ(run.state().materialOf(2), 1);
 }
 
-TEST(ReadElements, MaterialSetOutsideTheTableIsRefused)
-{
+TEST(ReadElements, MaterialSetOutsideTheTableIsRefused) {
     EngineRun run(meshDeck({"4", "1", "1", "1", "1", "2"}, {"ELEM", element(1, 2, 1, 2), ""}));
     EXPECT_TRUE(run.failed());
 }
 
-std::string codes(int n, int increment, std::initializer_list<std::string> values)
-{
+std::string codes(int n, int increment, std::initializer_list<std::string> values) {
     return record(5, {std::to_string(n), std::to_string(increment)}) + record(5, values);
 }
 
-TEST(ReadBoundaryCodes, NegativeCodesRestrainTheNodesBetween)
-{
+TEST(ReadBoundaryCodes, NegativeCodesRestrainTheNodesBetween) {
     EngineRun run(meshDeck({"6", "0", "0", "1", "3", "2"},
                            {"BOUN", codes(1, 1, {"-1", "-1", "0"}), codes(4, 0, {"1", "1", "0"}),
                             codes(6, 1, {"-1", "0", "0"}), codes(5, 0, {"0", "0", "1"}), ""}));
     ASSERT_FALSE(run.failed()) << run.failure();
     EngineState& state = run.state();
-    const int expected[6][3] = {{-1, -1, 0}, {1, 1, 0}, {1, 1, 0}, {1, 1, 0}, {0, 0, 1},
-                                {-1, 0, 0}};
+    const int expected[6][3] = {{-1, -1, 0}, {1, 1, 0}, {1, 1, 0},
+                                {1, 1, 0},   {0, 0, 1}, {-1, 0, 0}};
     for (int n = 1; n <= 6; ++n) {
         for (int j = 1; j <= 3; ++j) {
             EXPECT_EQ(state.code(j, n), expected[n - 1][j - 1]) << n << " " << j;
@@ -165,17 +152,15 @@ TEST(ReadBoundaryCodes, NegativeCodesRestrainTheNodesBetween)
     }));
 }
 
-TEST(ReadBoundaryCodes, NodeBeyondTheTableFailsTheRun)
-{
+TEST(ReadBoundaryCodes, NodeBeyondTheTableFailsTheRun) {
     EngineRun run(meshDeck({"3", "0", "0", "1", "3", "2"}, {"BOUN", codes(4, 0, {"1"}), ""}));
     EXPECT_TRUE(run.failed());
 }
 
-TEST(ReadMesh, ProblemSizeAndUnknownClass)
-{
+TEST(ReadMesh, ProblemSizeAndUnknownClass) {
     EngineRun run(meshDeck({"2", "1", "2", "2", "2", "2"},
-                           {"", "PRIN", "MATE", record(5, {"1", "45"}), record(5, {"2", "7"}),
-                            "", "ELEM", element(1, 2, 1, 2), ""}));
+                           {"", "PRIN", "MATE", record(5, {"1", "45"}), record(5, {"2", "7"}), "",
+                            "ELEM", element(1, 2, 1, 2), ""}));
     ASSERT_FALSE(run.failed()) << run.failure();
     auto listing = run.listing();
     EXPECT_EQ(listing[0], " 0 ");
@@ -188,10 +173,9 @@ TEST(ReadMesh, ProblemSizeAndUnknownClass)
     EXPECT_EQ(run.state().elementClasses, (std::vector<int>{45, 7}));
 }
 
-TEST(ReadMesh, DeckEndingInsideABlockFailsTheRun)
-{
-    EngineRun run(lines({"MESH", "T", record(5, {"2", "0", "0", "1", "1", "2"}), "COOR",
-                         node(1, 0, {"1"})}));
+TEST(ReadMesh, DeckEndingInsideABlockFailsTheRun) {
+    EngineRun run(
+        lines({"MESH", "T", record(5, {"2", "0", "0", "1", "1", "2"}), "COOR", node(1, 0, {"1"})}));
     EXPECT_TRUE(run.failed());
 }
 

@@ -21,8 +21,7 @@ struct ProfileSystem {
 };
 
 /// Random column heights and terms, made positive definite by a dominant diagonal.
-ProfileSystem randomSystem(int NEQ, std::mt19937& random)
-{
+ProfileSystem randomSystem(int NEQ, std::mt19937& random) {
     std::uniform_real_distribution<double> term(-1.0, 1.0);
     ProfileSystem system;
     system.dense = Eigen::MatrixXd::Zero(NEQ, NEQ);
@@ -47,15 +46,13 @@ ProfileSystem randomSystem(int NEQ, std::mt19937& random)
     return system;
 }
 
-std::vector<double> oneBased(const Eigen::VectorXd& values)
-{
+std::vector<double> oneBased(const Eigen::VectorXd& values) {
     std::vector<double> result{0.0};
     result.insert(result.end(), values.begin(), values.end());
     return result;
 }
 
-TEST(SolveProfile, AgreesWithADenseSolve)
-{
+TEST(SolveProfile, AgreesWithADenseSolve) {
     std::mt19937 random(20090);
     for (int NEQ : {1, 2, 7, 60, 250}) {
         ProfileSystem system = randomSystem(NEQ, random);
@@ -81,8 +78,7 @@ TEST(SolveProfile, AgreesWithADenseSolve)
     }
 }
 
-TEST(SolveProfile, SingleEquation)
-{
+TEST(SolveProfile, SingleEquation) {
     ProgressLog progress;
     std::vector<int> JD{0, 1};
     std::vector<double> A{0, 4}, b{0, 2};
@@ -96,8 +92,7 @@ TEST(SolveProfile, SingleEquation)
     }
 }
 
-TEST(SolveProfile, ProgressLinesInOrder)
-{
+TEST(SolveProfile, ProgressLinesInOrder) {
     const std::string total = " TOTAL  NOS. EQUATION >>>>>>>>>>>>";
     const std::string both = " << PERFORMING TRIANGULARIZATION AND FORWARD LOAD REDUCTION >";
     const std::string factorOnly = " <<<<< PERFORMING  TRIANGULARIZATION >>>>>>";
@@ -130,8 +125,7 @@ struct PivotCase {
 
 class PivotWarnings : public ::testing::TestWithParam<PivotCase> {};
 
-TEST_P(PivotWarnings, GoToTheProgressOnly)
-{
+TEST_P(PivotWarnings, GoToTheProgressOnly) {
     const PivotCase& c = GetParam();
     ProgressLog progress;
     std::vector<int> JD{0, 1, 3};
@@ -151,14 +145,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PivotCase{0.5, 1, {}},
         PivotCase{2, 1, {"     **WARNING 01** SIGN OF EQUATION2 CHANGED IN ACTCOL"}},
-        PivotCase{1, 1 + 1e-9,
+        PivotCase{1,
+                  1 + 1e-9,
                   {"     **WARNING 02** EQUATION2 LOST AT LEAST 7 SIGNIFICANT DIGITS IN ACTCOL"}},
-        PivotCase{1, 1,
+        PivotCase{1,
+                  1,
                   {"     **WARNING 02** EQUATION2 LOST AT LEAST 7 SIGNIFICANT DIGITS IN ACTCOL",
                    "     **WARNING 03** PIVOT OF EQUATION2 IS ZERO IN ACTCOL"}}));
 
-TEST(SolveProfile, ZeroPivotGivesAZeroSolution)
-{
+TEST(SolveProfile, ZeroPivotGivesAZeroSolution) {
     SilentProgress progress;
     std::vector<int> JD{0, 1, 3};
     std::vector<double> A{0, 1, 1, 1}, b{0, 2, 2};
@@ -167,8 +162,7 @@ TEST(SolveProfile, ZeroPivotGivesAZeroSolution)
     EXPECT_EQ(b[1], 2.0);
 }
 
-TEST(ComputeProfile, ColumnsReachTheFirstEquationOfTheirElement)
-{
+TEST(ComputeProfile, ColumnsReachTheFirstEquationOfTheirElement) {
     // Two nodes, one element, six freedoms per node, node 1 fully restrained.
     EngineState state;
     state.size.NUMNP = 2;

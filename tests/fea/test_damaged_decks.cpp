@@ -1,9 +1,9 @@
 // Decks damaged by hand: the run always ends, in NORMAL EXIT or in the input-file failure,
 // never in a crash or an endless loop.
 
+#include "fea/deck_writer.h"
 #include "fea/engine/analysis_run.h"
 #include "fea/engine/deck_reader.h"
-#include "fea/deck_writer.h"
 #include "model/project_file.h"
 
 #include "support/damage.h"

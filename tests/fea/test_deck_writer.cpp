@@ -72,9 +72,9 @@ Document floorGrid() {
     document.structureKind = StructureKind::Floor;
     fillTable(document.nodeTable, layouts::node, document.nodeCount,
               {{"1", "0", "0"}, {"2", "4", "0"}, {"3", "0", "4"}, {"4", "4", "4"}});
-    fillTable(document.memberTable, layouts::member, document.memberCount,
-              {{"1", "1", "2", "", "", "1"}, {"2", "3", "4", "", "", "1"},
-               {"3", "1", "3", "", "", "2"}});
+    fillTable(
+        document.memberTable, layouts::member, document.memberCount,
+        {{"1", "1", "2", "", "", "1"}, {"2", "3", "4", "", "", "1"}, {"3", "1", "3", "", "", "2"}});
     fillTable(document.supportTable, layouts::support, document.supportCount,
               {{"1", "1", "1", "0"}, {"4", "0", "0", "1"}});
     fillTable(document.pointLoadTable, layouts::pointLoad, document.pointLoadCount,
@@ -297,13 +297,12 @@ TEST(DeckWriter, FrameCopiesCellsAndReleasesIntoTheirColumns) {
                                         "    3    0     12.50         3         0",
                                         "    8    0      13.5         4         0"}));
     // An empty release is written 0 in column 45; a typed one stands as typed.
-    EXPECT_EQ(block(deck, "ELEM"),
-              (std::vector<std::string>{
-                  "    1    1    1    2    8    0    0    0    0    0    0    0",
-                  "    2    2    2    3    8    0    0    0    1    0    0    0"}));
-    EXPECT_EQ(block(deck, "MATE"),
-              (std::vector<std::string>{"    1    1", frameProperties, "    2    1",
-                                        frameProperties}));
+    EXPECT_EQ(
+        block(deck, "ELEM"),
+        (std::vector<std::string>{"    1    1    1    2    8    0    0    0    0    0    0    0",
+                                  "    2    2    2    3    8    0    0    0    1    0    0    0"}));
+    EXPECT_EQ(block(deck, "MATE"), (std::vector<std::string>{"    1    1", frameProperties,
+                                                             "    2    1", frameProperties}));
     EXPECT_EQ(block(deck, "BOUN"),
               (std::vector<std::string>{"    1    0    1    1    0    0    0    1",
                                         "    3    0    0    1    0    0    0    0"}));
@@ -342,10 +341,10 @@ TEST(DeckWriter, FloorLoadsAreLookedUpByElementNumber) {
     document.uniformLoadCount = "";
     applyCountLayout(document.uniformLoadTable, layouts::uniformLoad, "");
     std::vector<std::string> materials = block(analysisDeckText(document), "MATE");
-    EXPECT_EQ(materials, (std::vector<std::string>{
-                             "    3    1", floorProperties, "    2    1", floorProperties,
-                             "    1    1", std::string(floorProperties) + "      1500",
-                             "         3"}));
+    EXPECT_EQ(materials, (std::vector<std::string>{"    3    1", floorProperties, "    2    1",
+                                                   floorProperties, "    1    1",
+                                                   std::string(floorProperties) + "      1500",
+                                                   "         3"}));
 }
 
 TEST(DeckWriter, RefusesWhatTheFixedColumnsCannotCarry) {
@@ -400,11 +399,13 @@ TEST(DeckWriter, RefusesFloorLoadsWithoutAPlaceInTheDeck) {
         std::string message;
     };
     const Case cases[] = {
-        {{{"4", "100"}}, "The uniform load table, row 1, column \"Member\" holds \"4\", not a "
-                         "member number from 1 to 3."},
+        {{{"4", "100"}},
+         "The uniform load table, row 1, column \"Member\" holds \"4\", not a "
+         "member number from 1 to 3."},
         {{{"1", "10"}, {"-1", "10"}}, "The uniform load table, row 2, column \"Member\""},
-        {{{"2", "1E39"}}, "The uniform load table, row 1, column \"W (kg/m)\" holds \"1E39\", "
-                          "beyond single precision."},
+        {{{"2", "1E39"}},
+         "The uniform load table, row 1, column \"W (kg/m)\" holds \"1E39\", "
+         "beyond single precision."},
         {{{"2", "123456789012"}, {"1", "5"}},
          "The uniform load table, row 1, column \"W (kg/m)\" gives the floor load \" "
          "1.234568E+11\", more than the 10 characters"},

@@ -1,7 +1,7 @@
 #include "fea/member_forces.h"
 
-#include "fea/engine/analysis_run.h"
 #include "fea/deck_writer.h"
+#include "fea/engine/analysis_run.h"
 #include "model/numbers.h"
 #include "model/project_file.h"
 #include "model/table_layouts.h"
@@ -18,8 +18,7 @@ namespace {
 
 using Row = std::vector<std::string>;
 
-const std::string stressLine =
-    " CURRENT LINEAR MACRO-COMMAND INSTRUCTION >>>>>>>>>>>>>>> STRE ";
+const std::string stressLine = " CURRENT LINEAR MACRO-COMMAND INSTRUCTION >>>>>>>>>>>>>>> STRE ";
 const std::string displacementLine =
     " CURRENT LINEAR MACRO-COMMAND INSTRUCTION >>>>>>>>>>>>>>> DISP ";
 
@@ -27,11 +26,11 @@ const std::string displacementLine =
 std::string beamLines(int element, int first, int second) {
     std::string number = std::to_string(element);
     return "   " + number + "   " + number + " NODE(" + std::to_string(first) +
-           ")      -1.0000E+03   2.0000E+01   0.0000E+00   0.0000E+00   0.0000E+00   " +
-           number + ".5000E+02\r\n          MIDSPAN  " + std::string(99, ' ') +
+           ")      -1.0000E+03   2.0000E+01   0.0000E+00   0.0000E+00   0.0000E+00   " + number +
+           ".5000E+02\r\n          MIDSPAN  " + std::string(99, ' ') +
            "0.0000E+00   -2.5000E+02\r\n         NODE(" + std::to_string(second) +
-           ")      1.0000E+03  -2.0000E+01   0.0000E+00   0.0000E+00   0.0000E+00  -" +
-           number + ".0000E+01\r\n";
+           ")      1.0000E+03  -2.0000E+01   0.0000E+00   0.0000E+00   0.0000E+00  -" + number +
+           ".0000E+01\r\n";
 }
 
 /// A listing's STRE section with its headings, between lines that must not be read.
@@ -64,14 +63,14 @@ TEST(MemberForceReader, TwoMemberFrameGivesThreeRowsPerMember) {
     GridTable table = laidOutTable();
     readMemberForcesText(table, stressSection(2));
     ASSERT_EQ(table.rows(), 7);
-    EXPECT_EQ(tableRow(table, 0), (Row{"Member", "Node", "Axial", "Shear-Y", "Shear-Z",
-                                       "Torsion", "Moment-Y", "Moment-Z"}));
-    EXPECT_EQ(tableRow(table, 1), (Row{"1", "NODE(1)", "-1.0000E+03", "2.0000E+01",
-                                       "0.0000E+00", "0.0000E+00", "0.0000E+00", "1.5000E+02"}));
+    EXPECT_EQ(tableRow(table, 0), (Row{"Member", "Node", "Axial", "Shear-Y", "Shear-Z", "Torsion",
+                                       "Moment-Y", "Moment-Z"}));
+    EXPECT_EQ(tableRow(table, 1), (Row{"1", "NODE(1)", "-1.0000E+03", "2.0000E+01", "0.0000E+00",
+                                       "0.0000E+00", "0.0000E+00", "1.5000E+02"}));
     EXPECT_EQ(tableRow(table, 2),
               (Row{"", "MIDSPAN", "", "", "", "", "0.0000E+00", "-2.5000E+02"}));
-    EXPECT_EQ(tableRow(table, 3), (Row{"", "NODE(2)", "1.0000E+03", "-2.0000E+01",
-                                       "0.0000E+00", "0.0000E+00", "0.0000E+00", "-1.0000E+01"}));
+    EXPECT_EQ(tableRow(table, 3), (Row{"", "NODE(2)", "1.0000E+03", "-2.0000E+01", "0.0000E+00",
+                                       "0.0000E+00", "0.0000E+00", "-1.0000E+01"}));
     EXPECT_EQ(table.textMatrix(4, 0), "2");
     EXPECT_EQ(table.textMatrix(5, 1), "MIDSPAN");
     EXPECT_EQ(table.textMatrix(6, 1), "NODE(3)");
@@ -84,8 +83,8 @@ TEST(MemberForceReader, KeepsCellsItDoesNotWriteAndEndsAfterTheRowsRead) {
     table.setTextMatrix(9, 1, "old");
     readMemberForcesText(table, stressSection(1));
     EXPECT_EQ(table.rows(), 4);
-    EXPECT_EQ(tableRow(table, 2), (Row{"old", "MIDSPAN", "", "old", "", "", "0.0000E+00",
-                                       "-2.5000E+02"}));
+    EXPECT_EQ(tableRow(table, 2),
+              (Row{"old", "MIDSPAN", "", "old", "", "", "0.0000E+00", "-2.5000E+02"}));
     // A run that failed before its STRE output leaves a table without data rows.
     applyMemberForceLayout(table);
     EXPECT_EQ(table.textMatrix(9, 1), "");
@@ -164,8 +163,8 @@ TEST(MemberForceReader, MissingListingIsReportedAndChangesNothing) {
 void analyse(Document& document, const testing::ScratchFolder& folder) {
     WriteAnalysisDeck(document, folder / "kav.dat");
     fea::SilentProgress progress;
-    fea::AnalysisOutcome outcome = fea::RunAnalysis(folder / "kav.dat", folder / "kav.out",
-                                                    progress);
+    fea::AnalysisOutcome outcome =
+        fea::RunAnalysis(folder / "kav.dat", folder / "kav.out", progress);
     ASSERT_TRUE(outcome.succeeded()) << outcome.reason;
     ReadMemberForces(document.memberForceTable, folder / "kav.out");
 }

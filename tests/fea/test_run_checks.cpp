@@ -19,19 +19,23 @@ TEST(DeckRunChecks, FirstUnmetConditionDecides) {
     };
     const Case cases[] = {
         {"example", [](Document&) {}, RunReadiness::Ready},
-        {"empty release and group", [](Document& d) {
+        {"empty release and group",
+         [](Document& d) {
              d.memberTable.setTextMatrix(1, 4, "");
              d.memberTable.setTextMatrix(2, 6, "");
-         }, RunReadiness::Ready},
+         },
+         RunReadiness::Ready},
         {"fractional count", [](Document& d) { d.supportCount = "0.5"; }, RunReadiness::Ready},
         {"node count empty", [](Document& d) { d.nodeCount = ""; }, RunReadiness::CountsMissing},
         {"member count 0", [](Document& d) { d.memberCount = "0"; }, RunReadiness::CountsMissing},
         {"support count text", [](Document& d) { d.supportCount = "abc"; },
          RunReadiness::CountsMissing},
-        {"counts before nodes", [](Document& d) {
+        {"counts before nodes",
+         [](Document& d) {
              d.supportCount = "-1";
              d.nodeTable.setTextMatrix(1, 2, "");
-         }, RunReadiness::CountsMissing},
+         },
+         RunReadiness::CountsMissing},
         {"empty Y", [](Document& d) { d.nodeTable.setTextMatrix(3, 3, ""); },
          RunReadiness::NodesIncomplete},
         {"blank X counts as filled", [](Document& d) { d.nodeTable.setTextMatrix(2, 2, " "); },
@@ -40,18 +44,22 @@ TEST(DeckRunChecks, FirstUnmetConditionDecides) {
          RunReadiness::MembersIncomplete},
         {"empty Element", [](Document& d) { d.memberTable.setTextMatrix(1, 1, ""); },
          RunReadiness::MembersIncomplete},
-        {"nodes before members", [](Document& d) {
+        {"nodes before members",
+         [](Document& d) {
              d.memberTable.setTextMatrix(1, 1, "");
              d.nodeTable.setTextMatrix(1, 1, "");
-         }, RunReadiness::NodesIncomplete},
+         },
+         RunReadiness::NodesIncomplete},
         {"no section row", [](Document& d) { d.chosenSectionTable.setRows(1); },
          RunReadiness::NoCandidateSection},
         {"no section caption", [](Document& d) { d.chosenSectionTable.setTextMatrix(0, 0, ""); },
          RunReadiness::NoCandidateSection},
-        {"members before sections", [](Document& d) {
+        {"members before sections",
+         [](Document& d) {
              d.chosenSectionTable.setRows(1);
              d.memberTable.setTextMatrix(2, 2, "");
-         }, RunReadiness::MembersIncomplete},
+         },
+         RunReadiness::MembersIncomplete},
     };
     for (const Case& row : cases) {
         Document document;

@@ -54,9 +54,8 @@ inline std::string rowText(const GridTable& table, int row, int last) {
 
 /// Every cell of every table the generators write, to see that a refusal changed nothing.
 inline std::vector<std::string> modelSnapshot(const Document& document) {
-    std::vector<std::string> cells{document.nodeCount, document.memberCount,
-                                   document.supportCount, document.pointLoadCount,
-                                   document.uniformLoadCount};
+    std::vector<std::string> cells{document.nodeCount, document.memberCount, document.supportCount,
+                                   document.pointLoadCount, document.uniformLoadCount};
     for (const GridTable* table :
          {&document.nodeTable, &document.memberTable, &document.supportTable,
           &document.pointLoadTable, &document.uniformLoadTable, &document.chosenSectionTable}) {

@@ -39,12 +39,10 @@ TEST(Advisor, DefaultsAndTheWorkedExample) {
     EXPECT_EQ(document.nodeCount + " " + document.memberCount, "44 83");
     EXPECT_EQ(nodeAt(document, 1), "0.00|5.00");
     EXPECT_EQ(nodeAt(document, 43), "2.00|0.00");
-    EXPECT_EQ(document.memberTable.textMatrix(82, 2) + "-" +
-                  document.memberTable.textMatrix(82, 3),
+    EXPECT_EQ(document.memberTable.textMatrix(82, 2) + "-" + document.memberTable.textMatrix(82, 3),
               "43-2");
     EXPECT_EQ(document.memberTable.textMatrix(83, 3), "20");
-    EXPECT_EQ(document.supportTable.textMatrix(1, 1) + " " +
-                  document.supportTable.textMatrix(2, 1),
+    EXPECT_EQ(document.supportTable.textMatrix(1, 1) + " " + document.supportTable.textMatrix(2, 1),
               "43 44");
     EXPECT_EQ(document.memberSectionTable.dataRows(), 83);
     EXPECT_EQ(document.memberSectionTable.textMatrix(83, 0), "83");
@@ -75,18 +73,24 @@ TEST(Advisor, Proposals) {
         std::string fields; ///< L1 ... Live Load
     };
     const Case cases[] = {
-        {{0, 20, 2, 5, 5}, AdvisorTrussType::LatticeTruss,
+        {{0, 20, 2, 5, 5},
+         AdvisorTrussType::LatticeTruss,
          "0 20 2 0 18 1 3.88 1.33 5.00 5 30 50 ticked"},
-        {{0, 12, 0, 3, 4}, AdvisorTrussType::LatticeTruss,
+        {{0, 12, 0, 3, 4},
+         AdvisorTrussType::LatticeTruss,
          "0 12 0 0 18 0 2.12 0.80 3.00 4 30 50 ticked"},
-        {{4, 6, 5, 3, 4}, AdvisorTrussType::LatticeTruss,
+        {{4, 6, 5, 3, 4},
+         AdvisorTrussType::LatticeTruss,
          "4 6 5 10 15 12 2.64 0.50 3.00 4 30 50 ticked"},
         // d is the single 0.8, slightly above 0.8: 12.4999998 gives N1 = 12.
-        {{8, 10, 0, 3, 4.5f}, AdvisorTrussType::LatticeTruss,
+        {{8, 10, 0, 3, 4.5f},
+         AdvisorTrussType::LatticeTruss,
          "8 10 0 12 15 0 3.17 0.80 3.00 4.5 30 50 ticked"},
-        {{8, 10, 0, 3, 4.5f}, AdvisorTrussType::HoweRoof,
+        {{8, 10, 0, 3, 4.5f},
+         AdvisorTrussType::HoweRoof,
          "8 10 0 12 16 0 3.17 0.80 3.00 4.5 30 50 ticked"},
-        {{8, 10, 0, 3, 4.5f}, AdvisorTrussType::ArchTruss,
+        {{8, 10, 0, 3, 4.5f},
+         AdvisorTrussType::ArchTruss,
          "8 10 0 12 16 0 1.57 0.80 3.00 4.5 30 50 ticked"},
     };
     for (const Case& c : cases) {
@@ -130,17 +134,19 @@ TEST(Advisor, OkTwiceGivesTheSameModel) {
 
 TEST(Advisor, RefusalsChangeNothing) {
     const std::tuple<std::array<std::string, 5>, AdvisorTrussType, const char*> cases[] = {
-        {{"2", "0", "2", "5", "5"}, AdvisorTrussType::LatticeTruss,
+        {{"2", "0", "2", "5", "5"},
+         AdvisorTrussType::LatticeTruss,
          "Middle Length (L2): must be above 0"},
-        {{"2", "20", "2", "0", "5"}, AdvisorTrussType::None,
-         "Column Height (H1): must be above 0"},
-        {{"2", "20", "2", "5", ""}, AdvisorTrussType::HoweRoof,
-         "Bay Spacing (S): must be above 0"},
-        {{"-2", "20", "2", "5", "5"}, AdvisorTrussType::HoweRoof,
+        {{"2", "20", "2", "0", "5"}, AdvisorTrussType::None, "Column Height (H1): must be above 0"},
+        {{"2", "20", "2", "5", ""}, AdvisorTrussType::HoweRoof, "Bay Spacing (S): must be above 0"},
+        {{"-2", "20", "2", "5", "5"},
+         AdvisorTrussType::HoweRoof,
          "Left Cantilever (L1): must not be negative"},
-        {{"0", "1", "20", "5", "5"}, AdvisorTrussType::LatticeTruss,
+        {{"0", "1", "20", "5", "5"},
+         AdvisorTrussType::LatticeTruss,
          "Middle Length (L2): too short beside the cantilevers for one panel"},
-        {{"10", "1", "0", "5", "5"}, AdvisorTrussType::ArchTruss,
+        {{"10", "1", "0", "5", "5"},
+         AdvisorTrussType::ArchTruss,
          "L1: reaches beyond the arch's circle"},
     };
     for (const auto& [texts, type, message] : cases) {

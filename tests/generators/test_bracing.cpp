@@ -40,7 +40,9 @@ Document analysedTruss(int count, float (*axial)(int)) {
     return document;
 }
 
-float compressionOf2500(int member) { return member == 3 ? -2500.0f : 1237.0f * member; }
+float compressionOf2500(int member) {
+    return member == 3 ? -2500.0f : 1237.0f * member;
+}
 
 Document bracingOf(const char* length, const char* depth, const char* force) {
     Document document;
@@ -93,15 +95,10 @@ TEST(Bracing, BracingToMemberFillsTheLabels) {
     document.memberForceTable.setTextMatrix(10, 2, ""); // member 4 without a force: 0
     CaptureMainTruss(document);
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"1", "247", "0.50"},  // 0.2 x 1237 = 247.4
-        {"2.9", "494", "1.00"}, // the integer part of the member number
-        {"4", "0", "2.00"},
-        {"10", "0", "0.00"},   // mark 10: held values, 0 at the start
-        {"11", "", ""},
-        {"0", "", ""},
-        {"-1", "", ""},
-        {"", "", ""},
-        {"abc", "", ""},
+        {"1", "247", "0.50"},                        // 0.2 x 1237 = 247.4
+        {"2.9", "494", "1.00"},                      // the integer part of the member number
+        {"4", "0", "2.00"},     {"10", "0", "0.00"}, // mark 10: held values, 0 at the start
+        {"11", "", ""},         {"0", "", ""},       {"-1", "", ""}, {"", "", ""}, {"abc", "", ""},
     };
     for (const auto& [member, force, depth] : cases) {
         document.bracing.bracingToMember = member;
@@ -146,7 +143,10 @@ TEST(Bracing, PanelCounts) {
         // Two panels: both loads on node 6, cancelling.
         {"2.5", "1.5", "7 9", {{2, "0.63|0.75"}, {3, "1.88|0.75"}}, {"6 100 0", "6 -100 0"}},
         // One panel: its inner node in the middle.
-        {"1.5", "1.5", "5 5", {{2, "0.75|0.75"}, {3, "1.50|0.00"}, {5, "1.50|1.50"}},
+        {"1.5",
+         "1.5",
+         "5 5",
+         {{2, "0.75|0.75"}, {3, "1.50|0.00"}, {5, "1.50|1.50"}},
          {"5 100 0", "4 -100 0"}},
     };
     for (const Case& c : cases) {

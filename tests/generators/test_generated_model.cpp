@@ -46,8 +46,8 @@ TEST(GeneratedModel, WritingReplacesTheTablesAndKeepsTheReleases) {
     ASSERT_TRUE(addTributaryLoads(model, 1, 3, 100.0f).passed());
     writeGeneratedModel(document, model);
 
-    EXPECT_EQ(document.nodeCount + " " + document.memberCount + " " + document.supportCount +
-                  " " + document.pointLoadCount,
+    EXPECT_EQ(document.nodeCount + " " + document.memberCount + " " + document.supportCount + " " +
+                  document.pointLoadCount,
               "3 2 2 3");
     EXPECT_EQ(test::nodeAt(document, 2), "2.50|1.13");
     EXPECT_EQ(document.memberTable.rows(), 3);

@@ -7,12 +7,12 @@ namespace kav {
 namespace {
 
 TEST(CheckGeneratorFields, AFieldPassesAsExactlyZeroOrAsANonZeroValue) {
-    const std::pair<const char*, bool> cases[] = {
-        {"0", true},   {"12", true},  {"3.5m", true}, {"-2", true}, {"", false},
-        {"abc", false}, {"0.0", false}, {"00", false}, {" 0", false}};
+    const std::pair<const char*, bool> cases[] = {{"0", true},    {"12", true},  {"3.5m", true},
+                                                  {"-2", true},   {"", false},   {"abc", false},
+                                                  {"0.0", false}, {"00", false}, {" 0", false}};
     for (const auto& [text, passes] : cases) {
-        GeneratorFields fields = test::trussFields(
-            {"1", "4", "1", "1", "4", "1", "0.6", "0.5", "0", "5", "50", "100"});
+        GeneratorFields fields =
+            test::trussFields({"1", "4", "1", "1", "4", "1", "0.6", "0.5", "0", "5", "50", "100"});
         fields.text(8) = text;
         const GeneratorCheck check = CheckGeneratorFields(fields, trussCheckedControls());
         EXPECT_EQ(check.passed(), passes) << '"' << text << '"';
@@ -24,8 +24,7 @@ TEST(CheckGeneratorFields, AFieldPassesAsExactlyZeroOrAsANonZeroValue) {
 }
 
 TEST(CheckGeneratorFields, ThePortalChecksItsEightFieldsOnly) {
-    GeneratorFields fields =
-        test::portalFields({"1.5", "8", "1.5", "1.2", "0", "6", "30", "50"});
+    GeneratorFields fields = test::portalFields({"1.5", "8", "1.5", "1.2", "0", "6", "30", "50"});
     EXPECT_TRUE(CheckGeneratorFields(fields, portalCheckedControls()).passed())
         << "No.Web1 to No.Web3 and Depth are empty";
     EXPECT_EQ(CheckGeneratorFields(fields, trussCheckedControls()).message(),

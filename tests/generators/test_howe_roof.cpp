@@ -12,7 +12,7 @@ using test::rowText;
 using test::trussFields;
 
 // L1 1, L2 8, L3 1, one panel per metre, ridge 1 m above the supports, Depth 0.5, Height 3.
-const std::array<std::string, 12> example{"1", "8", "1", "1", "8", "1",
+const std::array<std::string, 12> example{"1", "8",   "1", "1", "8",  "1",
                                           "1", "0.5", "3", "5", "50", "100"};
 
 Document generated(const std::array<std::string, 12>& texts, bool columns = false) {
@@ -77,15 +77,20 @@ TEST(HoweRoof, CantileversHangBelowTheSupports) {
     const Case cases[] = {
         // y1 = 0.5, y3 = 0.25: the right end lies 0.25 above the left end.
         {{"2", "8", "1", "2", "8", "1", "1", "0.5", "0", "5", "50", "100"},
-         {{1, "0.00|0.00"}, {3, "2.00|0.50"}, {7, "6.00|1.50"}, {11, "10.00|0.50"},
+         {{1, "0.00|0.00"},
+          {3, "2.00|0.50"},
+          {7, "6.00|1.50"},
+          {11, "10.00|0.50"},
           {12, "11.00|0.25"}},
          "3 11"},
         // No right cantilever: the chord ends at the right support.
         {{"1", "8", "0", "1", "8", "0", "1", "0.5", "0", "5", "50", "100"},
-         {{10, "9.00|0.25"}}, "2 10"},
+         {{10, "9.00|0.25"}},
+         "2 10"},
         // No.Web1 0 drops L1 = 2 and y1: a plain gable on supports at its ends.
         {{"2", "8", "0", "0", "8", "0", "1", "0.5", "0", "5", "50", "100"},
-         {{1, "0.00|0.00"}, {5, "4.00|1.00"}, {9, "8.00|0.00"}}, "1 9"},
+         {{1, "0.00|0.00"}, {5, "4.00|1.00"}, {9, "8.00|0.00"}},
+         "1 9"},
     };
     for (const Case& c : cases) {
         Document document = generated(c.texts);
@@ -100,7 +105,7 @@ TEST(HoweRoof, CantileversHangBelowTheSupports) {
 
 TEST(HoweRoof, LeavingNoWeb2MakesItEven) {
     const std::pair<const char*, const char*> cases[] = {
-        {"7", "8"}, {"5", "6"}, {"4", "4"}, {"-3", "-3"}, {"", "0"},
+        {"7", "8"},   {"5", "6"},   {"4", "4"},   {"-3", "-3"},      {"", "0"},
         {"7.4", "8"}, {"6.6", "8"}, {"6.4", "6"}, {"99999", "99999"}};
     for (const auto& [typed, left] : cases) {
         std::string text = typed;
@@ -117,8 +122,7 @@ TEST(HoweRoof, RefusesWhatHasNoRidge) {
          "No.Web2: must be an even number above 0"},
         {{"1", "8", "1", "3.5m", "8", "1", "1", "0.5", "0", "5", "50", "100"},
          "No.Web1: must be a plain whole number"},
-        {{"1", "0", "1", "1", "8", "1", "1", "0.5", "0", "5", "50", "100"},
-         "L2: must be above 0"},
+        {{"1", "0", "1", "1", "8", "1", "1", "0.5", "0", "5", "50", "100"}, "L2: must be above 0"},
     };
     for (const auto& [texts, message] : cases) {
         Document document = generated(example);

@@ -13,7 +13,7 @@ using test::rowText;
 using test::trussFields;
 
 // L1 1, L2 4, L3 1, one panel per metre, Slope 0.6, Depth 0.5, Height 3, 5 m bays, 50 + 100.
-const std::array<std::string, 12> example{"1", "4", "1", "1", "4", "1",
+const std::array<std::string, 12> example{"1",   "4",   "1", "1", "4",  "1",
                                           "0.6", "0.5", "3", "5", "50", "100"};
 
 Document generated(const std::array<std::string, 12>& texts, bool columns = false) {
@@ -30,8 +30,8 @@ TEST(LatticeTruss, WorkedExample) {
     document.lattice = trussFields(example);
     ASSERT_TRUE(applyLatticeTruss(document).passed());
 
-    EXPECT_EQ(document.nodeCount + " " + document.memberCount + " " + document.supportCount +
-                  " " + document.pointLoadCount,
+    EXPECT_EQ(document.nodeCount + " " + document.memberCount + " " + document.supportCount + " " +
+                  document.pointLoadCount,
               "14 25 2 7");
     const char* lower[] = {"0.00|0.00", "1.00|0.10", "2.00|0.20", "3.00|0.30",
                            "4.00|0.40", "5.00|0.50", "6.00|0.60"};
@@ -89,19 +89,29 @@ struct ShapeCase {
 TEST(LatticeTruss, ShapesOfTheEdgeCases) {
     const ShapeCase cases[] = {
         {"No.Web1 0 drops L1; the rise is over L2 + L3",
-         {"2", "4", "1", "0", "4", "1", "0.5", "0.5", "0", "5", "50", "100"}, "12 21", 5,
+         {"2", "4", "1", "0", "4", "1", "0.5", "0.5", "0", "5", "50", "100"},
+         "12 21",
+         5,
          "4.00|0.40"},
         {"No.Web3 0 ends the chord at L1 + L2, below Slope",
-         {"1", "4", "2", "1", "4", "0", "0.7", "0.5", "0", "5", "50", "100"}, "12 21", 6,
+         {"1", "4", "2", "1", "4", "0", "0.7", "0.5", "0", "5", "50", "100"},
+         "12 21",
+         6,
          "5.00|0.50"},
         {"No.Web2 0: node N1 + 1 starts the right cantilever",
-         {"1", "4", "1", "1", "0", "1", "0.6", "0.5", "0", "5", "50", "100"}, "6 9", 2,
+         {"1", "4", "1", "1", "0", "1", "0.6", "0.5", "0", "5", "50", "100"},
+         "6 9",
+         2,
          "5.00|0.50"},
         {"a web count of 2.5 gives 2 panels",
-         {"1", "4", "1", "1", "2.5", "1", "0.6", "0.5", "0", "5", "50", "100"}, "10 17", 3,
+         {"1", "4", "1", "1", "2.5", "1", "0.6", "0.5", "0", "5", "50", "100"},
+         "10 17",
+         3,
          "3.00|0.30"},
         {"a web count of 3.5 gives 4 panels",
-         {"1", "4", "1", "1", "3.5", "1", "0.6", "0.5", "0", "5", "50", "100"}, "14 25", 3,
+         {"1", "4", "1", "1", "3.5", "1", "0.6", "0.5", "0", "5", "50", "100"},
+         "14 25",
+         3,
          "2.00|0.20"},
     };
     for (const ShapeCase& c : cases) {
@@ -130,8 +140,7 @@ TEST(LatticeTruss, TributaryLoadsRoundHalvesToEven) {
     for (const LoadCase& c : cases) {
         Document document = generated(c.texts);
         for (std::size_t row = 0; row < c.rows.size(); ++row) {
-            EXPECT_EQ(rowText(document.pointLoadTable, static_cast<int>(row) + 1, 3),
-                      c.rows[row]);
+            EXPECT_EQ(rowText(document.pointLoadTable, static_cast<int>(row) + 1, 3), c.rows[row]);
         }
     }
 }
@@ -139,8 +148,8 @@ TEST(LatticeTruss, TributaryLoadsRoundHalvesToEven) {
 TEST(LatticeTruss, SumsAndRatiosOfSinglesAreRoundedOnceWhenStored) {
     // L = L2 + L1 + L3 = 1 + 2^-23 as one sum; added step by step in single it would be 1.
     // The lower chord at x = 1 then rises 1E6 / L = 999999.875 in single, not 1000000.
-    Document document = generated({"1", "5.9604644775390625E-8", "5.9604644775390625E-8",
-                                   "1", "1", "1", "1000000", "0.5", "0", "1", "0", "1"});
+    Document document = generated({"1", "5.9604644775390625E-8", "5.9604644775390625E-8", "1", "1",
+                                   "1", "1000000", "0.5", "0", "1", "0", "1"});
     EXPECT_EQ(document.nodeTable.textMatrix(3, 3), "999999.90");
 
     // Slope * x / L = 3E38 * 2 / 4 in double; a single product would overflow.
@@ -149,8 +158,8 @@ TEST(LatticeTruss, SumsAndRatiosOfSinglesAreRoundedOnceWhenStored) {
 }
 
 TEST(LatticeTruss, LargestTrussFitsSixteenBits) {
-    Document document = generated(
-        {"0", "8191", "0", "0", "8191", "0", "1", "1", "3", "0.01", "1", "1"}, true);
+    Document document =
+        generated({"0", "8191", "0", "0", "8191", "0", "1", "1", "3", "0.01", "1", "1"}, true);
     EXPECT_EQ(document.nodeCount + " " + document.memberCount, "16386 32767");
     EXPECT_EQ(memberAt(document, 32767), "16386-8192/5");
 }
@@ -194,8 +203,8 @@ TEST(LatticeTruss, RefusedInputLeavesTheModelAsItWas) {
 TEST(LatticeTruss, NoPanelsInL1AndL2GenerateNothing) {
     Document document = generated(example);
     const auto before = test::modelSnapshot(document);
-    document.lattice = trussFields({"1", "4", "1", "0", "0", "3", "0.6", "0.5", "0", "7", "50",
-                                    "100"});
+    document.lattice =
+        trussFields({"1", "4", "1", "0", "0", "3", "0.6", "0.5", "0", "7", "50", "100"});
     EXPECT_TRUE(applyLatticeTruss(document).passed()) << "the window closes";
     EXPECT_EQ(test::modelSnapshot(document), before);
     EXPECT_FLOAT_EQ(document.mainTrussBay, 7.0f);

@@ -26,8 +26,8 @@ TEST(Portal, WorkedExample) {
     document.mainTrussName = "Howe Truss";
     document.portal = portalFields(example);
     ASSERT_TRUE(applyPortal(document).passed());
-    EXPECT_EQ(document.nodeCount + " " + document.memberCount + " " + document.supportCount +
-                  " " + document.pointLoadCount,
+    EXPECT_EQ(document.nodeCount + " " + document.memberCount + " " + document.supportCount + " " +
+                  document.pointLoadCount,
               "11 10 2 11");
     const char* x[] = {"0.00", "1.50", "2.50", "3.50", "4.50", "5.50",
                        "6.50", "7.50", "8.50", "9.50", "11.00"};
@@ -70,14 +70,23 @@ TEST(Portal, MemberCountsFollowTheLengths) {
         std::string supports;
     };
     const Case cases[] = {
-        {"a cantilever of 0.8 m is dropped", {"0.8", "8", "0", "1", "0", "6", "30", "50"},
-         "9 8", {{1, "0.00|0.00"}, {5, "4.00|1.00"}}, "1 9"},
+        {"a cantilever of 0.8 m is dropped",
+         {"0.8", "8", "0", "1", "0", "6", "30", "50"},
+         "9 8",
+         {{1, "0.00|0.00"}, {5, "4.00|1.00"}},
+         "1 9"},
         {"L2 7 from a project file: six members of 7/6 m",
-         {"0", "7", "0", "1", "0", "6", "30", "50"}, "7 6",
-         {{2, "1.17|0.33"}, {4, "3.50|1.00"}, {7, "7.00|0.00"}}, "1 7"},
+         {"0", "7", "0", "1", "0", "6", "30", "50"},
+         "7 6",
+         {{2, "1.17|0.33"}, {4, "3.50|1.00"}, {7, "7.00|0.00"}},
+         "1 7"},
         {"ends Slope / 2 and Slope / 4 below the supports",
-         {"2", "8", "1", "1", "0", "6", "30", "50"}, "12 11",
-         {{1, "0.00|0.00"}, {3, "2.00|0.50"}, {7, "6.00|1.50"}, {11, "10.00|0.50"},
+         {"2", "8", "1", "1", "0", "6", "30", "50"},
+         "12 11",
+         {{1, "0.00|0.00"},
+          {3, "2.00|0.50"},
+          {7, "6.00|1.50"},
+          {11, "10.00|0.50"},
           {12, "11.00|0.25"}},
          "3 11"},
     };

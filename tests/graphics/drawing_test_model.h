@@ -30,10 +30,11 @@ inline void fillTable(GridTable& table, std::initializer_list<Row> rows) {
 inline Document exampleTruss() {
     Document document;
     document.structureKind = StructureKind::Truss;
-    fillTable(document.nodeTable, {{"1", "0.00", "0.00"}, {"2", "4.00", "0.00"},
-                                   {"3", "2.00", "1.50"}});
-    fillTable(document.memberTable, {{"1", "1", "2", "", "", "1"}, {"2", "1", "3", "", "", "2"},
-                                     {"3", "3", "2", "", "", "2"}});
+    fillTable(document.nodeTable,
+              {{"1", "0.00", "0.00"}, {"2", "4.00", "0.00"}, {"3", "2.00", "1.50"}});
+    fillTable(
+        document.memberTable,
+        {{"1", "1", "2", "", "", "1"}, {"2", "1", "3", "", "", "2"}, {"3", "3", "2", "", "", "2"}});
     fillTable(document.supportTable, {{"1", "1", "1", "0"}, {"2", "0", "1", "0"}});
     fillTable(document.pointLoadTable, {{"3", "0", "-1000"}});
     return document;

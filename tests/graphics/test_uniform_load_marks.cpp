@@ -14,8 +14,8 @@ TEST(UniformLoadMarks, ValuesHangBetweenTheMemberAndTheCopiedLine) {
     // In a 10 m view: copies 0.4 m away, barbs 0.15 m long and 0.15 m wide.
     struct Case {
         const char* load;
-        double copyY;      ///< where the six division points are copied to
-        double barbY;      ///< where the barbs of the arrowheads end; none for 0
+        double copyY; ///< where the six division points are copied to
+        double barbY; ///< where the barbs of the arrowheads end; none for 0
         double textTop;
         std::size_t lines; ///< copied line, six ties and twelve barbs
     };

@@ -38,7 +38,8 @@ TEST_F(CellNavigation, KeysMoveWithinTheDataCells) {
 
 TEST_F(CellNavigation, F2LetsLeftAndRightMoveTheCaret) {
     table.setCol(2);
-    EXPECT_FALSE(editorKeyDown(table, EditorKey::F2, navigation)) << "F2 turns the flag off, no move";
+    EXPECT_FALSE(editorKeyDown(table, EditorKey::F2, navigation))
+        << "F2 turns the flag off, no move";
     EXPECT_FALSE(navigation);
     EXPECT_FALSE(editorKeyDown(table, EditorKey::Left, navigation)) << "the caret moves";
     EXPECT_FALSE(editorKeyUpSelectsAll(EditorKey::Left, navigation));
@@ -51,7 +52,8 @@ TEST_F(CellNavigation, F2LetsLeftAndRightMoveTheCaret) {
     EXPECT_TRUE(editorKeyUpSelectsAll(EditorKey::Left, navigation));
 
     editorKeyDown(table, EditorKey::F2, navigation);
-    EXPECT_TRUE(editorKeyDown(table, EditorKey::F2, navigation)) << "a second F2 places without moving";
+    EXPECT_TRUE(editorKeyDown(table, EditorKey::F2, navigation))
+        << "a second F2 places without moving";
     EXPECT_TRUE(navigation);
     EXPECT_EQ(at(), std::make_pair(1, 1));
 }

@@ -41,8 +41,7 @@ TEST(Geometry, CountChangesKeepTypedRows) {
     document.memberCount = "0";
     document.supportCount = "0.0";
     clearGeometryCountsIfNotNumbers(document);
-    EXPECT_EQ(document.nodeCount + "|" + document.memberCount + "|" + document.supportCount,
-              "|0|");
+    EXPECT_EQ(document.nodeCount + "|" + document.memberCount + "|" + document.supportCount, "|0|");
     document.nodeCount = "4";
     applyGeometryCountLayouts(document);
     document.nodeTable.setTextMatrix(4, 1, "4");

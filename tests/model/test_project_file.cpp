@@ -89,8 +89,7 @@ TEST(ProjectFile, TheExampleReadsBackAndSavesUnchanged) {
     EXPECT_EQ(rowsOf(document.pointLoadTable), (std::vector<std::string>{"3|0|-1000"}));
     EXPECT_EQ(rowsOf(document.chosenSectionTable, 0),
               (std::vector<std::string>{"L-50X50X3.06(kg/m)|3.89|3.06|1.53|2.49"}));
-    EXPECT_EQ(rowsOf(document.memberSectionTable, 0),
-              (std::vector<std::string>{"1|", "2|", "3|"}))
+    EXPECT_EQ(rowsOf(document.memberSectionTable, 0), (std::vector<std::string>{"1|", "2|", "3|"}))
         << "the Member column follows the member table, with no section";
     EXPECT_EQ(projectFileText(document), bytes);
 }
@@ -131,9 +130,32 @@ TEST(ProjectFile, AnEmptyNodeCountGivesFortyNineEmptyRows) {
 }
 
 TEST(ProjectFile, SectionsAreFoundByNameAndTheFirstWins) {
-    std::string text = crlf({"KAV STEEL DESIGNER", "P", "T", "J", "R", "E", "C", "", "[MODEL]",
-                             "Frame", "2", "0", "0", "", "[NO POINT]", "1", "", "[POINT]",
-                             "2 5 -7", "", "[COOR]", "1 0 0", "2 3 0", "", "[COOR]", "9 9 9",
+    std::string text = crlf({"KAV STEEL DESIGNER",
+                             "P",
+                             "T",
+                             "J",
+                             "R",
+                             "E",
+                             "C",
+                             "",
+                             "[MODEL]",
+                             "Frame",
+                             "2",
+                             "0",
+                             "0",
+                             "",
+                             "[NO POINT]",
+                             "1",
+                             "",
+                             "[POINT]",
+                             "2 5 -7",
+                             "",
+                             "[COOR]",
+                             "1 0 0",
+                             "2 3 0",
+                             "",
+                             "[COOR]",
+                             "9 9 9",
                              ""});
     Document document = read(text);
     EXPECT_EQ(document.structureKind, StructureKind::Frame);
@@ -165,8 +187,8 @@ TEST(ProjectFile, WhatTheFileDoesNotGiveKeepsItsState) {
     before.chosenSectionTable.setTextMatrix(1, 0, "old");
     before.memberForceTable.setTextMatrix(1, 2, "12.5");
 
-    std::string text = crlf({"KAV STEEL DESIGNER", "", "", "", "", "", "", "", "[MODEL]",
-                             "Beam", "1", "1", "1", ""});
+    std::string text = crlf(
+        {"KAV STEEL DESIGNER", "", "", "", "", "", "", "", "[MODEL]", "Beam", "1", "1", "1", ""});
     Document after = read(text, before);
     EXPECT_EQ(after.structureKind, StructureKind::Floor) << "\"Beam\" names no kind";
     EXPECT_EQ(after.floorLoadCount, "1");
@@ -186,8 +208,9 @@ TEST(ProjectFile, GeneratorSectionsCarryTheirFieldsAndColumnTick) {
         CheckState tick;
         const char* columnLine; // nullptr: no column line
     };
-    for (const Case& row : {Case{CheckState::Ticked, "WITH COLUMN"},
-                            Case{CheckState::Clear, "NO COLUMN"}, Case{CheckState::Greyed, nullptr}}) {
+    for (const Case& row :
+         {Case{CheckState::Ticked, "WITH COLUMN"}, Case{CheckState::Clear, "NO COLUMN"},
+          Case{CheckState::Greyed, nullptr}}) {
         Document document;
         document.portal.texts = {"1", "20", "1", "x", "x", "x", "2", "x", "4", "6", "30", "50"};
         document.portal.includingColumn = row.tick;
@@ -225,9 +248,26 @@ TEST(ProjectFile, FloorWizardSpansReplaceTheEqualSpans) {
 }
 
 TEST(ProjectFile, SectionListEndsAtTheFirstEmptyName) {
-    std::string text = crlf({"KAV STEEL DESIGNER", "", "", "", "", "", "", "", "[MODEL]", "", "",
-                             "", "", "", "[SECTION]", "A 1 2 3 4", "B 1 2 3 4", "- 1 2 3 4",
-                             "D 1 2 3 4", ""});
+    std::string text = crlf({"KAV STEEL DESIGNER",
+                             "",
+                             "",
+                             "",
+                             "",
+                             "",
+                             "",
+                             "",
+                             "[MODEL]",
+                             "",
+                             "",
+                             "",
+                             "",
+                             "",
+                             "[SECTION]",
+                             "A 1 2 3 4",
+                             "B 1 2 3 4",
+                             "- 1 2 3 4",
+                             "D 1 2 3 4",
+                             ""});
     EXPECT_EQ(read(text).chosenSectionTable.dataRows(), 2);
 
     std::string many = crlf({"[SECTION]"});
@@ -259,9 +299,9 @@ TEST(ProjectFile, MalformedInputIsReadWithoutFailing) {
 }
 
 TEST(ProjectFile, ThaiTextsSurviveOpenAndSave) {
-    std::string header = crlf({"KAV STEEL DESIGNER", "\xA1\xD2\xC3\xCD\xCD\xA1\xE1\xBA\xBA",
-                               "\xDB\xFC\xFF\x80\xA0x", "J", "R", "E", "C", "", "[MODEL]", "",
-                               "", "", "", ""});
+    std::string header =
+        crlf({"KAV STEEL DESIGNER", "\xA1\xD2\xC3\xCD\xCD\xA1\xE1\xBA\xBA", "\xDB\xFC\xFF\x80\xA0x",
+              "J", "R", "E", "C", "", "[MODEL]", "", "", "", "", ""});
     Document document = read(header);
     EXPECT_EQ(document.description.project, "\u0E01\u0E32\u0E23\u0E2D\u0E2D\u0E01\u0E41\u0E1A"
                                             "\u0E1A");

@@ -10,8 +10,15 @@ TEST(TypedReaders, AWholeNumberIsRoundedHalvesToEvenWithin16Bits) {
         const char* text;
         std::optional<int> expected;
     } cases[] = {
-        {"12", 12}, {" 2.5", 2}, {"3.5", 4}, {"-0.5", 0}, {"", 0},
-        {"abc", 0}, {"32767", 32767}, {"32767.6", std::nullopt}, {"-40000", std::nullopt},
+        {"12", 12},
+        {" 2.5", 2},
+        {"3.5", 4},
+        {"-0.5", 0},
+        {"", 0},
+        {"abc", 0},
+        {"32767", 32767},
+        {"32767.6", std::nullopt},
+        {"-40000", std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(readWholeNumber(c.text), c.expected) << '"' << c.text << '"';

@@ -34,8 +34,8 @@ struct MemberDesign {
     }
     GridTable table() const {
         GridTable memberSections;
-        ApplyLayout(memberSections, layouts::memberSection,
-                    static_cast<int>(sections.size()) + 1, 2, 1, 1);
+        ApplyLayout(memberSections, layouts::memberSection, static_cast<int>(sections.size()) + 1,
+                    2, 1, 1);
         for (std::size_t index = 0; index < sections.size(); ++index) {
             const int row = static_cast<int>(index) + 1;
             memberSections.setTextMatrix(row, 0, sections[index][0]);
@@ -112,7 +112,7 @@ TEST(DesignReport, ResultsEndInMemberOrderAsNumbers) {
         }
         return members;
     };
-    const std::vector<std::string> memberOrder{"1", "2", "3", "4", "5", "6",
+    const std::vector<std::string> memberOrder{"1", "2", "3", "4",  "5", "6",
                                                "7", "8", "9", "10", "11"};
     EXPECT_EQ(memberColumn(), memberOrder);
 

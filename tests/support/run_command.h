@@ -18,8 +18,8 @@ struct CommandResult {
 /// Runs `kav ARGUMENTS` (arguments already quoted for the shell) in a scratch folder.
 inline CommandResult runKav(const std::string& arguments, const ScratchFolder& folder) {
     std::string command = std::string("'") + KAV_KAV_BINARY + "' " + arguments + " > '" +
-                          (folder / "stdout").string() + "' 2> '" +
-                          (folder / "stderr").string() + "'";
+                          (folder / "stdout").string() + "' 2> '" + (folder / "stderr").string() +
+                          "'";
     int status = std::system(command.c_str());
     CommandResult result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -46,16 +46,44 @@ Document openExample(const std::string& name) {
 Document smallFrame(const std::string& secondGroup = "1") {
     const std::string secondMember = "2 2 3 - - " + (secondGroup.empty() ? "-" : secondGroup);
     Document document;
-    readProjectFileText(
-        document,
-        testing::crlf({"KAV STEEL DESIGNER", "Kav Design Kit", "Beam", "J", "R", "E", "C", "",
-                       "[MODEL]", "Frame", "3", "2", "2", "", "[COOR]", "1 0.00 0.00",
-                       "2 3.00 0.00", "3 6.00 0.00", "", "[MEMBER]", "1 1 2 - - 1",
-                       secondMember.c_str(), "",
-                       "[SUPPORT]", "1 1 1 0", "3 0 1 0", "", "[NO POINT]", "1", "", "[POINT]",
-                       "2 0 -1000", "", "[SECTION]", "H-150X100X21.1(kg/m) 26.84 21.1 2.37 138",
-                       "H-100X100X17.2(kg/m) 21.9 17.2 2.47 77",
-                       "H-150X75X14(kg/m) 17.85 14 1.66 88.8", ""}));
+    readProjectFileText(document, testing::crlf({"KAV STEEL DESIGNER",
+                                                 "Kav Design Kit",
+                                                 "Beam",
+                                                 "J",
+                                                 "R",
+                                                 "E",
+                                                 "C",
+                                                 "",
+                                                 "[MODEL]",
+                                                 "Frame",
+                                                 "3",
+                                                 "2",
+                                                 "2",
+                                                 "",
+                                                 "[COOR]",
+                                                 "1 0.00 0.00",
+                                                 "2 3.00 0.00",
+                                                 "3 6.00 0.00",
+                                                 "",
+                                                 "[MEMBER]",
+                                                 "1 1 2 - - 1",
+                                                 secondMember.c_str(),
+                                                 "",
+                                                 "[SUPPORT]",
+                                                 "1 1 1 0",
+                                                 "3 0 1 0",
+                                                 "",
+                                                 "[NO POINT]",
+                                                 "1",
+                                                 "",
+                                                 "[POINT]",
+                                                 "2 0 -1000",
+                                                 "",
+                                                 "[SECTION]",
+                                                 "H-150X100X21.1(kg/m) 26.84 21.1 2.37 138",
+                                                 "H-100X100X17.2(kg/m) 21.9 17.2 2.47 77",
+                                                 "H-150X75X14(kg/m) 17.85 14 1.66 88.8",
+                                                 ""}));
     return document;
 }
 
@@ -188,8 +216,7 @@ TEST_F(DesignRoadTest, RunStepRefusesWithItsMessagesAndWritesNoDeck) {
          Status::NoCandidateSection, "no candidate section has been chosen"},
         {[](Document& d) { d.memberTable.setTextMatrix(3, 1, "20000"); }, Status::DesignLimit,
          "A design cannot hold this model: Member number 20000 is outside 0 to 10000."},
-        {[](Document& d) { d.nodeTable.setTextMatrix(2, 2, "12345.67890"); },
-         Status::DeckRefused,
+        {[](Document& d) { d.nodeTable.setTextMatrix(2, 2, "12345.67890"); }, Status::DeckRefused,
          "The node table, row 2, column \"X (m.)\" holds \"12345.67890\", more than the 10 "
          "characters of its field in the analysis deck."},
     };
@@ -270,8 +297,8 @@ TEST_F(DesignRoadTest, LatticeExampleOffersCatalogueRowsAndDesignsEveryMember) {
             describeSeries(name.front() == 'H' ? SectionSeries::HSection : SectionSeries::Angles);
         const std::optional<int> number = sectionCatalog().findByName(series.series, name);
         ASSERT_TRUE(number) << name;
-        const CandidateRow expected = sectionCatalog().record(series.series, *number)
-                                          .candidateRow();
+        const CandidateRow expected =
+            sectionCatalog().record(series.series, *number).candidateRow();
         for (int col = 0; col < CandidateRow::columnCount; ++col) {
             EXPECT_EQ(chosen.textMatrix(row, col), expected.texts[col]) << name;
         }

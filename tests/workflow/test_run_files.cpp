@@ -10,8 +10,10 @@ namespace {
 TEST(RunFiles, FolderComesFromTheEnvironment) {
     ::setenv("KAV_DATA_DIR", "/tmp/kav-runs", 1);
     EXPECT_EQ(analysisDeckPath(), std::filesystem::path("/tmp/kav-runs/kav.dat"));
-    EXPECT_EQ(resolveUserPath("C:\\Floor01.FLO"), std::filesystem::path("/tmp/kav-runs/Floor01.FLO"));
-    EXPECT_EQ(resolveUserPath("c:\\jobs\\..\\b.FLO"), std::filesystem::path("/tmp/kav-runs/jobs/b.FLO"))
+    EXPECT_EQ(resolveUserPath("C:\\Floor01.FLO"),
+              std::filesystem::path("/tmp/kav-runs/Floor01.FLO"));
+    EXPECT_EQ(resolveUserPath("c:\\jobs\\..\\b.FLO"),
+              std::filesystem::path("/tmp/kav-runs/jobs/b.FLO"))
         << "a drive path never climbs out of the folder";
     EXPECT_EQ(resolveUserPath("/home/me/a.FLO"), std::filesystem::path("/home/me/a.FLO"));
     ::unsetenv("KAV_DATA_DIR");

@@ -12,8 +12,7 @@ namespace kav::fea {
 
 namespace {
 
-void addBanner(ProgressSink& progress)
-{
+void addBanner(ProgressSink& progress) {
     progress.addLine("");
     progress.addLine("                             KAV DESIGN KIT - 2009     ");
     progress.addLine(" **************************************************************************"
@@ -27,8 +26,7 @@ void addBanner(ProgressSink& progress)
 }
 
 /// Runs the control program once per load step (once when there are none).
-void runSteps(DeckReader& deck, ListingPrinter& listing, ProgressSink& progress, int steps)
-{
+void runSteps(DeckReader& deck, ListingPrinter& listing, ProgressSink& progress, int steps) {
     Engine engine(deck, listing, progress);
     if (steps <= 0) {
         RunControlProgram(engine);
@@ -49,8 +47,7 @@ void runSteps(DeckReader& deck, ListingPrinter& listing, ProgressSink& progress,
 
 } // namespace
 
-int loadStepCount(DeckReader& deck)
-{
+int loadStepCount(DeckReader& deck) {
     deck.rewind();
     int steps = 0;
     while (!deck.atEnd()) {
@@ -68,9 +65,7 @@ int loadStepCount(DeckReader& deck)
     return steps;
 }
 
-AnalysisOutcome RunAnalysis(DeckReader& deck, std::ostream& listingStream,
-                            ProgressSink& progress)
-{
+AnalysisOutcome RunAnalysis(DeckReader& deck, std::ostream& listingStream, ProgressSink& progress) {
     using Status = AnalysisOutcome::Status;
     addBanner(progress);
     ListingPrinter listing(listingStream);
@@ -90,9 +85,7 @@ AnalysisOutcome RunAnalysis(DeckReader& deck, std::ostream& listingStream,
 }
 
 AnalysisOutcome RunAnalysis(const std::filesystem::path& deckPath,
-                            const std::filesystem::path& listingPath,
-                            ProgressSink& progress)
-{
+                            const std::filesystem::path& listingPath, ProgressSink& progress) {
     using Status = AnalysisOutcome::Status;
 
     DeckReader deck;

@@ -51,13 +51,11 @@ constexpr const char* indent = "        ";
 /// Below this sine of the angle between the axis and the third node, the axes are undefined.
 constexpr double collinearTolerance = 1e-12;
 
-Vector3 cross(const Vector3& a, const Vector3& b)
-{
+Vector3 cross(const Vector3& a, const Vector3& b) {
     return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
 }
 
-double length(const Vector3& a)
-{
+double length(const Vector3& a) {
     return std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
 }
 
@@ -67,8 +65,7 @@ struct BeamAxes {
 };
 
 /// e1 = (x2 - x1) / L, e3 = e1 x d / |e1 x d|, e2 = e3 x e1 / |e3 x e1|.
-BeamAxes localAxes(const ElementCall& call)
-{
+BeamAxes localAxes(const ElementCall& call) {
     Vector3 axis{}, toThird{};
     for (int i = 1; i <= 3; ++i) {
         axis[i - 1] = call.xl(i, 2) - call.xl(i, 1);
@@ -108,8 +105,7 @@ BeamAxes localAxes(const ElementCall& call)
 }
 
 /// The local stiffness K of the beam, row-major, rows and columns 0 to 11.
-BeamMatrix localStiffness(const std::array<double, propertiesPerSet>& D, double L)
-{
+BeamMatrix localStiffness(const std::array<double, propertiesPerSet>& D, double L) {
     const double E = D[Modulus];
     const double axial = E * D[Area] / L;
     const double torsion = D[ShearModulus] * D[TorsionInertia] / L;
@@ -143,14 +139,12 @@ BeamMatrix localStiffness(const std::array<double, propertiesPerSet>& D, double 
 }
 
 /// Row of S for beam degree of freedom i (0 to 11): node i / 6, degree of freedom i % 6.
-int elementRow(int i, int NDF)
-{
+int elementRow(int i, int NDF) {
     return (i / 6) * NDF + i % 6;
 }
 
 /// S = T' K T, block by block: S(a, b) = R' K(a, b) R.
-void formStiffness(const BeamMatrix& K, const BeamAxes& axes, ElementCall& call, int NDF)
-{
+void formStiffness(const BeamMatrix& K, const BeamAxes& axes, ElementCall& call, int NDF) {
     const int NST = static_cast<int>(call.P.size());
     for (int a = 0; a < 4; ++a) {
         for (int b = 0; b < 4; ++b) {
@@ -181,8 +175,7 @@ struct EndForces {
 
 /// f = K T u, then the fixed-end forces of the uniform load w in local direction k.
 EndForces endForces(const BeamMatrix& K, const BeamAxes& axes, const ElementCall& call,
-                    const std::array<double, propertiesPerSet>& D, int NDF)
-{
+                    const std::array<double, propertiesPerSet>& D, int NDF) {
     BeamVector u{}, local{};
     EndForces result;
     for (int i = 0; i < beamDegrees; ++i) {
@@ -233,15 +226,14 @@ EndForces endForces(const BeamMatrix& K, const BeamAxes& axes, const ElementCall
 
 /// P = -T' f, or with no displacements the equivalent nodal loads of w directly.
 void formResidual(const EndForces& forces, const BeamAxes& axes, ElementCall& call,
-                  const std::array<double, propertiesPerSet>& D, int NDF)
-{
+                  const std::array<double, propertiesPerSet>& D, int NDF) {
     BeamVector P{};
     if (forces.displaced) {
         for (int block = 0; block < 4; ++block) {
             for (int n = 0; n < 3; ++n) {
-                P[3 * block + n] = -(axes.R[0][n] * forces.f[3 * block] +
-                                     axes.R[1][n] * forces.f[3 * block + 1] +
-                                     axes.R[2][n] * forces.f[3 * block + 2]);
+                P[3 * block + n] =
+                    -(axes.R[0][n] * forces.f[3 * block] + axes.R[1][n] * forces.f[3 * block + 1] +
+                      axes.R[2][n] * forces.f[3 * block + 2]);
             }
         }
     } else if (const double w = D[UniformLoad]; w != 0 && D[LoadDirection] != 1) {
@@ -261,16 +253,14 @@ void formResidual(const EndForces& forces, const BeamAxes& axes, ElementCall& ca
     }
 }
 
-void printEnd(ListingPrinter& listing, const BeamVector& f, int first)
-{
+void printEnd(ListingPrinter& listing, const BeamVector& f, int first) {
     for (int k = first; k < first + 6; ++k) {
         listing.text("   ").masked(f[k], "0.0000E+00").zone();
     }
     listing.endLine();
 }
 
-void printResultants(Engine& engine, const ElementCall& call, const EndForces& forces)
-{
+void printResultants(Engine& engine, const ElementCall& call, const EndForces& forces) {
     ListingPrinter& listing = engine.listing;
     engine.lineCounter -= 3;
     if (engine.lineCounter <= 0) {
@@ -293,8 +283,7 @@ void printResultants(Engine& engine, const ElementCall& call, const EndForces& f
     printEnd(listing, forces.f, 6);
 }
 
-void readProperties(Engine& engine)
-{
+void readProperties(Engine& engine) {
     auto& D = engine.propertyBuffer;
     const std::string& record = engine.deck.readLine();
     for (int i = 0; i < 8; ++i) {
@@ -317,8 +306,7 @@ void readProperties(Engine& engine)
 
 } // namespace
 
-void Beam3D(Engine& engine, ElementCall& call)
-{
+void Beam3D(Engine& engine, ElementCall& call) {
     const int s = call.switchValue;
     if (s == ReadProperties) {
         readProperties(engine);

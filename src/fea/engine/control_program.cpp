@@ -21,16 +21,14 @@ constexpr const char* columnDigits = "123456789012345678901234567890123456789012
 constexpr const char* columnTens = "         1         2         3         4         5"
                                    "         6         7         8";
 
-void printPageHeader(ListingPrinter& listing)
-{
+void printPageHeader(ListingPrinter& listing) {
     listing.line("                                                  C O L U M N   N U M B E R");
     listing.text("             CARD      ").text("   ").text(columnTens).endLine();
     listing.text("            NUMBER        ").text(columnDigits).endLine();
     listing.line(rule);
 }
 
-void printPageFooter(ListingPrinter& listing)
-{
+void printPageFooter(ListingPrinter& listing) {
     listing.line(rule);
     listing.text("             CARD         ").text(columnDigits).endLine();
     listing.text("            NUMBER        ").text(columnTens).endLine();
@@ -39,8 +37,7 @@ void printPageFooter(ListingPrinter& listing)
 
 } // namespace
 
-void RunControlProgram(Engine& engine)
-{
+void RunControlProgram(Engine& engine) {
     static const std::string_view words[10] = {"MESH", "LINE", "NONL", "IMAG", "    ",
                                                "JOB",  "    ", "    ", "    ", "STOP"};
     // An echo resumes at the deck's second line, so a second "IMAG" in one pass means the
@@ -75,8 +72,7 @@ void RunControlProgram(Engine& engine)
     }
 }
 
-void EchoDeck(Engine& engine)
-{
+void EchoDeck(Engine& engine) {
     ListingPrinter& listing = engine.listing;
     listing.emptyLines(3);
     listing.line(" IMAGE OF DATA CARDS");
@@ -108,8 +104,7 @@ void EchoDeck(Engine& engine)
     engine.deck.readLine(); // the IMAG line itself
 }
 
-void RunLinearAnalysis(Engine& engine)
-{
+void RunLinearAnalysis(Engine& engine) {
     EngineState& state = engine.state;
     const ProblemSize& size = state.size;
     state.factorNeeded = true;

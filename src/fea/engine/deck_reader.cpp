@@ -8,8 +8,7 @@
 
 namespace kav::fea {
 
-DeckReader DeckReader::fromFile(const std::filesystem::path& path)
-{
+DeckReader DeckReader::fromFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         throw InputFileFailure("cannot open the deck " + path.string());
@@ -22,15 +21,14 @@ DeckReader DeckReader::fromFile(const std::filesystem::path& path)
     return fromText(contents.str());
 }
 
-DeckReader DeckReader::fromText(std::string_view text)
-{
+DeckReader DeckReader::fromText(std::string_view text) {
     DeckReader reader;
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
         std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
-        std::string_view line = text.substr(start, (end == std::string_view::npos ? text.size()
-                                                                                  : end) - start);
+        std::string_view line =
+            text.substr(start, (end == std::string_view::npos ? text.size() : end) - start);
         if (!line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
         }
@@ -40,16 +38,14 @@ DeckReader DeckReader::fromText(std::string_view text)
     return reader;
 }
 
-const std::string& DeckReader::readLine()
-{
+const std::string& DeckReader::readLine() {
     if (atEnd()) {
         throw InputFileFailure("the deck ends before its data does");
     }
     return m_lines[m_next++];
 }
 
-std::string_view columns(std::string_view line, int first, int width)
-{
+std::string_view columns(std::string_view line, int first, int width) {
     auto begin = static_cast<std::size_t>(first - 1);
     if (begin >= line.size()) {
         return {};
@@ -57,13 +53,11 @@ std::string_view columns(std::string_view line, int first, int width)
     return line.substr(begin, static_cast<std::size_t>(width));
 }
 
-double realField(std::string_view line, int first, int width)
-{
+double realField(std::string_view line, int first, int width) {
     return textValue(columns(line, first, width));
 }
 
-int wholeField(std::string_view line, int first, int width)
-{
+int wholeField(std::string_view line, int first, int width) {
     try {
         return toWhole16(realField(line, first, width));
     } catch (const NumberOverflow&) {
@@ -72,8 +66,7 @@ int wholeField(std::string_view line, int first, int width)
     }
 }
 
-std::string_view commandWord(std::string_view line)
-{
+std::string_view commandWord(std::string_view line) {
     return line.substr(0, 4);
 }
 

@@ -15,8 +15,7 @@ namespace {
 constexpr int highestElementClass = 40;
 
 void visitElement(Engine& engine, ElementCall& call, int e, bool assembleMatrix,
-                  bool assembleVector)
-{
+                  bool assembleVector) {
     EngineState& state = engine.state;
     gatherElement(state, call, e);
     const int set = call.materialSet;
@@ -24,13 +23,11 @@ void visitElement(Engine& engine, ElementCall& call, int e, bool assembleMatrix,
                 engine.propertyBuffer.begin());
     ElementLibrary(engine, call, state.elementClasses[set - 1]);
     if (assembleMatrix || assembleVector) {
-        AssembleElement(state, call.S, call.P, call.LD, call.NEL, assembleMatrix,
-                        assembleVector);
+        AssembleElement(state, call.S, call.P, call.LD, call.NEL, assembleMatrix, assembleVector);
     }
 }
 
-void reportLoopStart(Engine& engine, const char* heading)
-{
+void reportLoopStart(Engine& engine, const char* heading) {
     engine.progress.addLine("");
     engine.progress.addLine(heading);
     engine.progress.addLine(" TOTAL NUMBER OF ELEMENT  ===> " +
@@ -40,8 +37,7 @@ void reportLoopStart(Engine& engine, const char* heading)
 
 } // namespace
 
-void gatherElement(EngineState& state, ElementCall& call, int e)
-{
+void gatherElement(EngineState& state, ElementCall& call, int e) {
     const ProblemSize& size = state.size;
     call.element = e;
     call.materialSet = state.materialOf(e);
@@ -71,8 +67,7 @@ void gatherElement(EngineState& state, ElementCall& call, int e)
     }
 }
 
-void ElementCall::resize(const ProblemSize& size)
-{
+void ElementCall::resize(const ProblemSize& size) {
     nodes.assign(static_cast<std::size_t>(size.NEN), 0);
     XL.assign(static_cast<std::size_t>(size.NEN) * localCoordinates, 0.0);
     UL.assign(static_cast<std::size_t>(size.NST()), 0.0);
@@ -81,8 +76,7 @@ void ElementCall::resize(const ProblemSize& size)
     P.assign(static_cast<std::size_t>(size.NST()), 0.0);
 }
 
-void ElementLoop(Engine& engine, int switchValue, bool assembleMatrix, bool assembleVector)
-{
+void ElementLoop(Engine& engine, int switchValue, bool assembleMatrix, bool assembleVector) {
     EngineState& state = engine.state;
     const ProblemSize& size = state.size;
     ElementCall call;
@@ -123,8 +117,7 @@ void ElementLoop(Engine& engine, int switchValue, bool assembleMatrix, bool asse
     }
 }
 
-void ElementLibrary(Engine& engine, ElementCall& call, int elementClass)
-{
+void ElementLibrary(Engine& engine, ElementCall& call, int elementClass) {
     // Cleared whatever the class: an element of an unknown class must not hand the previous
     // element's matrix and vector to the assembly.
     if (call.switchValue >= FormStiffness) {

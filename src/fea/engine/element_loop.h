@@ -27,12 +27,12 @@ struct ElementCall {
     int element = 0;
     int materialSet = 0;
     int NEL = 0;
-    std::vector<int> nodes;     ///< the NEN node numbers as stored
-    std::vector<double> XL;     ///< XL(i, k) at (k - 1) x 3 + i - 1
-    std::vector<double> UL;     ///< UL(j, k) at (k - 1) x NDF + j - 1
-    std::vector<int> LD;        ///< LD(j, k) at (k - 1) x NDF + j - 1
-    std::vector<double> S;      ///< NST x NST, row-major
-    std::vector<double> P;      ///< NST
+    std::vector<int> nodes; ///< the NEN node numbers as stored
+    std::vector<double> XL; ///< XL(i, k) at (k - 1) x 3 + i - 1
+    std::vector<double> UL; ///< UL(j, k) at (k - 1) x NDF + j - 1
+    std::vector<int> LD;    ///< LD(j, k) at (k - 1) x NDF + j - 1
+    std::vector<double> S;  ///< NST x NST, row-major
+    std::vector<double> P;  ///< NST
 
     void resize(const ProblemSize& size);
     double xl(int i, int k) const { return XL[(k - 1) * localCoordinates + i - 1]; }

@@ -83,9 +83,7 @@ struct EngineState {
 /// and outlive the engine.
 struct Engine {
     Engine(DeckReader& deckReader, ListingPrinter& listingPrinter, ProgressSink& progressSink)
-        : deck(deckReader), listing(listingPrinter), progress(progressSink)
-    {
-    }
+        : deck(deckReader), listing(listingPrinter), progress(progressSink) {}
 
     DeckReader& deck;
     ListingPrinter& listing;
@@ -100,10 +98,7 @@ struct Engine {
     int lineCounter = 0;
 
     /// The block heading: the page marker free-format, then the mesh title, on one line.
-    void printBlockHeading()
-    {
-        listing.number(pageMarker).text(state.title).endLine();
-    }
+    void printBlockHeading() { listing.number(pageMarker).text(state.title).endLine(); }
 };
 
 } // namespace kav::fea

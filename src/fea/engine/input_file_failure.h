@@ -10,11 +10,9 @@
 namespace kav::fea {
 
 /// The message box text shown for any failed run.
-inline constexpr std::string_view inputFileFailureMessage =
-    "โปรดตรวจสอบข้อมูล Input ด้วยครับ";
+inline constexpr std::string_view inputFileFailureMessage = "โปรดตรวจสอบข้อมูล Input ด้วยครับ";
 /// The message box title shown for any failed run.
-inline constexpr std::string_view inputFileFailureTitle =
-    "แฟ้มข้อมูลป้อนเข้า (Input File) ผิดพลาด";
+inline constexpr std::string_view inputFileFailureTitle = "แฟ้มข้อมูลป้อนเข้า (Input File) ผิดพลาด";
 
 /// Raised by the engine where the run cannot go on; what() says why, for logs and the CLI.
 class InputFileFailure : public std::runtime_error {

@@ -10,16 +10,14 @@ namespace kav::fea {
 
 namespace {
 
-void requireFinite(double value)
-{
+void requireFinite(double value) {
     // The platform raised an overflow error where a value went beyond the range of a double.
     if (!std::isfinite(value)) {
         throw InputFileFailure("a value to print is not a finite number");
     }
 }
 
-void appendWhole(std::string& target, long long value)
-{
+void appendWhole(std::string& target, long long value) {
     char digits[24];
     auto result = std::to_chars(digits, digits + sizeof digits, value);
     target.append(digits, result.ptr);
@@ -28,8 +26,7 @@ void appendWhole(std::string& target, long long value)
 /// Largest magnitude whose whole values print as plain digits in the 15-digit shortest form.
 constexpr double plainWholeLimit = 1e15;
 
-void appendFreeFormat(std::string& target, double value)
-{
+void appendFreeFormat(std::string& target, double value) {
     requireFinite(value);
     target.push_back(value < 0 ? '-' : ' ');
     double magnitude = std::fabs(value);
@@ -44,8 +41,7 @@ void appendFreeFormat(std::string& target, double value)
 
 } // namespace
 
-ListingPrinter::~ListingPrinter()
-{
+ListingPrinter::~ListingPrinter() {
     try {
         flush();
     } catch (...) {
@@ -53,66 +49,56 @@ ListingPrinter::~ListingPrinter()
     }
 }
 
-ListingPrinter& ListingPrinter::text(std::string_view item)
-{
+ListingPrinter& ListingPrinter::text(std::string_view item) {
     m_line.append(item);
     return *this;
 }
 
-ListingPrinter& ListingPrinter::number(double value)
-{
+ListingPrinter& ListingPrinter::number(double value) {
     appendFreeFormat(m_line, value);
     return *this;
 }
 
-ListingPrinter& ListingPrinter::plain(long long value)
-{
+ListingPrinter& ListingPrinter::plain(long long value) {
     appendWhole(m_line, value);
     return *this;
 }
 
-ListingPrinter& ListingPrinter::masked(double value, std::string_view mask)
-{
+ListingPrinter& ListingPrinter::masked(double value, std::string_view mask) {
     requireFinite(value);
     m_line.append(formatMask(value, mask));
     return *this;
 }
 
-ListingPrinter& ListingPrinter::zone()
-{
+ListingPrinter& ListingPrinter::zone() {
     m_line.append(zoneWidth - m_line.size() % zoneWidth, ' ');
     return *this;
 }
 
-void ListingPrinter::endLine()
-{
+void ListingPrinter::endLine() {
     m_line.append("\r\n");
     m_out.write(m_line.data(), static_cast<std::streamsize>(m_line.size()));
     m_line.clear();
 }
 
-void ListingPrinter::line(std::string_view item)
-{
+void ListingPrinter::line(std::string_view item) {
     text(item);
     endLine();
 }
 
-void ListingPrinter::emptyLines(int count)
-{
+void ListingPrinter::emptyLines(int count) {
     for (int i = 0; i < count; ++i) {
         endLine();
     }
 }
 
-void ListingPrinter::flush()
-{
+void ListingPrinter::flush() {
     m_out.write(m_line.data(), static_cast<std::streamsize>(m_line.size()));
     m_line.clear();
     m_out.flush();
 }
 
-std::string ListingPrinter::freeFormat(double value)
-{
+std::string ListingPrinter::freeFormat(double value) {
     std::string text;
     appendFreeFormat(text, value);
     return text;

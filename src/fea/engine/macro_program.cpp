@@ -16,15 +16,13 @@ namespace {
 constexpr const char* instructionText =
     " CURRENT LINEAR MACRO-COMMAND INSTRUCTION >>>>>>>>>>>>>>> ";
 
-void printTableBorder(ListingPrinter& listing)
-{
+void printTableBorder(ListingPrinter& listing) {
     listing.text(" *").text(std::string(53, ' ')).text("*").endLine();
 }
 
 /// Prints count items of an array, itemsPerLine to a line; each item is printItem(k).
 template <typename PrintItem>
-void printItems(ListingPrinter& listing, long long count, int itemsPerLine, PrintItem printItem)
-{
+void printItems(ListingPrinter& listing, long long count, int itemsPerLine, PrintItem printItem) {
     for (long long k = 1; k <= count; ++k) {
         if (k > 1 && (k - 1) % itemsPerLine == 0) {
             listing.endLine();
@@ -34,8 +32,7 @@ void printItems(ListingPrinter& listing, long long count, int itemsPerLine, Prin
     }
 }
 
-void writeArray(Engine& engine, const MacroCard& card)
-{
+void writeArray(Engine& engine, const MacroCard& card) {
     EngineState& state = engine.state;
     ListingPrinter& listing = engine.listing;
     auto printValue = [&](const std::vector<double>& values) {
@@ -75,8 +72,7 @@ void writeArray(Engine& engine, const MacroCard& card)
 }
 
 /// b := F at every free equation, then the elements' residuals are added.
-void formRightHandSide(Engine& engine)
-{
+void formRightHandSide(Engine& engine) {
     EngineState& state = engine.state;
     const double loadFactor = 1.0;
     for (int n = 1; n <= state.size.NUMNP; ++n) {
@@ -90,18 +86,15 @@ void formRightHandSide(Engine& engine)
     state.rightHandSideFormed = true;
 }
 
-void solve(Engine& engine)
-{
+void solve(Engine& engine) {
     EngineState& state = engine.state;
     SolveProfile(state.profileMatrix, state.rightHandSide, state.diagonalPointers, state.NEQ,
                  state.factorNeeded, state.rightHandSideFormed, engine.progress);
     state.factorNeeded = false;
-    std::copy(state.rightHandSide.begin(), state.rightHandSide.end(),
-              state.nodalSolution.begin());
+    std::copy(state.rightHandSide.begin(), state.rightHandSide.end(), state.nodalSolution.begin());
 }
 
-void reportInstruction(Engine& engine, const MacroCard& card, int j, int total)
-{
+void reportInstruction(Engine& engine, const MacroCard& card, int j, int total) {
     ProgressSink& progress = engine.progress;
     for (int i = 0; i < 8; ++i) {
         progress.addLine("");
@@ -120,8 +113,7 @@ void reportInstruction(Engine& engine, const MacroCard& card, int j, int total)
 
 } // namespace
 
-void ReadMacroCards(Engine& engine)
-{
+void ReadMacroCards(Engine& engine) {
     ListingPrinter& listing = engine.listing;
     EngineState& state = engine.state;
     listing.emptyLines(2);
@@ -147,8 +139,7 @@ void ReadMacroCards(Engine& engine)
     listing.line(" *******************************************************");
 }
 
-void RunMacroProgram(Engine& engine)
-{
+void RunMacroProgram(Engine& engine) {
     static const std::string_view slots[15] = {"TANG", "FORM", "SOLV", "DISP", "STRE",
                                                "    ", "    ", "RITE", "    ", "MESH",
                                                "    ", "    ", "    ", "    ", "    "};
@@ -183,8 +174,7 @@ void RunMacroProgram(Engine& engine)
     }
 }
 
-void PrintDisplacements(Engine& engine)
-{
+void PrintDisplacements(Engine& engine) {
     EngineState& state = engine.state;
     ListingPrinter& listing = engine.listing;
     const int NDF = state.size.NDF;

@@ -19,14 +19,13 @@ constexpr int recordsPerPage = 50;
 /// Local nodes printed on the first line of an element; the rest go on continuation lines.
 constexpr int nodesPerElementLine = 14;
 
-void readControlRecord(Engine& engine)
-{
+void readControlRecord(Engine& engine) {
     EngineState& state = engine.state;
     state.title = engine.deck.readLine();
     const std::string& record = engine.deck.readLine();
     ProblemSize& size = state.size;
-    int* fields[] = {&size.NUMNP, &size.NUMEL, &size.NUMMAT,
-                     &size.NDM, &size.NDF, &size.NEN, &size.extraDegrees, &size.loadSteps};
+    int* fields[] = {&size.NUMNP, &size.NUMEL, &size.NUMMAT,       &size.NDM,
+                     &size.NDF,   &size.NEN,   &size.extraDegrees, &size.loadSteps};
     for (int i = 0; i < 8; ++i) {
         *fields[i] = wholeField(record, 1 + wholeWidth * i, wholeWidth);
     }
@@ -46,8 +45,7 @@ void readControlRecord(Engine& engine)
 }
 
 /// Sizes the mesh tables; values already read stay where they are.
-void allocateMeshTables(EngineState& state)
-{
+void allocateMeshTables(EngineState& state) {
     const ProblemSize& size = state.size;
     requireMeshFits(size);
     auto count = [](long long n) { return static_cast<std::size_t>(n); };
@@ -63,15 +61,13 @@ void allocateMeshTables(EngineState& state)
 
 // ---- nodal values ------------------------------------------------------------------------
 
-std::string joinedNames(const NodalBlock& block)
-{
+std::string joinedNames(const NodalBlock& block) {
     return block.nameWords[0] + block.nameWords[1] + block.nameWords[2];
 }
 
 /// The next FORC record of the current load step; false when a later step's marker ends the
 /// block (its lines up to the next empty line are passed over).
-bool nextStepRecord(Engine& engine, const std::string*& record)
-{
+bool nextStepRecord(Engine& engine, const std::string*& record) {
     while (!record->empty() && (*record)[0] == 'S') {
         int step = wholeField(*record, 2, 4);
         if (step <= engine.currentLoadStep) {
@@ -85,8 +81,7 @@ bool nextStepRecord(Engine& engine, const std::string*& record)
     return true;
 }
 
-void printNodalHeader(Engine& engine, const NodalBlock& block)
-{
+void printNodalHeader(Engine& engine, const NodalBlock& block) {
     ListingPrinter& listing = engine.listing;
     engine.printBlockHeading();
     listing.endLine();
@@ -100,8 +95,7 @@ void printNodalHeader(Engine& engine, const NodalBlock& block)
     listing.endLine();
 }
 
-void printNodeValues(ListingPrinter& listing, const double* values, int node, int count)
-{
+void printNodeValues(ListingPrinter& listing, const double* values, int node, int count) {
     listing.text("      ").number(node).zone();
     for (int i = 0; i < count; ++i) {
         listing.text("        ").masked(values[i], "#######0.0000").zone();
@@ -109,8 +103,7 @@ void printNodeValues(ListingPrinter& listing, const double* values, int node, in
     listing.endLine();
 }
 
-void printNodalBlock(Engine& engine, const NodalBlock& block)
-{
+void printNodalBlock(Engine& engine, const NodalBlock& block) {
     const int m = block.valuesPerNode;
     const int NUMNP = engine.state.size.NUMNP;
     ListingPrinter& listing = engine.listing;
@@ -163,8 +156,7 @@ void printNodalBlock(Engine& engine, const NodalBlock& block)
 
 // ---- elements ----------------------------------------------------------------------------
 
-void printElementHeader(Engine& engine)
-{
+void printElementHeader(Engine& engine) {
     ListingPrinter& listing = engine.listing;
     const int NEN = engine.state.size.NEN;
     listing.endLine();
@@ -183,8 +175,7 @@ void printElementHeader(Engine& engine)
     listing.endLine();
 }
 
-void printElement(Engine& engine, int e)
-{
+void printElement(Engine& engine, int e) {
     EngineState& state = engine.state;
     ListingPrinter& listing = engine.listing;
     listing.text("      ").masked(e, "0000").number(state.materialOf(e)).zone();
@@ -205,8 +196,7 @@ struct ElementRecord {
     int increment = 1;
 };
 
-ElementRecord readElementRecord(Engine& engine)
-{
+ElementRecord readElementRecord(Engine& engine) {
     const ProblemSize& size = engine.state.size;
     const std::string& line = engine.deck.readLine();
     ElementRecord record;
@@ -226,18 +216,16 @@ ElementRecord readElementRecord(Engine& engine)
     return record;
 }
 
-void requireMaterialSet(const ProblemSize& size, int set, const char* where)
-{
+void requireMaterialSet(const ProblemSize& size, int set, const char* where) {
     if (set < 1 || set > size.NUMMAT) {
-        throw InputFileFailure(std::string("material set ") + std::to_string(set) + " of " +
-                               where + " is not between 1 and NUMMAT");
+        throw InputFileFailure(std::string("material set ") + std::to_string(set) + " of " + where +
+                               " is not between 1 and NUMMAT");
     }
 }
 
 /// Stores the nodes of element e one by one; false (after ERROR 04) at the first illegal one.
 template <typename NodeOf>
-bool storeNodes(Engine& engine, int e, NodeOf nodeOf)
-{
+bool storeNodes(Engine& engine, int e, NodeOf nodeOf) {
     EngineState& state = engine.state;
     for (int k = 1; k <= state.size.NEN; ++k) {
         int node = nodeOf(k);
@@ -253,24 +241,21 @@ bool storeNodes(Engine& engine, int e, NodeOf nodeOf)
 
 // ---- boundary codes ----------------------------------------------------------------------
 
-void requireNode(const ProblemSize& size, int node)
-{
+void requireNode(const ProblemSize& size, int node) {
     if (node < 1 || node > size.NUMNP) {
         throw InputFileFailure("boundary code for node " + std::to_string(node) +
                                ", beyond the table of nodes");
     }
 }
 
-void readCodes(EngineState& state, const std::string& line, int node)
-{
+void readCodes(EngineState& state, const std::string& line, int node) {
     requireNode(state.size, node);
     for (int j = 1; j <= state.size.NDF; ++j) {
         state.code(j, node) = wholeField(line, 11 + wholeWidth * (j - 1), wholeWidth);
     }
 }
 
-void printBoundaryCodes(Engine& engine)
-{
+void printBoundaryCodes(Engine& engine) {
     EngineState& state = engine.state;
     ListingPrinter& listing = engine.listing;
     const int NDF = state.size.NDF;
@@ -299,8 +284,7 @@ void printBoundaryCodes(Engine& engine)
 
 } // namespace
 
-void ReadMesh(Engine& engine)
-{
+void ReadMesh(Engine& engine) {
     readControlRecord(engine);
     EngineState& state = engine.state;
     allocateMeshTables(state);
@@ -318,8 +302,12 @@ void ReadMesh(Engine& engine)
         }
         std::string_view matched = slot < 20 ? slots[slot] : std::string_view("?");
         if (matched == "COOR") {
-            ReadNodalValues(engine, {size.NDM, &state.coordinates, {" COO", "RDIN", "ATES"},
-                                     " COORDINATES", NodalBlock::Printout::EveryNode, false});
+            ReadNodalValues(engine, {size.NDM,
+                                     &state.coordinates,
+                                     {" COO", "RDIN", "ATES"},
+                                     " COORDINATES",
+                                     NodalBlock::Printout::EveryNode,
+                                     false});
         } else if (matched == "ELEM") {
             ReadElements(engine);
         } else if (matched == "MATE") {
@@ -330,11 +318,18 @@ void ReadMesh(Engine& engine)
             if (size.loadSteps > 1) {
                 engine.deck.readLine(); // the step header of a deck with load steps
             }
-            ReadNodalValues(engine, {size.NDF, &state.forces, {" FOR", "CE/D", "ISPL"},
-                                     " FORCE/DISPL", NodalBlock::Printout::NonZeroNodes, true});
+            ReadNodalValues(engine, {size.NDF,
+                                     &state.forces,
+                                     {" FOR", "CE/D", "ISPL"},
+                                     " FORCE/DISPL",
+                                     NodalBlock::Printout::NonZeroNodes,
+                                     true});
         } else if (matched == "TEMP") {
-            ReadNodalValues(engine, {1, &state.temperatures, {" TEM", "PERA", "TURE"},
-                                     "   Temperature", NodalBlock::Printout::Temperatures,
+            ReadNodalValues(engine, {1,
+                                     &state.temperatures,
+                                     {" TEM", "PERA", "TURE"},
+                                     "   Temperature",
+                                     NodalBlock::Printout::Temperatures,
                                      false});
         } else if (matched == "END") {
             return;
@@ -343,8 +338,7 @@ void ReadMesh(Engine& engine)
     }
 }
 
-void ReadNodalValues(Engine& engine, const NodalBlock& block)
-{
+void ReadNodalValues(Engine& engine, const NodalBlock& block) {
     EngineState& state = engine.state;
     const int NUMNP = state.size.NUMNP;
     const int m = block.valuesPerNode;
@@ -396,8 +390,7 @@ void ReadNodalValues(Engine& engine, const NodalBlock& block)
     printNodalBlock(engine, block);
 }
 
-void ReadElements(Engine& engine)
-{
+void ReadElements(Engine& engine) {
     EngineState& state = engine.state;
     const ProblemSize& size = state.size;
     ElementRecord record;
@@ -436,8 +429,7 @@ void ReadElements(Engine& engine)
     }
 }
 
-void ReadMaterials(Engine& engine)
-{
+void ReadMaterials(Engine& engine) {
     EngineState& state = engine.state;
     ListingPrinter& listing = engine.listing;
     listing.endLine();
@@ -465,8 +457,7 @@ void ReadMaterials(Engine& engine)
     }
 }
 
-void ReadBoundaryCodes(Engine& engine)
-{
+void ReadBoundaryCodes(Engine& engine) {
     EngineState& state = engine.state;
     std::fill(state.boundaryCodes.begin(), state.boundaryCodes.end(), 0);
     engine.listing.endLine();

@@ -18,7 +18,7 @@ struct NodalBlock {
     std::string nameWords[3];              ///< e.g. " COO", "RDIN", "ATES"
     std::string generationError;           ///< printed after a node generated out of range
     Printout printout = Printout::EveryNode;
-    bool stepMarkers = false;              ///< FORC: lines "S k" select load steps
+    bool stepMarkers = false; ///< FORC: lines "S k" select load steps
 };
 
 /// Reads the mesh data; the deck is on the line after "MESH" and ends up after its "END".

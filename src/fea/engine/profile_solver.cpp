@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace kav::fea {
@@ -21,9 +21,8 @@ using DoubleQuad = double __attribute__((vector_size(32)));
 /// whatever the processor: lane k always gathers the terms 4j + k, the tail goes to lane 0,
 /// and the lanes are added as (0 + 1) + (2 + 3). Where AVX is there the four lanes are one
 /// register, elsewhere two SSE2 pairs.
-__attribute__((target_clones("avx2", "default")))
-double dot(const double* a, const double* b, int count)
-{
+__attribute__((target_clones("avx2", "default"))) double dot(const double* a, const double* b,
+                                                             int count) {
     DoubleQuad sums = {0.0, 0.0, 0.0, 0.0};
     int i = 0;
     for (; i + 4 <= count; i += 4) {
@@ -40,15 +39,13 @@ double dot(const double* a, const double* b, int count)
     return (sum0 + sums[1]) + (sums[2] + sums[3]);
 }
 
-void warn(ProgressSink& progress, const char* before, int j, const char* after)
-{
+void warn(ProgressSink& progress, const char* before, int j, const char* after) {
     progress.addLine(before + std::to_string(j) + after);
 }
 
 } // namespace
 
-void ComputeProfile(EngineState& state)
-{
+void ComputeProfile(EngineState& state) {
     const ProblemSize& size = state.size;
     state.equationNumbers.assign(state.boundaryCodes.size(), 0);
     int NEQ = 0;
@@ -105,8 +102,7 @@ void ComputeProfile(EngineState& state)
 }
 
 void AssembleElement(EngineState& state, std::span<const double> S, std::span<const double> P,
-                     std::span<const int> LD, int NEL, bool addMatrix, bool addVector)
-{
+                     std::span<const int> LD, int NEL, bool addMatrix, bool addVector) {
     const int NDF = state.size.NDF;
     const int NST = state.size.NST();
     const int rows = NEL * NDF;
@@ -136,8 +132,7 @@ void AssembleElement(EngineState& state, std::span<const double> S, std::span<co
 
 void SolveProfile(std::span<double> AValues, std::span<double> bValues,
                   std::span<const int> JDValues, int NEQ, bool factor, bool reduce,
-                  ProgressSink& progress)
-{
+                  ProgressSink& progress) {
     double* A = AValues.data();
     double* b = bValues.data();
     const int* JD = JDValues.data();
@@ -184,8 +179,7 @@ void SolveProfile(std::span<double> AValues, std::span<double> bValues,
                     A[jd] -= d * A[i];
                 }
                 if (A[jd] * dd < 0) {
-                    warn(progress, "     **WARNING 01** SIGN OF EQUATION", j,
-                         " CHANGED IN ACTCOL");
+                    warn(progress, "     **WARNING 01** SIGN OF EQUATION", j, " CHANGED IN ACTCOL");
                 }
                 if (std::fabs(A[jd]) < digitLossTolerance * std::fabs(dd)) {
                     warn(progress, "     **WARNING 02** EQUATION", j,

@@ -40,12 +40,9 @@ public:
 class CounterLine {
 public:
     CounterLine(ProgressSink& progress, std::string_view text)
-        : m_progress(progress), m_line(text), m_textLength(text.size())
-    {
-    }
+        : m_progress(progress), m_line(text), m_textLength(text.size()) {}
 
-    void report(long long number)
-    {
+    void report(long long number) {
         if (!m_progress.listening()) {
             return;
         }

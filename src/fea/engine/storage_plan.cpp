@@ -8,37 +8,31 @@ namespace kav::fea {
 
 namespace {
 
-long long mMeshPart(const ProblemSize& size)
-{
+long long mMeshPart(const ProblemSize& size) {
     return 1LL * size.NEN1() * size.NUMEL + 1LL * size.NDF * size.NUMNP + size.NUMMAT;
 }
 
-long long rMeshPart(const ProblemSize& size)
-{
+long long rMeshPart(const ProblemSize& size) {
     return 1LL * size.NDM * size.NUMNP + size.NUMNP + 1LL * propertiesPerSet * size.NUMMAT +
            1LL * size.NDF * size.NUMNP;
 }
 
 } // namespace
 
-long long mStorageBeforeProfile(const ProblemSize& size)
-{
+long long mStorageBeforeProfile(const ProblemSize& size) {
     return 1 + mMeshPart(size) + 2LL * size.NDF * size.NUMNP;
 }
 
-long long mStorageWithProfile(const ProblemSize& size, int NEQ)
-{
+long long mStorageWithProfile(const ProblemSize& size, int NEQ) {
     return 1 + mMeshPart(size) + NEQ;
 }
 
-long long rStorage(const ProblemSize& size, long long NAD, int NEQ)
-{
+long long rStorage(const ProblemSize& size, long long NAD, int NEQ) {
     const long long NST = size.NST();
     return 1 + rMeshPart(size) + NST * NST + NAD + 3LL * NEQ;
 }
 
-void CheckStorage(Engine& engine, long long required, StorageArray array)
-{
+void CheckStorage(Engine& engine, long long required, StorageArray array) {
     const bool isM = array == StorageArray::M;
     const long long limit = isM ? mArrayLimit : rArrayLimit;
     ListingPrinter& listing = engine.listing;
@@ -57,8 +51,7 @@ void CheckStorage(Engine& engine, long long required, StorageArray array)
                            (isM ? "M" : "R") + " array holds");
 }
 
-void requireMeshFits(const ProblemSize& size)
-{
+void requireMeshFits(const ProblemSize& size) {
     if (size.NUMNP < 0 || size.NUMEL < 0 || size.NUMMAT < 0 || size.NDM < 0 || size.NDF < 0 ||
         size.NEN < 0) {
         throw InputFileFailure("the control record holds a negative size");

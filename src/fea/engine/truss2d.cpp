@@ -33,8 +33,7 @@ struct BarGeometry {
     double cy = 0;
 };
 
-BarGeometry barGeometry(const ElementCall& call)
-{
+BarGeometry barGeometry(const ElementCall& call) {
     double dx = call.xl(1, 2) - call.xl(1, 1);
     double dy = call.xl(2, 2) - call.xl(2, 1);
     BarGeometry bar;
@@ -47,8 +46,7 @@ BarGeometry barGeometry(const ElementCall& call)
     return bar;
 }
 
-void readProperties(Engine& engine)
-{
+void readProperties(Engine& engine) {
     auto& D = engine.propertyBuffer;
     const std::string& record = engine.deck.readLine();
     D[Modulus] = realField(record, 1, 10);
@@ -65,13 +63,11 @@ void readProperties(Engine& engine)
 }
 
 /// "+#.0000E+00" for values that are not negative, "#.0000E+00" otherwise.
-void printSigned(ListingPrinter& listing, double value)
-{
+void printSigned(ListingPrinter& listing, double value) {
     listing.masked(value, value < 0 ? "#.0000E+00" : "+#.0000E+00");
 }
 
-void printResultants(Engine& engine, const ElementCall& call, double N, double length)
-{
+void printResultants(Engine& engine, const ElementCall& call, double N, double length) {
     const auto& D = engine.propertyBuffer;
     if (D[Area] == 0 || D[Modulus] == 0) {
         throw InputFileFailure("bar " + std::to_string(call.element) + " has no area or modulus");
@@ -99,8 +95,7 @@ void printResultants(Engine& engine, const ElementCall& call, double N, double l
 
 } // namespace
 
-void Truss2D(Engine& engine, ElementCall& call)
-{
+void Truss2D(Engine& engine, ElementCall& call) {
     const int s = call.switchValue;
     if (s == ReadProperties) {
         readProperties(engine);
