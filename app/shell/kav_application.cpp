@@ -10,6 +10,9 @@
 #include "windows/frm_project.h"
 #include "windows/frm_report.h"
 #include "windows/frm_sect.h"
+#include "windows/generators/frm_advisor.h"
+#include "windows/generators/frm_bracing.h"
+#include "windows/generators/frm_generator.h"
 #include "windows/window_support.h"
 
 namespace kav::app {
@@ -80,6 +83,22 @@ FrmReport* KavApplication::reportWindow() {
 
 FrmDUD* KavApplication::analysisWindow() {
     return createdOnceIn(m_analysis, *this);
+}
+
+FrmGenerator* KavApplication::generatorWindow(GeneratorWindow window) {
+    std::unique_ptr<FrmGenerator>& slot = m_generators[window];
+    if (!slot) {
+        slot = std::make_unique<FrmGenerator>(*this, window);
+    }
+    return slot.get();
+}
+
+FrmBracing* KavApplication::bracingWindow() {
+    return createdOnceIn(m_bracing, *this);
+}
+
+FrmAdvisor* KavApplication::advisorWindow() {
+    return createdOnceIn(m_advisor, *this);
 }
 
 void KavApplication::start(const QString& projectPath) {

@@ -3,6 +3,7 @@
 // at its first use and then only hidden), and the prompts that put questions to the user.
 
 #include "design/design_state.h"
+#include "generators/generator_fields.h"
 #include "grid/grid_table_model.h"
 #include "model/document.h"
 #include "report/design_report.h"
@@ -18,6 +19,9 @@
 namespace kav::app {
 
 class FrmAbout;
+class FrmAdvisor;
+class FrmBracing;
+class FrmGenerator;
 class FrmDUD;
 class FrmForce;
 class FrmInput;
@@ -55,6 +59,10 @@ public:
     FrmSect* sectionWindow();
     FrmReport* reportWindow();
     FrmDUD* analysisWindow();
+    /// The lattice, Howe, arch and portal windows (Bracing and Advisor have their own).
+    FrmGenerator* generatorWindow(GeneratorWindow window);
+    FrmBracing* bracingWindow();
+    FrmAdvisor* advisorWindow();
 
     /// Shows the start-up window, or with a project path the main window on that project.
     void start(const QString& projectPath = {});
@@ -85,6 +93,9 @@ private:
     std::unique_ptr<FrmSect> m_section;
     std::unique_ptr<FrmReport> m_report;
     std::unique_ptr<FrmDUD> m_analysis;
+    std::map<GeneratorWindow, std::unique_ptr<FrmGenerator>> m_generators;
+    std::unique_ptr<FrmBracing> m_bracing;
+    std::unique_ptr<FrmAdvisor> m_advisor;
 };
 
 } // namespace kav::app

@@ -15,6 +15,7 @@
 #include "windows/frm_project.h"
 #include "windows/frm_report.h"
 #include "windows/frm_sect.h"
+#include "windows/generators/frm_advisor.h"
 #include "windows/window_support.h"
 #include "workflow/design_road.h"
 #include "workflow/main_workflow.h"
@@ -163,8 +164,11 @@ void FrmInput::buildToolbar() {
         moveFocusToSink(this);
         close();
     });
-    // The advisor comes with its own window; until then the button offers nothing.
-    findChild<QToolButton*>(QStringLiteral("Command4"))->setEnabled(false);
+    auto* advisor = findChild<QToolButton*>(QStringLiteral("Command4"));
+    connect(advisor, &QToolButton::clicked, this, [this] {
+        moveFocusToSink(this);
+        m_application.showInstead(this, m_application.advisorWindow());
+    });
 }
 
 void FrmInput::buildWorkflow() {

@@ -4,6 +4,7 @@
 #include "design/section_catalog.h"
 #include "shell/kav_application.h"
 #include "windows/frm_input.h"
+#include "windows/generators/frm_advisor.h"
 #include "windows/window_support.h"
 
 #include <QLabel>
@@ -46,8 +47,9 @@ FrmLogo::FrmLogo(KavApplication& application) : m_application(application) {
 }
 
 void FrmLogo::go() {
-    // The advisor comes with its own window; until then both choices open the program.
-    m_application.showInstead(this, m_application.mainWindow());
+    QWidget* next = m_advisor->isChecked() ? static_cast<QWidget*>(m_application.advisorWindow())
+                                           : m_application.mainWindow();
+    m_application.showInstead(this, next);
     close();
 }
 

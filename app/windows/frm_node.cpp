@@ -4,9 +4,12 @@
 #include "grid/cell_editor.h"
 #include "grid/grid_view.h"
 #include "input/geometry.h"
+#include "generators/generator_opening.h"
 #include "input/kind_effects.h"
 #include "shell/kav_application.h"
 #include "windows/frm_input.h"
+#include "windows/generators/frm_bracing.h"
+#include "windows/generators/frm_generator.h"
 #include "windows/window_support.h"
 
 #include <QCloseEvent>
@@ -16,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+
+#include <optional>
 
 namespace kav::app {
 
@@ -103,14 +108,16 @@ void FrmNode::buildGeneratorButtons() {
         const char* caption;
         Glyph glyph;
         QToolButton** button;
+        std::optional<GeneratorWindow> window; ///< none: the floor wizard
     };
     const Generator generators[] = {
-        {"Command1", "Lattice Truss", Glyph::LatticeTruss, &m_lattice},
-        {"Command7", "Howe Roof", Glyph::HoweRoof, &m_howeRoof},
-        {"Command11", "Arch Truss", Glyph::ArchTruss, &m_arch},
-        {"Command5", "Portal", Glyph::Portal, &m_portal},
-        {"Command6", "Bracing", Glyph::Bracing, &m_bracing},
-        {"Command4", "Floor", Glyph::Floor, &m_floor},
+        {"Command1", "Lattice Truss", Glyph::LatticeTruss, &m_lattice,
+         GeneratorWindow::LatticeTruss},
+        {"Command7", "Howe Roof", Glyph::HoweRoof, &m_howeRoof, GeneratorWindow::HoweRoof},
+        {"Command11", "Arch Truss", Glyph::ArchTruss, &m_arch, GeneratorWindow::ArchTruss},
+        {"Command5", "Portal", Glyph::Portal, &m_portal, GeneratorWindow::Portal},
+        {"Command6", "Bracing", Glyph::Bracing, &m_bracing, GeneratorWindow::Bracing},
+        {"Command4", "Floor", Glyph::Floor, &m_floor, std::nullopt},
     };
     int left = 3840;
     for (const Generator& generator : generators) {
@@ -121,9 +128,12 @@ void FrmNode::buildGeneratorButtons() {
         setCaptionUnderPicture(button, QString::fromUtf8(generator.caption));
         placeInTwips(button, left, 360, 1000, 735);
         left += 1080;
-        // Each generator window arrives with its own generator; the button moves the focus
-        // (so the counts are laid out) and opens nothing until then.
-        connect(button, &QToolButton::clicked, this, [this] { moveFocusToSink(this); });
+        connect(button, &QToolButton::clicked, this, [this, window = generator.window] {
+            moveFocusToSink(this); // the counts are laid out first
+            if (window) {
+                openGenerator(*window);
+            }
+        });
         *generator.button = button;
     }
 }
@@ -242,6 +252,14 @@ bool FrmNode::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void FrmNode::openGenerator(GeneratorWindow window) {
+    openGeneratorWindow(m_application.document(), window);
+    QWidget* generator = window == GeneratorWindow::Bracing
+                             ? static_cast<QWidget*>(m_application.bracingWindow())
+                             : m_application.generatorWindow(window);
+    m_application.showInstead(this, generator);
 }
 
 void FrmNode::accept() {

@@ -2,6 +2,8 @@
 // "Geometry": the structure kind, the lock, the node, member and support counts and tables,
 // the sample floor and the generator buttons.
 
+#include "generators/generator_fields.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -34,6 +36,7 @@ private:
     void applyKindEffects();
     void setLocked(bool locked);
     void chooseKind(int kind);
+    void openGenerator(GeneratorWindow window);
     void accept();
     void returnToMainWindow();
 

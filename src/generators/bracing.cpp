@@ -160,4 +160,10 @@ GeneratorCheck applyBracing(Document& document) {
     return GenerateBracing(document);
 }
 
+bool bracingReadyToApply(const BracingWindowFields& fields) {
+    return std::all_of(applyFields.begin(), applyFields.end(), [&fields](const LabelField& field) {
+        return textValue(fields.*field.text) > 0.0;
+    });
+}
+
 } // namespace kav

@@ -45,4 +45,8 @@ GeneratorCheck GenerateBracing(Document& document);
 /// its text unchanged. The window closes whatever the result.
 GeneratorCheck applyBracing(Document& document);
 
+/// True when "Bracing to Member", "Lateral Force", "Length" and "Bracing Depth" are all above
+/// 0, so that "Apply" generates; otherwise it only closes the window.
+bool bracingReadyToApply(const BracingWindowFields& fields);
+
 } // namespace kav

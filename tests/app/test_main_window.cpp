@@ -6,6 +6,7 @@
 #include "windows/frm_force.h"
 #include "windows/frm_input.h"
 #include "windows/frm_logo.h"
+#include "windows/generators/frm_advisor.h"
 #include "windows/frm_project.h"
 
 #include "support/files.h"
@@ -146,17 +147,24 @@ TEST_F(MainWindowTest, ForceWindowOkTicksLoadWhenTheTableIsComplete) {
     EXPECT_TRUE(child<QCheckBox>(main, "Check3")->isChecked());
 }
 
-TEST(StartUp, TheStartUpWindowLeadsToTheMainWindow) {
-    ScriptedPrompts prompts;
-    KavApplication application(prompts);
-    application.start();
-    FrmLogo* logo = application.startupWindow();
-    ASSERT_TRUE(logo->isVisible());
-    EXPECT_TRUE(logo->findChild<QRadioButton*>("Option1")->isChecked()) << "Using Advisor";
-    QPointer<FrmLogo> closing(logo);
-    QTest::mouseClick(logo->findChild<QAbstractButton*>("Command1"), Qt::LeftButton);
-    EXPECT_TRUE(application.mainWindow()->isVisible());
-    QTRY_VERIFY(closing.isNull()); // the start-up window is gone for good
+TEST(StartUp, TheStartUpWindowLeadsToTheAdvisorOrTheMainWindow) {
+    for (const bool usingAdvisor : {true, false}) {
+        ScriptedPrompts prompts;
+        KavApplication application(prompts);
+        application.start();
+        FrmLogo* logo = application.startupWindow();
+        ASSERT_TRUE(logo->isVisible());
+        EXPECT_TRUE(logo->findChild<QRadioButton*>("Option1")->isChecked()) << "Using Advisor";
+        if (!usingAdvisor) {
+            logo->findChild<QRadioButton*>("Option2")->setChecked(true); // "Go to Program"
+        }
+        QPointer<FrmLogo> closing(logo);
+        QTest::mouseClick(logo->findChild<QAbstractButton*>("Command1"), Qt::LeftButton);
+        QWidget* next = usingAdvisor ? static_cast<QWidget*>(application.advisorWindow())
+                                     : application.mainWindow();
+        EXPECT_TRUE(next->isVisible()) << next->objectName().toStdString();
+        QTRY_VERIFY(closing.isNull()); // the start-up window is gone for good
+    }
 }
 
 TEST_F(MainWindowTest, AProjectNamedOnTheCommandLineOpensInTheMainWindow) {

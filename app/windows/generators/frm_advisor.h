@@ -1,0 +1,39 @@
+#pragma once
+// "Adviser" (frmAdvisor): proposes a roof truss from five dimensions, generates it on two
+// columns and offers the design a fixed list of candidate sections.
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace kav::app {
+
+class KavApplication;
+
+class FrmAdvisor : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmAdvisor(KavApplication& application);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    /// Shows the five texts, the type and its picture as the document holds them.
+    void showFields();
+    void accept();
+    void returnToMainWindow();
+
+    KavApplication& m_application;
+    std::array<QRadioButton*, 3> m_types{};
+    std::array<QLabel*, 3> m_pictures{};
+    std::array<QLineEdit*, 5> m_texts{};
+    QLabel* m_refusal = nullptr;
+};
+
+} // namespace kav::app

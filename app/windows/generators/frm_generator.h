@@ -1,0 +1,48 @@
+#pragma once
+// The truss and portal generator windows: "Lattice Truss" (frmLattice), "Howe Roof"
+// (frmHoweRoof), "Arch Truss" (frmArch) and "Beam Roof" (frmBeamRoof). One class, since they
+// differ only in their fields, title, picture and generator.
+
+#include "generators/generator_fields.h"
+
+#include <QWidget>
+
+#include <map>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
+namespace kav::app {
+
+class KavApplication;
+
+class FrmGenerator : public QWidget {
+    Q_OBJECT
+public:
+    FrmGenerator(KavApplication& application, GeneratorWindow window);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildFields();
+    /// Shows the window's field texts and tick as the document holds them.
+    void showFields();
+    void apply();
+    void returnToGeometryWindow();
+    GeneratorFields& fields();
+
+    KavApplication& m_application;
+    GeneratorWindow m_window;
+    std::map<int, QLineEdit*> m_texts; ///< by control number
+    QCheckBox* m_includingColumn = nullptr;
+    QLabel* m_notePicture = nullptr;
+    QLabel* m_note = nullptr;
+    QLabel* m_refusal = nullptr;
+};
+
+} // namespace kav::app

@@ -1,0 +1,166 @@
+// The generator windows driven as a user would: from the geometry window's buttons, typing the
+// fields, "Apply" and back; the advisor from the start; the bracing of an analysed truss.
+
+#include "app_fixture.h"
+
+#include "painting/model_picture.h"
+#include "windows/frm_dud.h"
+#include "windows/frm_input.h"
+#include "windows/frm_node.h"
+#include "windows/generators/frm_advisor.h"
+#include "windows/generators/frm_bracing.h"
+#include "windows/generators/frm_generator.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace kav::app::testing {
+namespace {
+
+class GeneratorWindowsTest : public AppTest {
+protected:
+    void SetUp() override {
+        main = application.mainWindow();
+        main->show();
+        click(main, "Command5"); // "1. Geometry"
+        geometry = application.geometryWindow();
+    }
+
+    /// Types the twelve texts, "L1" to "Live Load", into a truss window.
+    void typeFields(QWidget* window, const std::array<const char*, 12>& texts) {
+        for (int number = 1; number <= 12; ++number) {
+            const std::string name = "Text" + std::to_string(number);
+            typeInto(window, name.c_str(), QString::fromLatin1(texts[number - 1]));
+        }
+    }
+
+    QString mainCaption() { return child<QLabel>(main, "Label2")->text(); }
+
+    FrmInput* main = nullptr;
+    FrmNode* geometry = nullptr;
+};
+
+// The lattice truss worked example: L1 1, L2 4, L3 1, panels 1 / 4 / 1, Slope 0.6, Depth 0.5,
+// 5 m bays, 50 + 100 kg/m^2.
+const std::array<const char*, 12> latticeExample{"1",   "4",   "1", "1", "4",  "1",
+                                                 "0.6", "0.5", "3", "5", "50", "100"};
+
+TEST_F(GeneratorWindowsTest, TheLatticeWindowGeneratesTheWorkedExampleAndHandsItOver) {
+    click(geometry, "Command1"); // "Lattice Truss"
+    FrmGenerator* lattice = application.generatorWindow(GeneratorWindow::LatticeTruss);
+    ASSERT_TRUE(lattice->isVisible());
+    EXPECT_EQ(lattice->windowTitle(), QStringLiteral("Lattice Truss"));
+    EXPECT_EQ(document().nodeTable.rows(), 1000) << "1000 rows while a generator is open";
+
+    typeFields(lattice, latticeExample);
+    auto* deadLoad = child<QLineEdit>(lattice, "Text11");
+    deadLoad->setFocus();
+    deadLoad->selectAll();
+    QTest::keyClick(deadLoad, Qt::Key_Backspace); // "Dead Load" empty: refused, nothing changes
+    click(lattice, "Command1");
+    EXPECT_TRUE(lattice->isVisible());
+    EXPECT_EQ(document().nodeCount, "");
+    EXPECT_FALSE(child<QLabel>(lattice, "Label15")->text().isEmpty()) << "the reason shows";
+
+    typeInto(lattice, "Text11", QStringLiteral("50"));
+    click(lattice, "Command1"); // "Apply"
+    ASSERT_TRUE(geometry->isVisible());
+    EXPECT_FALSE(lattice->isVisible());
+    EXPECT_EQ(child<QLineEdit>(geometry, "Text1")->text(), QStringLiteral("14"));
+    EXPECT_EQ(child<QLineEdit>(geometry, "Text2")->text(), QStringLiteral("25"));
+    EXPECT_EQ(document().nodeTable.rows(), 15) << "the count rule is back on return";
+    EXPECT_EQ(cell(document().nodeTable, 14, 3), "1.10");
+    EXPECT_EQ(cell(document().pointLoadTable, 1, 3), "-375");
+    EXPECT_EQ(document().mainTrussName, "Lattice Truss");
+
+    click(geometry, "Command2"); // "OK"
+    EXPECT_EQ(mainCaption(), QStringLiteral("Design DL = 50, LL = 100 Kg/m^2"));
+    EXPECT_TRUE(child<QLabel>(main, "Label2")->isVisible());
+}
+
+TEST_F(GeneratorWindowsTest, HoweAndArchMakeTheMiddlePanelsEvenWhenLeft) {
+    for (auto [button, window] : {std::pair{"Command7", GeneratorWindow::HoweRoof},
+                                  std::pair{"Command11", GeneratorWindow::ArchTruss}}) {
+        click(geometry, button);
+        FrmGenerator* generator = application.generatorWindow(window);
+        ASSERT_TRUE(generator->isVisible()) << button;
+        typeInto(generator, "Text5", QStringLiteral("5"));
+        EXPECT_EQ(child<QLineEdit>(generator, "Text5")->text(), QStringLiteral("6")) << button;
+        click(generator, "Command2"); // "Cancel"
+        EXPECT_TRUE(geometry->isVisible());
+    }
+}
+
+TEST_F(GeneratorWindowsTest, ThePortalBelongsToFrameDesignAndHasEightFields) {
+    EXPECT_FALSE(child<QWidget>(geometry, "Command5")->isEnabled());
+    QTest::mouseClick(child<QRadioButton>(geometry, "Option3"), Qt::LeftButton); // Frame
+    click(geometry, "Command5");
+    FrmGenerator* portal = application.generatorWindow(GeneratorWindow::Portal);
+    ASSERT_TRUE(portal->isVisible());
+    EXPECT_EQ(portal->windowTitle(), QStringLiteral("Beam Roof"));
+    EXPECT_EQ(portal->findChild<QLineEdit*>(QStringLiteral("Text4")), nullptr);
+    const char* fields[][2] = {{"Text1", "1"},   {"Text2", "6"},   {"Text3", "1"},
+                               {"Text7", "1"},   {"Text9", "4"},   {"Text10", "5"},
+                               {"Text11", "50"}, {"Text12", "100"}};
+    for (const auto& [name, text] : fields) {
+        typeInto(portal, name, QString::fromLatin1(text));
+    }
+    QTest::mouseClick(child<QCheckBox>(portal, "Check1"), Qt::LeftButton);
+    click(portal, "Command1");
+    ASSERT_TRUE(geometry->isVisible());
+    EXPECT_EQ(document().supportCount, "2");
+    EXPECT_EQ(document().structureKind, StructureKind::Frame) << "the portal keeps the kind";
+}
+
+TEST_F(GeneratorWindowsTest, TheAdvisorProposesGeneratesAndOffersItsCandidates) {
+    click(geometry, "Command3"); // back to the main window
+    click(main, "Command4");     // "Advisor"
+    FrmAdvisor* advisor = application.advisorWindow();
+    ASSERT_TRUE(advisor->isVisible());
+    EXPECT_EQ(child<QLineEdit>(advisor, "Text2")->text(), QStringLiteral("20"));
+    QTest::mouseClick(child<QRadioButton>(advisor, "Option1"), Qt::LeftButton);
+    EXPECT_TRUE(child<QLabel>(advisor, "Image1")->isVisible());
+    click(advisor, "Command1"); // "OK"
+    ASSERT_TRUE(main->isVisible());
+    EXPECT_EQ(document().nodeCount, "44");
+    EXPECT_EQ(document().memberCount, "83");
+    EXPECT_EQ(document().chosenSectionTable.dataRows(), 57);
+    EXPECT_EQ(document().structureKind, StructureKind::Truss);
+    EXPECT_EQ(mainCaption(), QStringLiteral("Design DL = 30, LL = 50 Kg/m^2"));
+    EXPECT_FALSE(child<ModelPicture>(main, "Picture1")->drawing().primitives.empty())
+        << "the model is drawn";
+}
+
+TEST_F(GeneratorWindowsTest, AnAnalysedTrussIsBracedFromItsMember) {
+    click(geometry, "Command3");
+    click(main, "Command4");
+    FrmAdvisor* advisor = application.advisorWindow();
+    QTest::mouseClick(child<QRadioButton>(advisor, "Option1"), Qt::LeftButton);
+    click(advisor, "Command1");
+    click(main, "Command10"); // "4. Run"
+    FrmDUD* analysis = application.analysisWindow();
+    QTRY_COMPARE(analysis->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+                 QStringLiteral("Finish"));
+    click(analysis, "Command1"); // "Design"
+    click(analysis, "Command2"); // "Back"
+
+    click(main, "Command5");
+    ASSERT_TRUE(child<QWidget>(geometry, "Command6")->isEnabled()) << "results are complete";
+    click(geometry, "Command6"); // "Bracing"
+    FrmBracing* bracing = application.bracingWindow();
+    ASSERT_TRUE(bracing->isVisible());
+    EXPECT_EQ(child<QLabel>(bracing, "Label12")->text(), QStringLiteral("Lattice Truss"));
+    EXPECT_EQ(child<QLabel>(bracing, "Label1")->text(), QStringLiteral("5.00"));
+    typeInto(bracing, "Text1", QStringLiteral("30"));
+    EXPECT_FALSE(child<QLabel>(bracing, "Label9")->text().isEmpty());
+    EXPECT_EQ(child<QLabel>(bracing, "Label2")->text().toStdString(),
+              document().bracing.bracingDepth);
+    click(bracing, "Command1"); // "Apply"
+    ASSERT_TRUE(geometry->isVisible());
+    EXPECT_EQ(document().supportCount, "2");
+    EXPECT_EQ(document().pointLoadCount, "2") << "the lateral force, pushing and pulling";
+}
+
+} // namespace
+} // namespace kav::app::testing
