@@ -4,6 +4,7 @@
 #include "model/project_sections.h"
 #include "model/table_layouts.h"
 #include "model/table_operations.h"
+#include "model/text_lines.h"
 
 #include <fstream>
 #include <iterator>
@@ -16,29 +17,6 @@ namespace {
 
 constexpr std::uintmax_t largestProjectFile = 64 * 1024 * 1024;
 constexpr int chosenSectionCapacity = 200;
-
-/// The lines of the file, decoded; CR LF, LF and CR all end a line.
-std::vector<std::string> splitLines(std::string_view bytes) {
-    std::string text = decodeCodePage(bytes);
-    std::vector<std::string> lines;
-    std::string current;
-    for (std::size_t position = 0; position < text.size(); ++position) {
-        char character = text[position];
-        if (character == '\r' || character == '\n') {
-            lines.push_back(std::move(current));
-            current.clear();
-            if (character == '\r' && position + 1 < text.size() && text[position + 1] == '\n') {
-                ++position;
-            }
-        } else {
-            current += character;
-        }
-    }
-    if (!current.empty()) {
-        lines.push_back(std::move(current));
-    }
-    return lines;
-}
 
 /// True for the header lines that are read by position as values: the six description texts
 /// (lines 2 to 7), the kind and the three counts (lines 10 to 13).
@@ -195,7 +173,7 @@ void readChosenSections(Document& document, const std::vector<std::string>& line
 } // namespace
 
 void readProjectFileText(Document& document, std::string_view bytes) {
-    std::vector<std::string> lines = splitLines(bytes);
+    std::vector<std::string> lines = decodedLines(bytes);
 
     // What the file always restores starts empty.
     document.pointLoadCount.clear();

@@ -1,0 +1,71 @@
+#pragma once
+// The report database: the steel of a whole job, one line per section of every stored report
+// set, multiplied by the number of times the set is built, and totalled by section.
+//
+// A line holds eight fields separated by one blank: set name, section, weight (kg/m), length
+// per set (m), weight per set (kg), number of sets, total length (m), total weight (kg).
+
+#include "model/grid_table.h"
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kav {
+
+/// The four settings of the report window's frame "Data Base".
+struct ReportDatabaseSettings {
+    std::string name = "MyProject"; ///< "DataBase Name", without extension
+    std::string location = "C:\\";  ///< "Data Base Location"
+    std::string setName = "T1";     ///< "Save Report As"
+    std::string sets = "2";         ///< "No. Sets"
+};
+
+/// The location, a "\" unless it already ends with one, the name and ".Rep":
+/// "D:\Jobs" and "Tower" give "D:\Jobs\Tower.Rep", "D:\" gives "D:\Tower.Rep".
+std::string reportDatabasePath(const ReportDatabaseSettings& settings);
+
+/// Why a set name cannot be stored ("" when it can): a name with a blank, or none, would split
+/// into other fields when the file is read back and shift every later field of its line.
+std::string setNameProblem(std::string_view setName);
+
+/// "Add": one line per section row of the report's summary (not the empty row, not "Total"),
+/// appended to the file (created when missing), with the set name and the whole part of the
+/// number of sets. Returns "" on success, otherwise why nothing (or not all) was written.
+std::string addToReportDatabase(const std::filesystem::path& path, const GridTable& summaryTable,
+                                const ReportDatabaseSettings& settings);
+
+/// The window "Data Base": the lines of the file and their summary by section.
+struct ReportDatabase {
+    /// Both tables laid out with no data rows.
+    ReportDatabase();
+
+    GridTable reportDatabaseTable; ///< ReportDatabaseTable: running number, then fields 1 to 8
+    GridTable projectSummaryTable; ///< ProjectSummaryTable: No., Section, Length, Weight
+    /// Lines that do not have eight fields or whose numbers do not read, by running number:
+    /// shown, left out of the totals, and written back by "Update" as they stood.
+    std::map<int, std::string> unreadableLines;
+    bool fileFound = false; ///< false: the file does not exist yet, the database is empty
+};
+
+/// "Data Base": both tables laid out afresh, the file read line by line into the upper table
+/// (runs of blanks separate fields, "-" stands for an empty cell), rows numbered 1, 2, ...,
+/// then SummarizeProject. A missing file gives an empty database. Returns "" or why the file
+/// could not be read.
+std::string readReportDatabase(const std::filesystem::path& path, ReportDatabase& database);
+
+/// "Refresh": the summary by section, the empty row and the "Total" row.
+void SummarizeProject(ReportDatabase& database);
+
+/// "Delete": the row leaves the table (the following rows move up, keeping their running
+/// numbers); the file is not changed until "Update". False for a row that is not a data row.
+bool deleteReportDatabaseRow(ReportDatabase& database, int row);
+
+/// "Update": the file rewritten from the table, each row as " f1 f2 ... f8 " (a blank before
+/// every field and one after the last), an unreadable line as it stood. The file is replaced
+/// in one step, so a failure midway leaves it as it was. Returns "" or what went wrong.
+std::string updateReportDatabase(const std::filesystem::path& path, const ReportDatabase& database);
+
+} // namespace kav

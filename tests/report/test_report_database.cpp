@@ -1,0 +1,135 @@
+#include "report/report_database.h"
+
+#include "report/report_layouts.h"
+#include "support/files.h"
+
+#include <gtest/gtest.h>
+
+namespace kav {
+namespace {
+
+using testing::readBytes;
+using testing::ScratchFolder;
+using testing::writeBytes;
+
+const std::string exampleLines = "T1 H-100X100X17.2(kg/m) 17.20 3.00 51.60 2 6 103.2\r\n"
+                                 "T2 H-100X100X17.2(kg/m) 17.20 4.00 68.80 1 4 68.8\r\n";
+
+/// A report's summary of one section, 3 m of H-100 (17.20 kg/m), then the empty and total rows.
+GridTable oneSectionSummary() {
+    GridTable summary;
+    ApplyLayout(summary, layouts::summary, 4, 5, 1, 1);
+    const char* row[] = {"1", "H-100X100X17.2(kg/m)", "17.20", "3.00", "51.60"};
+    for (int col = 0; col < 5; ++col) {
+        summary.setTextMatrix(1, col, row[col]);
+    }
+    summary.setTextMatrix(3, 3, "Total");
+    summary.setTextMatrix(3, 4, "51.60");
+    return summary;
+}
+
+std::string summaryRow(const ReportDatabase& database, int row) {
+    const GridTable& table = database.projectSummaryTable;
+    return table.textMatrix(row, 1) + " " + table.textMatrix(row, 2) + " " +
+           table.textMatrix(row, 3);
+}
+
+TEST(ReportDatabase, ThePathIsLocationNameAndRep) {
+    struct Case {
+        const char* location;
+        const char* name;
+        const char* path;
+    } cases[] = {{"C:\\", "MyProject", "C:\\MyProject.Rep"},
+                 {"D:\\Jobs", "Tower", "D:\\Jobs\\Tower.Rep"},
+                 {"D:\\", "Tower", "D:\\Tower.Rep"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(reportDatabasePath({c.name, c.location, "T1", "2"}), c.path);
+    }
+}
+
+TEST(ReportDatabase, TheExampleLinesTotalTenMetresAnd172Kilograms) {
+    ScratchFolder folder("report-database");
+    writeBytes(folder / "job.Rep", exampleLines);
+    ReportDatabase database;
+    ASSERT_EQ(readReportDatabase(folder / "job.Rep", database), "");
+    EXPECT_EQ(database.reportDatabaseTable.dataRows(), 2);
+    EXPECT_EQ(database.reportDatabaseTable.textMatrix(2, 1), "T2");
+    EXPECT_EQ(database.reportDatabaseTable.textMatrix(2, 8), "68.8");
+    EXPECT_EQ(summaryRow(database, 1), "H-100X100X17.2(kg/m) 10.00 172.00");
+    EXPECT_EQ(summaryRow(database, 2), "  ") << "the empty row";
+    EXPECT_EQ(summaryRow(database, 3), " Total 172.00");
+}
+
+TEST(ReportDatabase, AddStoresEachSummaryRowTimesTheWholeSets) {
+    ScratchFolder folder("report-database");
+    ReportDatabaseSettings settings;
+    settings.sets = "2.7";
+    ASSERT_EQ(addToReportDatabase(folder / "job.Rep", oneSectionSummary(), settings), "");
+    EXPECT_EQ(readBytes(folder / "job.Rep"),
+              "T1 H-100X100X17.2(kg/m) 17.20 3.00 51.60 2 6 103.2\r\n");
+    ASSERT_EQ(addToReportDatabase(folder / "job.Rep", oneSectionSummary(), settings), "");
+    ReportDatabase database;
+    readReportDatabase(folder / "job.Rep", database);
+    EXPECT_EQ(summaryRow(database, 1), "H-100X100X17.2(kg/m) 12.00 206.40") << "stored twice";
+}
+
+TEST(ReportDatabase, ASetNameThatWouldSplitIsRefusedAndNothingWritten) {
+    ScratchFolder folder("report-database");
+    for (const char* name : {"T 1", "", "  ", "-"}) {
+        ReportDatabaseSettings settings;
+        settings.setName = name;
+        EXPECT_NE(addToReportDatabase(folder / "job.Rep", oneSectionSummary(), settings), "")
+            << '"' << name << '"';
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "job.Rep"));
+}
+
+TEST(ReportDatabase, DeleteActsInMemoryUntilUpdateRewritesTheFile) {
+    ScratchFolder folder("report-database");
+    writeBytes(folder / "job.Rep", exampleLines);
+    ReportDatabase database;
+    readReportDatabase(folder / "job.Rep", database);
+    ASSERT_TRUE(deleteReportDatabaseRow(database, 1));
+    EXPECT_FALSE(deleteReportDatabaseRow(database, 5));
+    EXPECT_EQ(database.reportDatabaseTable.textMatrix(1, 0), "2") << "numbers move with rows";
+    SummarizeProject(database);
+    EXPECT_EQ(summaryRow(database, 1), "H-100X100X17.2(kg/m) 4.00 68.80");
+    EXPECT_EQ(readBytes(folder / "job.Rep"), exampleLines) << "the file keeps the line";
+
+    ASSERT_EQ(updateReportDatabase(folder / "job.Rep", database), "");
+    EXPECT_EQ(readBytes(folder / "job.Rep"),
+              " T2 H-100X100X17.2(kg/m) 17.20 4.00 68.80 1 4 68.8 \r\n");
+    ReportDatabase again;
+    readReportDatabase(folder / "job.Rep", again);
+    for (int col = 1; col <= 8; ++col) {
+        EXPECT_EQ(again.reportDatabaseTable.textMatrix(1, col),
+                  database.reportDatabaseTable.textMatrix(1, col));
+    }
+}
+
+TEST(ReportDatabase, UnreadableLinesAreShownLeftOutOfTheTotalsAndKeptAsTheyStood) {
+    ScratchFolder folder("report-database");
+    const std::string damaged = "T3 H-100X100X17.2(kg/m) 17.20 x 51.60 2 6 103.2";
+    writeBytes(folder / "job.Rep", exampleLines + "a line of notes\r\n" + damaged + "\r\n");
+    ReportDatabase database;
+    readReportDatabase(folder / "job.Rep", database);
+    EXPECT_EQ(database.reportDatabaseTable.dataRows(), 4);
+    EXPECT_EQ(database.unreadableLines.size(), 2u);
+    EXPECT_EQ(summaryRow(database, 1), "H-100X100X17.2(kg/m) 10.00 172.00");
+
+    ASSERT_EQ(updateReportDatabase(folder / "job.Rep", database), "");
+    const std::string rewritten = readBytes(folder / "job.Rep");
+    EXPECT_NE(rewritten.find("\r\na line of notes\r\n" + damaged + "\r\n"), std::string::npos);
+}
+
+TEST(ReportDatabase, AMissingFileIsAnEmptyDatabase) {
+    ScratchFolder folder("report-database");
+    ReportDatabase database;
+    EXPECT_EQ(readReportDatabase(folder / "none.Rep", database), "");
+    EXPECT_FALSE(database.fileFound);
+    EXPECT_EQ(database.reportDatabaseTable.dataRows(), 0);
+    EXPECT_EQ(summaryRow(database, 2), " Total 0.00");
+}
+
+} // namespace
+} // namespace kav
