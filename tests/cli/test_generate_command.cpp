@@ -204,6 +204,20 @@ TEST_F(KavGenerateCommand, EachWindowGivesItsWorkedExampleAndTakesItsKind) {
     }
 }
 
+// "No.Web1" and "No.Web2" both 0 pass the check and generate nothing: the geometry window
+// shows again with its tables laid out from the counts, not the generator's 1000 rows.
+TEST_F(KavGenerateCommand, NothingToGenerateLeavesTheModelAsItWas) {
+    const auto example = testing::sourcePath("examples/three-node-truss.SDS");
+    const auto result = kav("generate lattice --project " + quoted(example) + " " + latticeExample +
+                            " Height=0 No.Web1=0 No.Web2=0 " + path("out.SDS"));
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    std::string saved = testing::readBytes(m_folder / "out.SDS");
+    const std::string lattice = "[LATTICE]\r\n1 4 1 0 0 1 0.6 0.5 0 5 50 100\r\nNO COLUMN\r\n\r\n";
+    const std::size_t section = saved.find(lattice);
+    ASSERT_NE(section, std::string::npos) << saved;
+    EXPECT_EQ(saved.erase(section, lattice.size()), testing::readBytes(example));
+}
+
 // The advisor's defaults: d = 20 / 15, N = 1 + 18 + 1, the truss on two 5 m columns.
 TEST_F(KavGenerateCommand, AdvisedLatticeTrussDesignsWithEveryMemberPassing) {
     const auto advised = kav("advisor lattice 2 20 2 5 5 " + path("advised.SDS"));
