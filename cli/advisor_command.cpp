@@ -1,0 +1,110 @@
+// kav advisor: the advisor's five fields and type filled in, "OK", and the project saved with
+// the proposed truss and the advisor's candidate sections.
+
+#include "command.h"
+#include "generator_support.h"
+
+#include "generators/advisor.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <ostream>
+#include <string_view>
+
+namespace kav::cli {
+
+namespace {
+
+struct TypeWord {
+    std::string_view word;
+    AdvisorTrussType type;
+};
+
+constexpr std::array<TypeWord, 4> typeWords{{
+    {"lattice", AdvisorTrussType::LatticeTruss},
+    {"howe", AdvisorTrussType::HoweRoof},
+    {"arch", AdvisorTrussType::ArchTruss},
+    {"none", AdvisorTrussType::None},
+}};
+
+constexpr std::size_t fieldCount = std::tuple_size_v<decltype(AdvisorFields::texts)>;
+
+struct AdvisorArguments {
+    std::string typeWord;
+    std::optional<AdvisorTrussType> type;
+    AdvisorFields fields;
+    std::optional<std::string> project;
+    std::string output;
+};
+
+std::optional<AdvisorTrussType> findType(std::string_view word) {
+    const auto found = std::find_if(typeWords.begin(), typeWords.end(),
+                                    [word](const TypeWord& each) { return each.word == word; });
+    return found == typeWords.end() ? std::nullopt : std::optional(found->type);
+}
+
+/// The type, the five texts from "Left Cantilever (L1)" to "Bay Spacing (S)" and OUT.SDS, in
+/// this order, with --project anywhere among them.
+std::optional<AdvisorArguments> parseArguments(const std::vector<std::string>& arguments) {
+    std::vector<std::string> positional;
+    AdvisorArguments parsed;
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        if (arguments[index] == "--project" && index + 1 < arguments.size()) {
+            parsed.project = arguments[++index];
+        } else if (arguments[index].starts_with("--")) {
+            return std::nullopt;
+        } else {
+            positional.push_back(arguments[index]);
+        }
+    }
+    if (positional.size() != fieldCount + 2) {
+        return std::nullopt;
+    }
+    parsed.typeWord = positional.front();
+    parsed.type = findType(parsed.typeWord);
+    std::copy_n(positional.begin() + 1, fieldCount, parsed.fields.texts.begin());
+    parsed.output = positional.back();
+    return parsed;
+}
+
+int runAdvisor(const Command& command, const std::vector<std::string>& arguments,
+               std::ostream& err) {
+    std::optional<AdvisorArguments> parsed = parseArguments(arguments);
+    if (!parsed) {
+        return usageError(command, err);
+    }
+    if (!parsed->type) {
+        err << "kav: the advisor has no type \"" << parsed->typeWord << "\"\n";
+        return usageError(command, err);
+    }
+    Document document;
+    if (!startProject(document, parsed->project, err)) {
+        return ExitFileError;
+    }
+    document.advisor = parsed->fields;
+    document.advisor.type = *parsed->type;
+    const GeneratorCheck accepted = acceptAdvice(document);
+    if (!accepted) {
+        return refuseInput(accepted, err);
+    }
+    return saveProjectOrReport(document, parsed->output, err);
+}
+
+Command advisorCommand() {
+    Command command{"advisor",
+                    "lattice|howe|arch|none L1 L2 L3 H1 S [--project IN.SDS] OUT.SDS",
+                    "Fills the advisor's type and its five fields (cantilevers, span, column "
+                    "height, bay spacing), presses \"OK\" and saves the project with the "
+                    "proposed truss and the advisor's 57 candidate sections.",
+                    {}};
+    command.run = [command](const std::vector<std::string>& arguments, std::ostream&,
+                            std::ostream& err) { return runAdvisor(command, arguments, err); };
+    return command;
+}
+
+const CommandRegistration registerAdvisor(advisorCommand());
+
+} // namespace
+
+} // namespace kav::cli

@@ -1,0 +1,380 @@
+// kav generate and kav advisor: the generator windows and the advisor as a user drives them
+// from the command line, checked through `kav show`, `kav forces` and `kav design`.
+
+#include "model/project_file.h"
+#include "support/run_command.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <sstream>
+#include <vector>
+
+namespace kav {
+namespace {
+
+using testing::runKav;
+using Rows = std::vector<std::vector<std::string>>;
+
+std::string quoted(const std::filesystem::path& path) {
+    return "'" + path.string() + "'";
+}
+
+std::vector<std::string> tabCells(const std::string& line) {
+    std::vector<std::string> cells;
+    std::istringstream stream(line);
+    for (std::string cell; std::getline(stream, cell, '\t');) {
+        cells.push_back(cell);
+    }
+    if (!line.empty() && line.back() == '\t') {
+        cells.emplace_back();
+    }
+    return cells;
+}
+
+/// What `kav show` prints: the "caption<TAB>text" lines and each "[Table]" with its rows
+/// (captions included, so rows[r] is data row r).
+struct ShownProject {
+    std::map<std::string, std::string> texts;
+    std::map<std::string, Rows> tables;
+
+    explicit ShownProject(const std::string& out) {
+        std::istringstream lines(out);
+        Rows* table = nullptr;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with("[")) {
+                table = &tables[line.substr(1, line.size() - 2)];
+            } else if (!line.empty() && table != nullptr) {
+                table->push_back(tabCells(line));
+            } else if (!line.empty()) {
+                const auto cells = tabCells(line);
+                texts[cells.at(0)] = cells.size() > 1 ? cells[1] : "";
+            }
+        }
+    }
+
+    /// Columns 1 and up of a data row: ("2", "1.00", "0.10") for node 2.
+    std::vector<std::string> row(const std::string& table, int number) const {
+        const auto& cells = tables.at(table).at(static_cast<std::size_t>(number));
+        return {cells.begin() + 1, cells.end()};
+    }
+};
+
+const char* const latticeExample = "L1=1 L2=4 L3=1 No.Web1=1 No.Web2=4 No.Web3=1 Slope=0.6 "
+                                   "Depth=0.5 'Bay Spancing=5' 'Dead Load=50' 'Live Load=100'";
+
+class KavGenerateCommand : public ::testing::Test {
+protected:
+    void SetUp() override { ::setenv("KAV_DATA_DIR", (m_folder / "runs").c_str(), 1); }
+    void TearDown() override { ::unsetenv("KAV_DATA_DIR"); }
+
+    testing::CommandResult kav(const std::string& arguments) { return runKav(arguments, m_folder); }
+
+    std::string path(const std::string& name) const { return quoted(m_folder / name); }
+
+    ShownProject show(const std::string& name) {
+        const auto result = kav("show " + path(name));
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        return ShownProject(result.out);
+    }
+
+    /// The lattice truss of the worked example, on the candidates of the three-node truss.
+    void generateMainTruss(const std::string& name) {
+        const auto result = kav("generate lattice Height=0 --project " +
+                                quoted(testing::sourcePath("examples/three-node-truss.SDS")) + " " +
+                                latticeExample + " " + path(name));
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+    }
+
+    testing::ScratchFolder m_folder{"cli-generate"};
+};
+
+using Cells = std::vector<std::string>;
+
+// The lattice truss: L1 = L3 = 1, L2 = 4, one panel per metre, Slope 0.6, Depth 0.5, loads
+// (50 + 100) kg/m^2 x 5 m = 750 kg/m on the upper chord.
+//
+//    8 ____9____10___11___12___13___14      upper chord 7-12, verticals 13-19,
+//     |  / |  / |  / |  / |  / |  / |        diagonals 20-25 (i + 1 to N + 1 + i)
+//     |/   |/   |/   |/   |/   |/   |
+//     1----2----3----4----5----6----7       lower chord 1-6, supports at 2 and 6
+TEST_F(KavGenerateCommand, LatticeTrussGivesTheWorkedExampleWithAndWithoutColumns) {
+    struct Case {
+        std::string options;
+        std::string nodeCount, memberCount;
+        Cells node2, node14, lastMember, support1;
+    };
+    const Case cases[] = {
+        {"Height=0",
+         "14",
+         "25",
+         {"2", "1.00", "0.10"},
+         {"14", "6.00", "1.10"},
+         {"25", "7", "13", "", "", "4"},
+         {"2", "1", "1", "1"}},
+        {"Height=3 --columns",
+         "16",
+         "27",
+         {"2", "1.00", "3.10"},
+         {"14", "6.00", "4.10"},
+         {"27", "16", "6", "", "", "5"},
+         {"15", "1", "1", "1"}},
+    };
+    for (const Case& row : cases) {
+        const auto result =
+            kav("generate lattice " + row.options + " " + latticeExample + " " + path("out.SDS"));
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.err, "");
+        const ShownProject shown = show("out.SDS");
+        EXPECT_EQ(shown.texts.at("Kind"), "Truss Design");
+        EXPECT_EQ(shown.texts.at("No. Node"), row.nodeCount) << row.options;
+        EXPECT_EQ(shown.texts.at("No. Member"), row.memberCount);
+        EXPECT_EQ(shown.texts.at("No. Point Load"), "7");
+        EXPECT_EQ(shown.tables.at("NodeTable").size(), std::stoul(row.nodeCount) + 1)
+            << "the 1000 rows of the open generator are gone";
+        EXPECT_EQ(shown.row("NodeTable", 2), row.node2);
+        EXPECT_EQ(shown.row("NodeTable", 14), row.node14);
+        EXPECT_EQ(shown.row("MemberTable", 20), (Cells{"20", "2", "8", "", "", "4"}));
+        EXPECT_EQ(shown.row("MemberTable", std::stoi(row.memberCount)), row.lastMember);
+        EXPECT_EQ(shown.row("SupportTable", 1), row.support1);
+        EXPECT_EQ(shown.row("PointLoadTable", 1), (Cells{"8", "0", "-375"}));
+        EXPECT_EQ(shown.row("PointLoadTable", 4), (Cells{"11", "0", "-750"}));
+        EXPECT_EQ(shown.row("PointLoadTable", 7), (Cells{"14", "0", "-375"}));
+    }
+    const ShownProject columns = show("out.SDS");
+    EXPECT_EQ(columns.row("NodeTable", 15), (Cells{"15", "1.00", "0.00"}));
+    EXPECT_EQ(columns.row("NodeTable", 16), (Cells{"16", "5.00", "0.00"}));
+    EXPECT_EQ(columns.row("MemberTable", 26), (Cells{"26", "15", "2", "", "", "5"}));
+}
+
+TEST_F(KavGenerateCommand, EachWindowGivesItsWorkedExampleAndTakesItsKind) {
+    struct Case {
+        std::string arguments;
+        std::string kind, nodeCount, memberCount;
+        int node;
+        Cells nodeRow;
+        int member;
+        Cells memberRow;
+        Cells lastLoad;
+    };
+    const std::string loads = " 'Bay Spancing=5' 'Dead Load=50' 'Live Load=100' Height=0";
+    const Case cases[] = {
+        {"howe L1=1 L2=8 L3=1 No.Web1=1 No.Web2=8 No.Web3=1 Slope=1 Depth=0.5" + loads,
+         "Truss Design",
+         "22",
+         "41",
+         6,
+         {"6", "5.00", "1.25"},
+         37,
+         {"37", "6", "18", "", "", "4"},
+         {"22", "0", "-375"}},
+        {"arch L1=1 L2=10 L3=1 No.Web1=1 No.Web2=10 No.Web3=1 Slope=2 Depth=0.5" + loads,
+         "Truss Design",
+         "26",
+         "49",
+         7,
+         {"7", "6.00", "3.18"},
+         44,
+         {"44", "7", "21", "", "", "4"},
+         {"26", "0", "-375"}},
+        {"portal L1=1.5 L2=8 L3=1.5 Slope=1.2 Height=0 'Bay Spancing=6' 'Dead Load=30' "
+         "'Live Load=50'",
+         "Frame Design",
+         "11",
+         "10",
+         6,
+         {"6", "5.50", "1.65"},
+         10,
+         {"10", "10", "11", "", "", "1"},
+         {"11", "0", "-360"}},
+    };
+    for (const Case& row : cases) {
+        const auto result = kav("generate " + row.arguments + " " + path("out.SDS"));
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        const ShownProject shown = show("out.SDS");
+        EXPECT_EQ(shown.texts.at("Kind"), row.kind) << row.arguments;
+        EXPECT_EQ(shown.texts.at("No. Node"), row.nodeCount);
+        EXPECT_EQ(shown.texts.at("No. Member"), row.memberCount);
+        EXPECT_EQ(shown.row("NodeTable", row.node), row.nodeRow);
+        EXPECT_EQ(shown.row("MemberTable", row.member), row.memberRow);
+        EXPECT_EQ(shown.tables.at("PointLoadTable").back(),
+                  (Cells{shown.texts.at("No. Point Load"), row.lastLoad[0], row.lastLoad[1],
+                         row.lastLoad[2]}));
+    }
+}
+
+// "No.Web1" and "No.Web2" both 0 pass the check and generate nothing: the geometry window
+// shows again with its tables laid out from the counts, not the generator's 1000 rows.
+TEST_F(KavGenerateCommand, NothingToGenerateLeavesTheModelAsItWas) {
+    const auto example = testing::sourcePath("examples/three-node-truss.SDS");
+    const auto result = kav("generate lattice --project " + quoted(example) + " " + latticeExample +
+                            " Height=0 No.Web1=0 No.Web2=0 " + path("out.SDS"));
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    std::string saved = testing::readBytes(m_folder / "out.SDS");
+    const std::string lattice = "[LATTICE]\r\n1 4 1 0 0 1 0.6 0.5 0 5 50 100\r\nNO COLUMN\r\n\r\n";
+    const std::size_t section = saved.find(lattice);
+    ASSERT_NE(section, std::string::npos) << saved;
+    EXPECT_EQ(saved.erase(section, lattice.size()), testing::readBytes(example));
+}
+
+// The advisor's defaults: d = 20 / 15, N = 1 + 18 + 1, the truss on two 5 m columns.
+TEST_F(KavGenerateCommand, AdvisedLatticeTrussDesignsWithEveryMemberPassing) {
+    const auto advised = kav("advisor lattice 2 20 2 5 5 " + path("advised.SDS"));
+    ASSERT_EQ(advised.exitCode, 0) << advised.err;
+    const ShownProject shown = show("advised.SDS");
+    EXPECT_EQ(shown.texts.at("Kind"), "Truss Design");
+    EXPECT_EQ(shown.texts.at("No. Node"), "44");
+    EXPECT_EQ(shown.texts.at("No. Member"), "83");
+    EXPECT_EQ(shown.row("SupportTable", 1), (Cells{"43", "1", "1", "1"}));
+    EXPECT_EQ(shown.row("MemberTable", 83), (Cells{"83", "44", "20", "", "", "5"}));
+    EXPECT_EQ(shown.tables.at("ChosenSectionTable").size(), 58u);
+
+    const auto design = kav("design " + path("advised.SDS"));
+    EXPECT_EQ(design.exitCode, 0) << design.err;
+    EXPECT_NE(design.out.find("\n83\t"), std::string::npos);
+    EXPECT_EQ(design.out.find("O/S"), std::string::npos);
+}
+
+TEST_F(KavGenerateCommand, RefusedInputNamesTheFieldAndWritesNothing) {
+    struct Case {
+        std::string arguments;
+        std::string err;
+    };
+    const Case cases[] = {
+        {std::string("generate lattice Height=0 ") + latticeExample + " 'Dead Load='",
+         "kav: Dead Load: must be a number\n"},
+        {"generate lattice L1=1", "kav: L2: must be a number\n"},
+        {"generate arch L1=5 L2=4 L3=1 No.Web1=1 No.Web2=4 No.Web3=1 Slope=0.5 Depth=0.5 "
+         "Height=0 'Bay Spancing=5' 'Dead Load=50' 'Live Load=100'",
+         "kav: L1: reaches beyond the arch's circle\n"},
+        {"generate bracing Length=6 'Bracing Depth=1.5'", "kav: Lateral Force: must be above 0\n"},
+        {"advisor howe 2 0 2 5 5", "kav: Middle Length (L2): must be above 0\n"},
+        {"advisor none 2 20 2 -1 5", "kav: Column Height (H1): must be above 0\n"},
+    };
+    for (const Case& row : cases) {
+        const auto result = kav(row.arguments + " " + path("refused.SDS"));
+        EXPECT_EQ(result.exitCode, 1) << row.arguments;
+        EXPECT_EQ(result.err, row.err);
+        EXPECT_FALSE(std::filesystem::exists(m_folder / "refused.SDS")) << row.arguments;
+    }
+}
+
+TEST_F(KavGenerateCommand, WrongArgumentsAndFilesHaveTheirExitCodes) {
+    const std::string out = " " + path("out.SDS");
+    struct Case {
+        std::string arguments;
+        int exitCode;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"generate", 64, "usage: kav generate"},
+        {"generate truss L1=1" + out, 64, "no generator is named \"truss\""},
+        {"generate lattice L4=1" + out, 64, "L4: no such field in the Lattice Truss window"},
+        {"generate portal Depth=0.5" + out, 64, "Depth: no such field in the Portal window"},
+        {"generate lattice 'Including Column=2'" + out, 64, "Including Column: must be 1"},
+        {"generate bracing --columns Length=6" + out, 64, "Including Column: no such field"},
+        {"generate lattice --member 3" + out, 64, "Bracing to Member: no such field"},
+        {"generate bracing 'Lateral Force=5'" + out, 64, "needs \"Length=H\""},
+        {"generate lattice L1=1", 64, "usage: kav generate"},
+        {"generate lattice L1=1" + out + out, 64, "usage: kav generate"},
+        {"generate lattice --project" + out, 64, "usage: kav generate"},
+        {"generate lattice --colour" + out, 64, "usage: kav generate"},
+        {"advisor lattice 2 20 2 5" + out, 64, "usage: kav advisor"},
+        {"advisor warren 2 20 2 5 5" + out, 64, "the advisor has no type \"warren\""},
+        {"advisor lattice 2 20 2 5 5 --project" + out, 64, "usage: kav advisor"},
+        {"generate lattice --project " + path("missing.SDS") + " L1=1" + out, 66, "missing.SDS"},
+        {"advisor none 2 20 2 5 5 --project " + path("missing.SDS") + out, 66, "missing.SDS"},
+        {"advisor none 2 20 2 5 5 " + path("no/folder.SDS"), 66, "folder.SDS"},
+    };
+    for (const Case& row : cases) {
+        const auto result = kav(row.arguments);
+        EXPECT_EQ(result.exitCode, row.exitCode) << row.arguments;
+        EXPECT_NE(result.err.find(row.message), std::string::npos) << row.arguments << result.err;
+        EXPECT_FALSE(std::filesystem::exists(m_folder / "out.SDS")) << row.arguments;
+    }
+    const auto help = kav("--help");
+    EXPECT_NE(help.out.find("  generate lattice|howe|arch|portal|bracing"), std::string::npos);
+    EXPECT_NE(help.out.find("  advisor lattice|howe|arch|none"), std::string::npos);
+}
+
+// Vertical 14 of the lattice truss stands on support node 2: its length is the Depth, 0.50,
+// and its axial force is whatever the analysis found.
+TEST_F(KavGenerateCommand, BracingOfAnAnalysedTrussTakesItsLabelsFromTheMember) {
+    generateMainTruss("main.SDS");
+    struct Case {
+        std::string labels;
+        std::string nodeCount;
+        Cells outerChordStart;    ///< node v + 3 at (0, "Bracing Depth")
+        std::string lateralForce; ///< empty: 20 % of the analysed axial force
+    };
+    const Case cases[] = {
+        {"", "21", {"12", "0.00", "0.50"}, ""},
+        {"'Lateral Force=500'", "21", {"12", "0.00", "0.50"}, "500"},
+        // The worked bracing: "Length" 6.00, "Bracing Depth" 1.50, "Lateral Force" 500.
+        {"'Bracing Depth=1.5' 'Lateral Force=500'", "15", {"9", "0.00", "1.50"}, "500"},
+    };
+    for (const Case& row : cases) {
+        const auto result = kav("generate bracing --project " + path("main.SDS") +
+                                " --member 14 Length=6 " + row.labels + " " + path("brace.SDS"));
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        std::string force = row.lateralForce;
+        if (force.empty()) {
+            const auto forces = kav("forces " + path("runs/kav.out"));
+            ASSERT_EQ(forces.exitCode, 0) << forces.err;
+            const std::size_t line = forces.out.find("\n14\t");
+            ASSERT_NE(line, std::string::npos);
+            const auto cells =
+                tabCells(forces.out.substr(line + 1, forces.out.find('\n', line + 1) - line - 1));
+            force = std::to_string(static_cast<int>(std::fabs(std::stod(cells.at(2))) * 0.2));
+            ASSERT_NE(force, "0");
+        }
+        const ShownProject shown = show("brace.SDS");
+        EXPECT_EQ(shown.texts.at("Kind"), "Truss Design");
+        EXPECT_EQ(shown.texts.at("No. Node"), row.nodeCount) << row.labels;
+        const int v = (std::stoi(row.nodeCount) - 3) / 2;
+        EXPECT_EQ(shown.row("NodeTable", v + 3), row.outerChordStart) << row.labels;
+        EXPECT_EQ(shown.row("PointLoadTable", 1), (Cells{std::to_string(v + 4), force, "0"}));
+        EXPECT_EQ(shown.row("PointLoadTable", 2),
+                  (Cells{std::to_string(2 * v + 2), "-" + force, "0"}));
+    }
+    // Vertical 13 hangs at the free end of the cantilever and carries nothing to brace.
+    const auto idle = kav("generate bracing --project " + path("main.SDS") +
+                          " --member 13 Length=6 " + path("idle.SDS"));
+    EXPECT_EQ(idle.exitCode, 1);
+    EXPECT_EQ(idle.err, "kav: Lateral Force: must be above 0\n");
+}
+
+TEST_F(KavGenerateCommand, ProjectKeepsItsDescriptionCandidatesAndGeneratorFields) {
+    generateMainTruss("main.SDS");
+    Document described;
+    OpenProject(described, m_folder / "main.SDS");
+    described.description.title = "Warehouse roof";
+    described.description.engineer = "A. Engineer";
+    SaveProject(described, m_folder / "described.SDS");
+
+    // Only "Live Load" typed: the other eleven fields come from the project's "[LATTICE]".
+    const auto regenerated = kav("generate lattice --project " + path("described.SDS") +
+                                 " 'Live Load=50' " + path("out.SDS"));
+    ASSERT_EQ(regenerated.exitCode, 0) << regenerated.err;
+    const ShownProject shown = show("out.SDS");
+    EXPECT_EQ(shown.texts.at("Title"), "Warehouse roof");
+    EXPECT_EQ(shown.texts.at("Engineer"), "A. Engineer");
+    EXPECT_EQ(shown.tables.at("ChosenSectionTable"),
+              (Rows{{"Section", "Ag", "Weight", "r,min", "Sx"},
+                    {"L-50X50X3.06(kg/m)", "3.89", "3.06", "1.53", "2.49"}}));
+    EXPECT_EQ(shown.texts.at("No. Node"), "14");
+    EXPECT_EQ(shown.row("PointLoadTable", 1), (Cells{"8", "0", "-250"})) << "(50 + 50) x 5 / 2";
+
+    // The advisor keeps the description but offers its own candidates.
+    const auto advised =
+        kav("advisor none 2 20 2 5 5 --project " + path("described.SDS") + " " + path("adv.SDS"));
+    ASSERT_EQ(advised.exitCode, 0) << advised.err;
+    const ShownProject advisedShown = show("adv.SDS");
+    EXPECT_EQ(advisedShown.texts.at("Title"), "Warehouse roof");
+    EXPECT_EQ(advisedShown.texts.at("No. Node"), "14") << "no type: the model stays";
+    EXPECT_EQ(advisedShown.tables.at("ChosenSectionTable").size(), 58u);
+}
+
+} // namespace
+} // namespace kav
