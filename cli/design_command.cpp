@@ -2,6 +2,7 @@
 // tables printed tab-separated or as CSV.
 
 #include "command.h"
+#include "run_outcomes.h"
 #include "table_printer.h"
 
 #include "design/steel_grade.h"
@@ -73,22 +74,11 @@ int reportStop(const DesignRoadOutcome& outcome, std::ostream& err) {
     case Status::Reported:
         return ExitSuccess;
     case Status::RunRefused:
-        err << "kav: " << outcome.message << '\n';
-        return outcome.run.status == RunStepOutcome::Status::DeckFileError ? ExitFileError
-                                                                           : ExitModelError;
+        return reportRunStep(outcome.run, err);
     case Status::AnalysisFailed:
-        if (outcome.analysis.status == fea::AnalysisOutcome::Status::FileError) {
-            err << "kav: " << outcome.analysis.reason << '\n';
-            return ExitFileError;
-        }
-        err << fea::inputFileFailureTitle << ": " << fea::inputFileFailureMessage << '\n';
-        err << "kav: " << outcome.analysis.reason << '\n';
-        return ExitAnalysisFailed;
+        return reportAnalysis(outcome.analysis, err);
     case Status::DesignFailed:
-        err << "kav: " << outcome.message << '\n';
-        return outcome.design.status == DesignStepOutcome::Status::ListingUnreadable
-                   ? ExitFileError
-                   : ExitModelError;
+        return reportDesignStep(outcome.design, err);
     case Status::GroupingRefused:
     case Status::NoDesign:
         err << "kav: " << outcome.message << '\n';
@@ -126,13 +116,11 @@ int runDesign(const Command& command, const std::vector<std::string>& arguments,
     }
     document.view.grouping = parsed->grouping;
 
-    RunFilePaths paths;
-    try {
-        paths = standardRunFilePaths();
-    } catch (const std::filesystem::filesystem_error& error) {
-        err << "kav: the run file folder cannot be created: " << error.what() << '\n';
+    std::optional<RunFilePaths> standardPaths = runFilePathsOrReport(err);
+    if (!standardPaths) {
         return ExitFileError;
     }
+    RunFilePaths paths = *standardPaths;
     if (parsed->listing) {
         paths.listing = *parsed->listing;
     }

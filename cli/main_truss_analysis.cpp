@@ -1,8 +1,8 @@
 #include "main_truss_analysis.h"
 
 #include "command.h"
+#include "run_outcomes.h"
 
-#include "fea/engine/input_file_failure.h"
 #include "workflow/design_road.h"
 
 #include <ostream>
@@ -10,35 +10,23 @@
 namespace kav::cli {
 
 int analyseMainTruss(Document& document, std::ostream& err) {
-    RunFilePaths paths;
-    try {
-        paths = standardRunFilePaths();
-    } catch (const std::filesystem::filesystem_error& error) {
-        err << "kav: the run file folder cannot be created: " << error.what() << '\n';
+    std::optional<RunFilePaths> paths = runFilePathsOrReport(err);
+    if (!paths) {
         return ExitFileError;
     }
     DesignState state;
-    const RunStepOutcome run = prepareRun(document, state, paths.deck);
+    const RunStepOutcome run = prepareRun(document, state, paths->deck);
     if (!run.ready()) {
-        err << "kav: " << run.message << '\n';
-        return run.status == RunStepOutcome::Status::DeckFileError ? ExitFileError : ExitModelError;
+        return reportRunStep(run, err);
     }
     fea::SilentProgress progress;
-    const fea::AnalysisOutcome analysis = analyseModel(paths, progress);
-    if (analysis.status == fea::AnalysisOutcome::Status::FileError) {
-        err << "kav: " << analysis.reason << '\n';
-        return ExitFileError;
-    }
+    const fea::AnalysisOutcome analysis = analyseModel(*paths, progress);
     if (!analysis.succeeded()) {
-        err << fea::inputFileFailureTitle << ": " << fea::inputFileFailureMessage << '\n';
-        err << "kav: " << analysis.reason << '\n';
-        return ExitAnalysisFailed;
+        return reportAnalysis(analysis, err);
     }
-    const DesignStepOutcome design = designMembers(document, state, paths.listing);
+    const DesignStepOutcome design = designMembers(document, state, paths->listing);
     if (!design.checked()) {
-        err << "kav: " << design.message << '\n';
-        return design.status == DesignStepOutcome::Status::ListingUnreadable ? ExitFileError
-                                                                             : ExitModelError;
+        return reportDesignStep(design, err);
     }
     return ExitSuccess;
 }

@@ -1,0 +1,41 @@
+#include "run_outcomes.h"
+
+#include "command.h"
+
+#include "fea/engine/input_file_failure.h"
+
+#include <ostream>
+
+namespace kav::cli {
+
+std::optional<RunFilePaths> runFilePathsOrReport(std::ostream& err) {
+    try {
+        return standardRunFilePaths();
+    } catch (const std::filesystem::filesystem_error& error) {
+        err << "kav: the run file folder cannot be created: " << error.what() << '\n';
+        return std::nullopt;
+    }
+}
+
+int reportRunStep(const RunStepOutcome& run, std::ostream& err) {
+    err << "kav: " << run.message << '\n';
+    return run.status == RunStepOutcome::Status::DeckFileError ? ExitFileError : ExitModelError;
+}
+
+int reportAnalysis(const fea::AnalysisOutcome& analysis, std::ostream& err) {
+    if (analysis.status == fea::AnalysisOutcome::Status::FileError) {
+        err << "kav: " << analysis.reason << '\n';
+        return ExitFileError;
+    }
+    err << fea::inputFileFailureTitle << ": " << fea::inputFileFailureMessage << '\n';
+    err << "kav: " << analysis.reason << '\n';
+    return ExitAnalysisFailed;
+}
+
+int reportDesignStep(const DesignStepOutcome& design, std::ostream& err) {
+    err << "kav: " << design.message << '\n';
+    return design.status == DesignStepOutcome::Status::ListingUnreadable ? ExitFileError
+                                                                         : ExitModelError;
+}
+
+} // namespace kav::cli

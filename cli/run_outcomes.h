@@ -1,0 +1,22 @@
+#pragma once
+// How every `kav` command that runs the road tells a stopped step: its messages on err and its
+// exit code, the same for `kav design`, `kav generate bracing` and the rest.
+
+#include "workflow/design_road.h"
+#include "workflow/run_files.h"
+
+#include <iosfwd>
+#include <optional>
+
+namespace kav::cli {
+
+/// The run file folder's deck and listing, or nothing after telling err why the folder cannot
+/// be made (the command then exits with ExitFileError).
+std::optional<RunFilePaths> runFilePathsOrReport(std::ostream& err);
+
+/// Exit codes of a step that did not go through, after its messages on err.
+int reportRunStep(const RunStepOutcome& run, std::ostream& err);
+int reportAnalysis(const fea::AnalysisOutcome& analysis, std::ostream& err);
+int reportDesignStep(const DesignStepOutcome& design, std::ostream& err);
+
+} // namespace kav::cli
