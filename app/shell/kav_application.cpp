@@ -8,9 +8,11 @@
 #include "windows/frm_logo.h"
 #include "windows/frm_node.h"
 #include "windows/frm_project.h"
-#include "windows/frm_report.h"
+#include "windows/report/frm_report.h"
 #include "windows/frm_sect.h"
 #include "windows/generators/frm_advisor.h"
+#include "windows/report/frm_data_base.h"
+#include "windows/report/frm_file.h"
 #include "windows/generators/frm_bracing.h"
 #include "windows/generators/frm_generator.h"
 #include "windows/window_support.h"
@@ -99,6 +101,14 @@ FrmBracing* KavApplication::bracingWindow() {
 
 FrmAdvisor* KavApplication::advisorWindow() {
     return createdOnceIn(m_advisor, *this);
+}
+
+FrmDataBase* KavApplication::dataBaseWindow() {
+    return createdOnceIn(m_dataBase, *this);
+}
+
+FrmFile* KavApplication::fileWindow() {
+    return createdOnceIn(m_file, *this);
 }
 
 void KavApplication::start(const QString& projectPath) {

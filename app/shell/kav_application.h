@@ -7,6 +7,7 @@
 #include "grid/grid_table_model.h"
 #include "model/document.h"
 #include "report/design_report.h"
+#include "report/report_database.h"
 #include "shell/document_signals.h"
 #include "shell/prompts.h"
 
@@ -21,6 +22,8 @@ namespace kav::app {
 class FrmAbout;
 class FrmAdvisor;
 class FrmBracing;
+class FrmDataBase;
+class FrmFile;
 class FrmGenerator;
 class FrmDUD;
 class FrmForce;
@@ -45,6 +48,8 @@ public:
     DesignState& designState() { return m_designState; }
     /// The tables of the report window.
     DesignReport& designReport() { return m_designReport; }
+    /// The tables of the window "Data Base".
+    ReportDatabase& reportDatabase() { return m_reportDatabase; }
     Prompts& prompts() { return m_prompts; }
 
     /// The one model of a table of the document (or of the report beside it).
@@ -63,6 +68,8 @@ public:
     FrmGenerator* generatorWindow(GeneratorWindow window);
     FrmBracing* bracingWindow();
     FrmAdvisor* advisorWindow();
+    FrmDataBase* dataBaseWindow();
+    FrmFile* fileWindow();
 
     /// Shows the start-up window, or with a project path the main window on that project.
     void start(const QString& projectPath = {});
@@ -82,6 +89,7 @@ private:
     DocumentSignals m_signals{m_document};
     DesignState m_designState;
     DesignReport m_designReport;
+    ReportDatabase m_reportDatabase;
     Prompts& m_prompts;
     std::map<GridTable*, GridTableModel*> m_models;
     FrmLogo* m_startup = nullptr;
@@ -96,6 +104,8 @@ private:
     std::map<GeneratorWindow, std::unique_ptr<FrmGenerator>> m_generators;
     std::unique_ptr<FrmBracing> m_bracing;
     std::unique_ptr<FrmAdvisor> m_advisor;
+    std::unique_ptr<FrmDataBase> m_dataBase;
+    std::unique_ptr<FrmFile> m_file;
 };
 
 } // namespace kav::app

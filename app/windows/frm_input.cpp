@@ -13,9 +13,10 @@
 #include "windows/frm_force.h"
 #include "windows/frm_node.h"
 #include "windows/frm_project.h"
-#include "windows/frm_report.h"
 #include "windows/frm_sect.h"
 #include "windows/generators/frm_advisor.h"
+#include "windows/report/frm_file.h"
+#include "windows/report/frm_report.h"
 #include "windows/window_support.h"
 #include "workflow/design_road.h"
 #include "workflow/main_workflow.h"
@@ -88,6 +89,8 @@ FrmInput::FrmInput(KavApplication& application) : m_application(application) {
     auto* credit = new QLabel(QStringLiteral("WITH BEST COMPLEMENTS FROM TORVIK STEEL"), this);
     credit->setObjectName(QStringLiteral("Label1"));
     placeInTwips(credit, 3840, 8040, 6600, 330);
+    credit->installEventFilter(this);
+    m_credit = credit;
     auto* secondLogo = new QLabel(this);
     secondLogo->setObjectName(QStringLiteral("Image01"));
     placeInTwips(secondLogo, 11160, 7980, 450, 450);
@@ -292,6 +295,15 @@ void FrmInput::sectionChosen(int index) {
 
 void FrmInput::sectionCellEntered(int row) {
     highlightMemberOfRow(m_application.document(), row);
+}
+
+bool FrmInput::eventFilter(QObject* watched, QEvent* event) {
+    // A double click on the credit line chooses the folder of the report database.
+    if (watched == m_credit && event->type() == QEvent::MouseButtonDblClick) {
+        m_application.fileWindow()->openFrom(this);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void FrmInput::showEvent(QShowEvent* event) {

@@ -28,6 +28,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildToolbar();
@@ -64,6 +65,7 @@ private:
     QCheckBox* m_grouping = nullptr;
     QToolButton* m_view3D = nullptr;
     QToolButton* m_view2D = nullptr;
+    QLabel* m_credit = nullptr;
 };
 
 } // namespace kav::app

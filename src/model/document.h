@@ -8,6 +8,7 @@
 #include "model/document_notices.h"
 #include "model/generator_windows.h"
 #include "model/grid_table.h"
+#include "model/report_database_settings.h"
 
 #include <array>
 #include <string>
@@ -144,6 +145,7 @@ struct Document {
     BracingWindowFields bracing;
     MainTrussCapture mainTrussCapture;
     AdvisorFields advisor;
+    ReportDatabaseSettings reportDatabase; ///< the report window's frame "Data Base"
 
     /// The cell editors' navigation flag: on, Left and Right move to the neighbouring cell;
     /// off, they move the caret. One flag for all editors, so F2 in one window also affects

@@ -62,8 +62,11 @@ std::string encodedLine(std::string_view line) {
 
 std::string reportDatabasePath(const ReportDatabaseSettings& settings) {
     std::string path = settings.location;
-    if (path.empty() || path.back() != '\\') {
-        path += '\\';
+    const bool folderOfThisMachine =
+        path.find('/') != std::string::npos && path.find('\\') == std::string::npos;
+    const char separator = folderOfThisMachine ? '/' : '\\';
+    if (path.empty() || path.back() != separator) {
+        path += separator;
     }
     return path + settings.name + ".Rep";
 }

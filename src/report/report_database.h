@@ -6,6 +6,7 @@
 // per set (m), weight per set (kg), number of sets, total length (m), total weight (kg).
 
 #include "model/grid_table.h"
+#include "model/report_database_settings.h"
 
 #include <filesystem>
 #include <map>
@@ -15,16 +16,10 @@
 
 namespace kav {
 
-/// The four settings of the report window's frame "Data Base".
-struct ReportDatabaseSettings {
-    std::string name = "MyProject"; ///< "DataBase Name", without extension
-    std::string location = "C:\\";  ///< "Data Base Location"
-    std::string setName = "T1";     ///< "Save Report As"
-    std::string sets = "2";         ///< "No. Sets"
-};
-
 /// The location, a "\" unless it already ends with one, the name and ".Rep":
-/// "D:\Jobs" and "Tower" give "D:\Jobs\Tower.Rep", "D:\" gives "D:\Tower.Rep".
+/// "D:\Jobs" and "Tower" give "D:\Jobs\Tower.Rep", "D:\" gives "D:\Tower.Rep". A location
+/// chosen in the folder tree is a folder of this machine ("/home/me/jobs"): it is joined with
+/// "/", so the name does not end up inside a file name with a backslash.
 std::string reportDatabasePath(const ReportDatabaseSettings& settings);
 
 /// Why a set name cannot be stored ("" when it can): a name with a blank, or none, would split

@@ -7,7 +7,7 @@
 #include "model/project_file.h"
 #include "windows/frm_dud.h"
 #include "windows/frm_input.h"
-#include "windows/frm_report.h"
+#include "windows/report/frm_report.h"
 #include "windows/frm_sect.h"
 #include "windows/progress_list_model.h"
 #include "workflow/design_road.h"

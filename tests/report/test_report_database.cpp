@@ -41,7 +41,9 @@ TEST(ReportDatabase, ThePathIsLocationNameAndRep) {
         const char* path;
     } cases[] = {{"C:\\", "MyProject", "C:\\MyProject.Rep"},
                  {"D:\\Jobs", "Tower", "D:\\Jobs\\Tower.Rep"},
-                 {"D:\\", "Tower", "D:\\Tower.Rep"}};
+                 {"D:\\", "Tower", "D:\\Tower.Rep"},
+                 {"/home/me/jobs", "Tower", "/home/me/jobs/Tower.Rep"},
+                 {"/home/me/", "Tower", "/home/me/Tower.Rep"}};
     for (const Case& c : cases) {
         EXPECT_EQ(reportDatabasePath({c.name, c.location, "T1", "2"}), c.path);
     }

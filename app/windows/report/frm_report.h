@@ -3,6 +3,13 @@
 
 #include <QWidget>
 
+#include <string>
+#include <utility>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+
 namespace kav::app {
 
 class GridView;
@@ -19,14 +26,21 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    /// The frame "Data Base": the database's name, location, the set's name and count.
+    void buildDataBaseFrame();
+    void showSettings();
+    void addToDatabase();
     void sortResults(int column);
     void goBack();
 
     KavApplication& m_application;
     GridView* m_results = nullptr;
     GridView* m_summary = nullptr;
+    std::vector<std::pair<QLineEdit*, std::string*>> m_settings;
+    QLabel* m_added = nullptr;
 };
 
 } // namespace kav::app

@@ -1,0 +1,180 @@
+#include "windows/report/frm_report.h"
+
+#include "artwork/artwork.h"
+#include "grid/grid_view.h"
+#include "shell/kav_application.h"
+#include "shell/qt_text.h"
+#include "windows/frm_input.h"
+#include "windows/report/frm_data_base.h"
+#include "windows/report/frm_file.h"
+#include "windows/window_support.h"
+#include "workflow/design_road.h"
+#include "workflow/report_database_steps.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace kav::app {
+
+FrmReport::FrmReport(KavApplication& application) : m_application(application) {
+    setObjectName(QStringLiteral("frmReport"));
+    setWindowTitle(QStringLiteral("Report"));
+    setFixedSizeInTwips(this, 12180, 7800);
+    createFocusSink(this);
+    DesignReport& report = m_application.designReport();
+
+    auto* resultsCaption = new QLabel(QStringLiteral("Design Results"), this);
+    placeInTwips(resultsCaption, 240, 120, 4200, 285);
+    m_results = new GridView(m_application.model(report.designResultsTable),
+                             QStringLiteral("MSFlexGrid1"), this);
+    placeInTwips(m_results, 240, 420, 4680, 4920);
+    auto* summaryCaption = new QLabel(QStringLiteral("Summary"), this);
+    placeInTwips(summaryCaption, 5160, 120, 4200, 285);
+    m_summary =
+        new GridView(m_application.model(report.summaryTable), QStringLiteral("MSFlexGrid2"), this);
+    placeInTwips(m_summary, 5160, 420, 6780, 4920);
+
+    struct Button {
+        const char* name;
+        const char* caption;
+        int left;
+    };
+    const Button buttons[] = {{"Command1", "Sort by Member", 240},
+                              {"Command2", "Sort by Section", 2040},
+                              {"Command3", "Back", 10260}};
+    for (const Button& entry : buttons) {
+        auto* button = new QPushButton(QString::fromUtf8(entry.caption), this);
+        button->setObjectName(QString::fromUtf8(entry.name));
+        placeInTwips(button, entry.left, 5520, 1680, 420);
+    }
+    connect(findChild<QPushButton*>(QStringLiteral("Command1")), &QPushButton::clicked, this,
+            [this] { sortResults(0); });
+    connect(findChild<QPushButton*>(QStringLiteral("Command2")), &QPushButton::clicked, this,
+            [this] { sortResults(1); });
+    connect(findChild<QPushButton*>(QStringLiteral("Command3")), &QPushButton::clicked, this,
+            &FrmReport::goBack);
+    buildDataBaseFrame();
+}
+
+void FrmReport::buildDataBaseFrame() {
+    auto* frame = new QGroupBox(QStringLiteral("Data Base"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    placeInTwips(frame, 240, 6060, 11700, 1560);
+    ReportDatabaseSettings& settings = m_application.document().reportDatabase;
+    struct Setting {
+        const char* caption;
+        const char* name;
+        std::string* text;
+        int left;
+        int top;
+    };
+    const Setting entries[] = {
+        {"DataBase Name", "Text1", &settings.name, 120, 300},
+        {"Data Base Location", "Text2", &settings.location, 120, 720},
+        {"Save Report As", "Text3", &settings.setName, 5520, 300},
+        {"No. Sets", "Text4", &settings.sets, 5520, 720},
+    };
+    for (const Setting& entry : entries) {
+        auto* caption = new QLabel(QString::fromLatin1(entry.caption), frame);
+        placeInTwips(caption, entry.left, entry.top, 1740, 285);
+        auto* text = new QLineEdit(frame);
+        text->setObjectName(QString::fromLatin1(entry.name));
+        placeInTwips(text, entry.left + 1800, entry.top - 30, 3000, 315);
+        connect(text, &QLineEdit::textEdited, this,
+                [text = entry.text](const QString& typed) { *text = typed.toStdString(); });
+        m_settings.push_back({text, entry.text});
+    }
+    auto* folder = new QToolButton(frame);
+    folder->setObjectName(QStringLiteral("Command6"));
+    folder->setIcon(glyphIcon(Glyph::Open));
+    folder->setToolTip(QStringLiteral("Data Base Location"));
+    placeInTwips(folder, 4980, 660, 420, 420);
+    connect(folder, &QToolButton::clicked, this, [this] {
+        moveFocusToSink(this);
+        m_application.fileWindow()->openFrom(this);
+    });
+    auto* add = new QPushButton(QStringLiteral("Add"), frame);
+    add->setObjectName(QStringLiteral("Command4"));
+    placeInTwips(add, 10440, 240, 1140, 420);
+    connect(add, &QPushButton::clicked, this, &FrmReport::addToDatabase);
+    auto* dataBase = new QPushButton(QStringLiteral("Data Base"), frame);
+    dataBase->setObjectName(QStringLiteral("Command5"));
+    placeInTwips(dataBase, 10440, 720, 1140, 420);
+    connect(dataBase, &QPushButton::clicked, this, [this] {
+        moveFocusToSink(this);
+        m_application.dataBaseWindow()->openFromReport();
+    });
+    m_added = new QLabel(frame);
+    m_added->setObjectName(QStringLiteral("Label3"));
+    placeInTwips(m_added, 120, 1140, 10200, 285);
+    connect(&m_application.documentSignals(), &DocumentSignals::changed, this,
+            [this](DocumentPart part) {
+                if (part == DocumentPart::Report) {
+                    showSettings();
+                }
+            });
+}
+
+void FrmReport::showSettings() {
+    for (const auto& [text, value] : m_settings) {
+        text->setText(qtText(*value));
+    }
+}
+
+void FrmReport::addToDatabase() {
+    moveFocusToSink(this);
+    const Document& document = m_application.document();
+    const std::string problem = addReportToDatabase(document, m_application.designReport());
+    if (!problem.empty()) {
+        m_application.prompts().message(this, QStringLiteral("KAV"), qtText(problem));
+        m_added->clear();
+        return;
+    }
+    m_added->setText(
+        QStringLiteral("Added as %1 to %2")
+            .arg(qtText(document.reportDatabase.setName),
+                 QString::fromStdString(reportDatabaseFile(document.reportDatabase).string())));
+}
+
+void FrmReport::showEvent(QShowEvent* event) {
+    showSettings();
+    QWidget::showEvent(event);
+}
+
+void FrmReport::openFromMainWindow() {
+    DesignReport& report = m_application.designReport();
+    switch (openReport(m_application.document(), m_application.designState(), report)) {
+    case ReportOpening::Refused:
+        m_application.prompts().message(m_application.mainWindow(), QStringLiteral("KAV"),
+                                        qtText(membersNotPassingMessage));
+        return;
+    case ReportOpening::NoDesign:
+        return;
+    case ReportOpening::Opened:
+        break;
+    }
+    report.returnTarget = ReportReturnTarget::MainWindow;
+    m_application.showInstead(m_application.mainWindow(), this);
+}
+
+void FrmReport::sortResults(int column) {
+    moveFocusToSink(this);
+    sortReport(m_application.document(), m_application.designReport(), column);
+}
+
+void FrmReport::goBack() {
+    moveFocusToSink(this);
+    // The column design window, the other opener, returns here with its own report.
+    m_application.showInstead(this, m_application.mainWindow());
+}
+
+void FrmReport::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    m_application.showInstead(this, m_application.mainWindow());
+}
+
+} // namespace kav::app
