@@ -94,12 +94,21 @@ std::optional<ReportDatabase> readOrReport(const std::string& database, std::ost
 
 int runShow(const Command& command, const std::vector<std::string>& arguments, std::ostream& out,
             std::ostream& err) {
-    const bool csv = arguments.size() == 2 && arguments[1] == "--csv";
-    if (arguments.empty() || arguments.size() > 2 || (arguments.size() == 2 && !csv) ||
-        arguments[0].starts_with("--")) {
+    bool csv = false;
+    std::vector<std::string> files;
+    for (const std::string& argument : arguments) {
+        if (argument == "--csv") {
+            csv = true;
+        } else if (argument.starts_with("--")) {
+            return usageError(command, err);
+        } else {
+            files.push_back(argument);
+        }
+    }
+    if (files.size() != 1) {
         return usageError(command, err);
     }
-    const std::string& name = arguments[0];
+    const std::string& name = files.front();
     const std::optional<ReportDatabase> database = readOrReport(name, err);
     if (!database) {
         return ExitFileError;

@@ -165,7 +165,7 @@ TEST_F(KavReportDbCommand, ShowPrintsTheDatabaseAndItsTotalsBySection) {
             std::filesystem::create_directories(runs());
             writeBytes(runs() / "job.Rep", *row.file);
         }
-        const auto shown = kav("report-db show 'C:\\job.Rep'" + row.options);
+        const auto shown = kav("report-db show" + row.options + " 'C:\\job.Rep'");
         EXPECT_EQ(shown.exitCode, 0) << row.err;
         EXPECT_EQ(shown.out, row.out);
         EXPECT_EQ(shown.err, row.err);
