@@ -68,8 +68,8 @@ int runAdd(const Command& command, const std::vector<std::string>& arguments, st
         return ExitModelError;
     }
     DesignReport report;
-    const int designed = designProject(parsed->project, parsed->options, std::nullopt, report, err);
-    if (designed != ExitSuccess) {
+    if (const int designed = designProject(parsed->project, parsed->options, {}, report, err);
+        designed != ExitSuccess) {
         return designed;
     }
     const std::string failure = addToReportDatabase(resolveUserPath(parsed->database),

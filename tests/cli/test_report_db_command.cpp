@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <optional>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 namespace kav {
@@ -52,11 +53,16 @@ Rows rowsUnder(const std::string& out, const std::string& heading) {
     return rows;
 }
 
-/// A summary's "0.00" amount times a factor, as "0.00".
-std::string times(const std::string& amount, double factor) {
+/// An amount as the summaries write it, "0.00".
+std::string amount(double value) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.2f", std::stod(amount) * factor);
+    std::snprintf(text, sizeof text, "%.2f", value);
     return text;
+}
+
+/// Three times a summary's amount: two sets and one.
+std::string threeTimes(const std::string& text) {
+    return amount(3 * std::stod(text));
 }
 
 const std::string exampleLines = "T1 H-100X100X17.2(kg/m) 17.20 3.00 51.60 2 6 103.2\r\n"
@@ -70,24 +76,25 @@ protected:
     std::filesystem::path runs() const { return m_folder / "runs"; }
     std::filesystem::path job() const { return m_folder / "job.Rep"; }
 
-    testing::CommandResult kav(const std::string& arguments) { return runKav(arguments, m_folder); }
+    testing::CommandResult run(const std::string& args) { return runKav(args, m_folder); }
 
     testing::ScratchFolder m_folder{"cli-report-db"};
 };
 
 TEST_F(KavReportDbCommand, TwoSetsAndOneOfTheLatticeTrussTotalThreeTimesItsDesign) {
-    const auto design = kav("design " + latticeTruss());
+    const auto design = run("design " + latticeTruss());
     ASSERT_EQ(design.exitCode, 0) << design.err;
     const Rows designSummary = rowsUnder(design.out + "\n", "Summary");
     const std::size_t sections = designSummary.size() - 3; // captions, empty row, "Total"
     ASSERT_GT(sections, 1u);
 
+    const std::string add = "report-db add " + quoted(job()) + " " + latticeTruss() + " ";
     for (const char* set : {"--set T1", "--sets 1 --set T2"}) {
-        const auto added = kav("report-db add " + quoted(job()) + " " + latticeTruss() + " " + set);
+        const auto added = run(add + set);
         ASSERT_EQ(added.exitCode, 0) << added.err;
         EXPECT_EQ(added.out + added.err, "");
     }
-    const auto shown = kav("report-db show " + quoted(job()));
+    const auto shown = run("report-db show " + quoted(job()));
     ASSERT_EQ(shown.exitCode, 0) << shown.err;
     EXPECT_EQ(shown.err, "");
     const Rows database = rowsUnder(shown.out, "Data Base");
@@ -98,23 +105,24 @@ TEST_F(KavReportDbCommand, TwoSetsAndOneOfTheLatticeTrussTotalThreeTimesItsDesig
         const auto& designed = designSummary[index]; // No., Section, Weight, Length, Sum
         for (const auto& [row, set, sets] :
              {std::tuple{index, "T1", "2"}, std::tuple{index + sections, "T2", "1"}}) {
-            const std::vector<std::string> stored(database[row].begin(), database[row].begin() + 7);
+            const auto& cells = database[row];
+            const std::vector<std::string> stored(cells.begin(), cells.begin() + 7);
             EXPECT_EQ(stored,
                       (std::vector<std::string>{std::to_string(row), set, designed[1], designed[2],
                                                 designed[3], designed[4], sets}));
         }
         EXPECT_EQ(summary[index],
                   (std::vector<std::string>{std::to_string(index), designed[1],
-                                            times(designed[3], 3), times(designed[4], 3)}));
+                                            threeTimes(designed[3]), threeTimes(designed[4])}));
     }
     const std::string designTotal = designSummary.back()[4];
-    EXPECT_EQ(summary.back(), (std::vector<std::string>{"", "", "Total", times(designTotal, 3)}));
+    EXPECT_EQ(summary.back(), (std::vector<std::string>{"", "", "Total", threeTimes(designTotal)}));
 
     // Row 1 is T1's share of the first section: once deleted, that section counts once.
-    const auto deleted = kav("report-db delete " + quoted(job()) + " 1");
+    const auto deleted = run("report-db delete " + quoted(job()) + " 1");
     ASSERT_EQ(deleted.exitCode, 0) << deleted.err;
     EXPECT_EQ(deleted.out + deleted.err, "");
-    const auto again = kav("report-db show " + quoted(job()));
+    const auto again = run("report-db show " + quoted(job()));
     ASSERT_EQ(again.exitCode, 0) << again.err;
     const Rows left = rowsUnder(again.out, "Data Base");
     const Rows leftSummary = rowsUnder(again.out, "Summary");
@@ -122,14 +130,14 @@ TEST_F(KavReportDbCommand, TwoSetsAndOneOfTheLatticeTrussTotalThreeTimesItsDesig
     EXPECT_EQ(left[1][2], designSummary[2][1]) << "the rows after it moved up";
     EXPECT_EQ(leftSummary[1][3], designSummary[1][4]);
     const double withoutRow = 3 * std::stod(designTotal) - 2 * std::stod(designSummary[1][4]);
-    EXPECT_EQ(leftSummary.back()[3], times(std::to_string(withoutRow), 1));
+    EXPECT_EQ(leftSummary.back()[3], amount(withoutRow));
 }
 
 TEST_F(KavReportDbCommand, ShowPrintsTheDatabaseAndItsTotalsBySection) {
     const std::string captions = " No.\t Truss\t Section\t Weight\t L/Set\t W/Set\t No.Set\t "
                                  "Length\t Weight\n";
-    const std::string exampleRows = "1\tT1\tH-100X100X17.2(kg/m)\t17.20\t3.00\t51.60\t2\t6\t103.2\n"
-                                    "2\tT2\tH-100X100X17.2(kg/m)\t17.20\t4.00\t68.80\t1\t4\t68.8\n";
+    const std::string storedRows = "1\tT1\tH-100X100X17.2(kg/m)\t17.20\t3.00\t51.60\t2\t6\t103.2\n"
+                                   "2\tT2\tH-100X100X17.2(kg/m)\t17.20\t4.00\t68.80\t1\t4\t68.8\n";
     const std::string summary = "\nSummary\nNo.\tSection\tLength\t Weight\n"
                                 "1\tH-100X100X17.2(kg/m)\t10.00\t172.00\n"
                                 "\t\t\t\n"
@@ -141,7 +149,7 @@ TEST_F(KavReportDbCommand, ShowPrintsTheDatabaseAndItsTotalsBySection) {
         std::string err;
     };
     const Case cases[] = {
-        {exampleLines, "", "Data Base\n" + captions + exampleRows + summary, ""},
+        {exampleLines, "", "Data Base\n" + captions + storedRows + summary, ""},
         {exampleLines, " --csv",
          "Data Base\n No., Truss, Section, Weight, L/Set, W/Set, No.Set, Length, Weight\n"
          "1,T1,H-100X100X17.2(kg/m),17.20,3.00,51.60,2,6,103.2\n"
@@ -151,7 +159,7 @@ TEST_F(KavReportDbCommand, ShowPrintsTheDatabaseAndItsTotalsBySection) {
          ""},
         {exampleLines + "a line of notes\r\nT3 H-100X100X17.2(kg/m) 17.20 x 51.60 2 6 103.2\r\n",
          "",
-         "Data Base\n" + captions + exampleRows + "3\ta\tline\tof\tnotes\t\t\t\t\n" +
+         "Data Base\n" + captions + storedRows + "3\ta\tline\tof\tnotes\t\t\t\t\n" +
              "4\tT3\tH-100X100X17.2(kg/m)\t17.20\tx\t51.60\t2\t6\t103.2\n" + summary,
          "kav: 2 lines of C:\\job.Rep are unreadable and left out of the totals\n"},
         {std::nullopt, "",
@@ -165,7 +173,7 @@ TEST_F(KavReportDbCommand, ShowPrintsTheDatabaseAndItsTotalsBySection) {
             std::filesystem::create_directories(runs());
             writeBytes(runs() / "job.Rep", *row.file);
         }
-        const auto shown = kav("report-db show" + row.options + " 'C:\\job.Rep'");
+        const auto shown = run("report-db show" + row.options + " 'C:\\job.Rep'");
         EXPECT_EQ(shown.exitCode, 0) << row.err;
         EXPECT_EQ(shown.out, row.out);
         EXPECT_EQ(shown.err, row.err);
@@ -193,7 +201,7 @@ TEST_F(KavReportDbCommand, AnAddThatIsRefusedOrStopsWritesNothing) {
     writeBytes(job(), exampleLines);
     for (const Case& row : cases) {
         const auto added =
-            kav("report-db add " + quoted(job()) + " " + row.project + " --set " + row.set);
+            run("report-db add " + quoted(job()) + " " + row.project + " --set " + row.set);
         EXPECT_EQ(added.exitCode, row.exitCode) << row.set;
         EXPECT_EQ(added.err, row.err);
         EXPECT_EQ(readBytes(job()), exampleLines) << row.set;
@@ -231,7 +239,7 @@ TEST_F(KavReportDbCommand, WrongArgumentsAreUsageErrorsAndWriteNothing) {
         {"delete " + db + " 1 3", "kav: " + job().string() + " has no row 3\n"},
     };
     for (const Case& row : cases) {
-        const auto result = kav("report-db " + row.arguments);
+        const auto result = run("report-db " + row.arguments);
         EXPECT_EQ(result.exitCode, 64) << row.arguments;
         EXPECT_TRUE(result.err.starts_with(row.err)) << row.arguments << '\n' << result.err;
         EXPECT_EQ(result.out, "") << row.arguments;
@@ -239,7 +247,7 @@ TEST_F(KavReportDbCommand, WrongArgumentsAreUsageErrorsAndWriteNothing) {
     EXPECT_EQ(readBytes(job()), exampleLines);
     EXPECT_FALSE(std::filesystem::exists(runs() / "kav.dat")) << "no design ran";
 
-    const auto help = kav("--help");
+    const auto help = run("--help");
     EXPECT_NE(help.out.find("\n  report-db add DB.Rep PROJECT.SDS --set NAME"), std::string::npos);
 }
 
