@@ -116,7 +116,8 @@ TEST_F(KavReportDbCommand, TwoSetsAndOneOfTheLatticeTrussTotalThreeTimesItsDesig
                                             threeTimes(designed[3]), threeTimes(designed[4])}));
     }
     const std::string designTotal = designSummary.back()[4];
-    EXPECT_EQ(summary.back(), (std::vector<std::string>{"", "", "Total", threeTimes(designTotal)}));
+    const std::vector<std::string> totalRow{"", "", "Total", threeTimes(designTotal)};
+    EXPECT_EQ(summary.back(), totalRow);
 
     // Row 1 is T1's share of the first section: once deleted, that section counts once.
     const auto deleted = run("report-db delete " + quoted(job()) + " 1");
