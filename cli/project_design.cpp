@@ -1,0 +1,97 @@
+#include "project_design.h"
+
+#include "command.h"
+#include "run_outcomes.h"
+
+#include "design/steel_grade.h"
+#include "workflow/design_road.h"
+
+#include <ostream>
+
+namespace kav::cli {
+
+namespace {
+
+void printGrades(std::ostream& err) {
+    err << "kav: the grades are";
+    const char* separator = " ";
+    for (const SteelGrade& grade : steelGrades()) {
+        err << separator << '"' << grade.caption << '"';
+        separator = ", ";
+    }
+    err << '\n';
+}
+
+/// The exit code and messages of a road that stopped before its report.
+int reportStop(const DesignRoadOutcome& outcome, std::ostream& err) {
+    using Status = DesignRoadOutcome::Status;
+    switch (outcome.status) {
+    case Status::Reported:
+        return ExitSuccess;
+    case Status::RunRefused:
+        return reportRunStep(outcome.run, err);
+    case Status::AnalysisFailed:
+        return reportAnalysis(outcome.analysis, err);
+    case Status::DesignFailed:
+        return reportDesignStep(outcome.design, err);
+    case Status::GroupingRefused:
+    case Status::NoDesign:
+        err << "kav: " << outcome.message << '\n';
+        return ExitModelError;
+    case Status::MembersNotPassing:
+        break;
+    }
+    err << membersNotPassingMessage << '\n' << "Members without a passing section:";
+    for (const std::string& member : outcome.overStressedMembers) {
+        err << ' ' << member;
+    }
+    err << '\n';
+    return ExitDesignFailed;
+}
+
+} // namespace
+
+bool takeDesignOption(const std::vector<std::string>& arguments, std::size_t& index,
+                      DesignOptions& options) {
+    const std::string& argument = arguments[index];
+    if (argument == "--grouping") {
+        options.grouping = true;
+        return true;
+    }
+    if (argument == "--grade" && index + 1 < arguments.size()) {
+        options.grade = arguments[++index];
+        return true;
+    }
+    return false;
+}
+
+int designProject(const std::string& project, const DesignOptions& options,
+                  const std::optional<std::filesystem::path>& listing, DesignReport& report,
+                  std::ostream& err) {
+    if (options.grade && findSteelGrade(*options.grade) == nullptr) {
+        err << "kav: no steel grade is named \"" << *options.grade << "\"\n";
+        printGrades(err);
+        return ExitUsage;
+    }
+    Document document;
+    if (!openProjectOrReport(document, project, err)) {
+        return ExitFileError;
+    }
+    if (options.grade) {
+        document.steelGrade = *options.grade;
+    }
+    document.view.grouping = options.grouping;
+
+    std::optional<RunFilePaths> paths = runFilePathsOrReport(err);
+    if (!paths) {
+        return ExitFileError;
+    }
+    if (listing) {
+        paths->listing = *listing;
+    }
+    DesignState state;
+    fea::SilentProgress progress;
+    return reportStop(runDesignRoad(document, state, *paths, progress, report), err);
+}
+
+} // namespace kav::cli

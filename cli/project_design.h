@@ -1,0 +1,36 @@
+#pragma once
+// The design of a project as `kav design` and `kav report-db add` run it: the options that
+// choose the steel grade and the grouping, and the whole road to the report with the telling
+// of a step that stopped.
+
+#include "report/design_report.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kav::cli {
+
+struct DesignOptions {
+    std::optional<std::string> grade; ///< --grade CAPTION: the project's own grade otherwise
+    bool grouping = false;            ///< --grouping: "Group / Design" with "Grouping" ticked
+};
+
+/// Takes "--grouping", or "--grade" with the caption after it (index then moves to the
+/// caption); false, leaving index as it was, for any other argument or a "--grade" that ends
+/// the arguments.
+bool takeDesignOption(const std::vector<std::string>& arguments, std::size_t& index,
+                      DesignOptions& options);
+
+/// Opens the project and runs "4. Run", "Design", "Back", "Group / Design" when grouping and
+/// "5. Report", the listing in the run file folder unless listing names another file.
+/// ExitSuccess with the report filled; otherwise the exit code after telling err why (an
+/// unknown grade is a usage error, told with the list of grades).
+int designProject(const std::string& project, const DesignOptions& options,
+                  const std::optional<std::filesystem::path>& listing, DesignReport& report,
+                  std::ostream& err);
+
+} // namespace kav::cli
