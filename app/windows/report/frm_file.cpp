@@ -65,6 +65,13 @@ FrmFile::FrmFile(KavApplication& application) : m_application(application) {
 
 void FrmFile::openFrom(QWidget* opener) {
     m_opener = opener;
+    // The tree opens on the folder of the database as the settings name it now.
+    const std::filesystem::path current =
+        reportDatabaseFile(m_application.document().reportDatabase).parent_path();
+    std::error_code error;
+    if (std::filesystem::is_directory(current, error)) {
+        selectFolder(QString::fromStdString(current.string()));
+    }
     m_application.showInstead(opener, this);
 }
 

@@ -1,0 +1,100 @@
+// The job's report database through the windows: the report's frame "Data Base", "Add", the
+// window "Data Base" with "Delete", "Refresh" and "Update", and the folder chooser "File".
+
+#include "app_fixture.h"
+
+#include "windows/frm_dud.h"
+#include "windows/frm_input.h"
+#include "windows/report/frm_data_base.h"
+#include "windows/report/frm_file.h"
+#include "windows/report/frm_report.h"
+
+#include <QLabel>
+
+namespace kav::app::testing {
+namespace {
+
+class ReportDatabaseWindowsTest : public AppTest {
+protected:
+    /// The shipped lattice truss designed through the windows, its report open.
+    void SetUp() override {
+        main = application.mainWindow();
+        main->show();
+        prompts.fileNames.push_back(QStringLiteral(KAV_SOURCE_DIR "/examples/lattice-truss.SDS"));
+        click(main, "Command2");
+        click(main, "Command10");
+        FrmDUD* analysis = application.analysisWindow();
+        QTRY_COMPARE(analysis->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+                     QStringLiteral("Finish"));
+        click(analysis, "Command1");
+        click(analysis, "Command2");
+        click(main, "Command12"); // "5. Report"
+        report = application.reportWindow();
+        ASSERT_TRUE(report->isVisible());
+    }
+
+    const GridTable& lines() { return application.reportDatabase().reportDatabaseTable; }
+    const GridTable& totals() { return application.reportDatabase().projectSummaryTable; }
+    std::string reportTotal() {
+        const GridTable& summary = application.designReport().summaryTable;
+        return summary.textMatrix(summary.rows() - 1, 4);
+    }
+
+    FrmInput* main = nullptr;
+    FrmReport* report = nullptr;
+};
+
+TEST_F(ReportDatabaseWindowsTest, SetsAreAddedListedDeletedAndUpdated) {
+    const QString folder = QString::fromStdString(runFiles.path().string());
+    typeInto(report, "Text2", folder); // "Data Base Location"
+    typeInto(report, "Text1", QStringLiteral("Job"));
+    click(report, "Command4"); // "Add": T1, 2 sets
+    typeInto(report, "Text3", QStringLiteral("T2"));
+    typeInto(report, "Text4", QStringLiteral("1"));
+    click(report, "Command4");
+    ASSERT_TRUE(std::filesystem::exists(runFiles / "Job.Rep"));
+
+    click(report, "Command5"); // "Data Base"
+    FrmDataBase* dataBase = application.dataBaseWindow();
+    ASSERT_TRUE(dataBase->isVisible());
+    EXPECT_EQ(child<QLineEdit>(dataBase, "Text1")->text().toStdString(),
+              (runFiles / "Job.Rep").string());
+    const int sectionRows = lines().dataRows() / 2;
+    ASSERT_GT(sectionRows, 0);
+    const double single = std::stod(reportTotal());
+    EXPECT_NEAR(std::stod(cell(totals(), totals().rows() - 1, 3)), 3 * single, 0.05);
+
+    clickCell(child<GridView>(dataBase, "MSFlexGrid1"), 1, 1);
+    click(dataBase, "Command2"); // "Delete"
+    EXPECT_EQ(lines().dataRows(), 2 * sectionRows - 1);
+    click(dataBase, "Command3"); // "Update"
+    click(dataBase, "Command4"); // "Back"
+    EXPECT_TRUE(report->isVisible());
+    click(report, "Command5");
+    EXPECT_EQ(lines().dataRows(), 2 * sectionRows - 1) << "the file holds what was updated";
+}
+
+TEST_F(ReportDatabaseWindowsTest, ANewDatabaseIsEmptyAndSaysSo) {
+    typeInto(report, "Text2", QString::fromStdString(runFiles.path().string()));
+    click(report, "Command5");
+    FrmDataBase* dataBase = application.dataBaseWindow();
+    EXPECT_EQ(lines().dataRows(), 0);
+    EXPECT_TRUE(child<QLabel>(dataBase, "Label3")->text().contains(QStringLiteral("not exist")));
+}
+
+TEST_F(ReportDatabaseWindowsTest, TheFolderChooserMakesAFolderAndSetsTheLocation) {
+    click(report, "Command6"); // the folder button
+    FrmFile* file = application.fileWindow();
+    ASSERT_TRUE(file->isVisible());
+    file->selectFolder(QString::fromStdString(runFiles.path().string()));
+    click(file, "Command2"); // "New Folder": "KAVDataBase"
+    EXPECT_TRUE(std::filesystem::is_directory(runFiles / "KAVDataBase"));
+    click(file, "Command1"); // "OK"
+    EXPECT_TRUE(report->isVisible());
+    EXPECT_EQ(document().reportDatabase.location, (runFiles / "KAVDataBase").string());
+    EXPECT_EQ(child<QLineEdit>(report, "Text2")->text().toStdString(),
+              (runFiles / "KAVDataBase").string());
+}
+
+} // namespace
+} // namespace kav::app::testing
