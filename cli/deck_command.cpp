@@ -28,7 +28,7 @@ int runDeck(const Command& command, const std::vector<std::string>& arguments, s
         return ExitModelError;
     }
     if (readiness != RunReadiness::Ready) {
-        err << "kav: " << runReadinessMessage(readiness) << '\n';
+        err << "kav: " << runRefusalMessage(document, readiness) << '\n';
         return ExitModelError;
     }
     try {

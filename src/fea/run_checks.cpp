@@ -33,6 +33,9 @@ RunReadiness checkRunReadiness(const Document& document) {
             return RunReadiness::MembersIncomplete;
         }
     }
+    if (findUnreadableCell(document)) {
+        return RunReadiness::CellNotANumber;
+    }
     if (!hasCandidateSection(document.chosenSectionTable)) {
         return RunReadiness::NoCandidateSection;
     }
@@ -49,9 +52,45 @@ std::string_view runReadinessMessage(RunReadiness readiness) {
         return "Member Indicated Data Not Complete!";
     case RunReadiness::Ready:
     case RunReadiness::NoCandidateSection:
+    case RunReadiness::CellNotANumber:
         break;
     }
     return "";
+}
+
+std::optional<UnreadableCell> findUnreadableCell(const Document& document) {
+    const std::pair<std::string_view, const GridTable*> tables[] = {
+        {"Node", &document.nodeTable},
+        {"Member", &document.memberTable},
+        {"Support", &document.supportTable},
+        {"Point load", &document.pointLoadTable},
+        {"Uniform load", &document.uniformLoadTable},
+        {"Floor load", &document.floorLoadTable},
+        {"Wall load", &document.wallLoadTable},
+    };
+    for (const auto& [name, table] : tables) {
+        for (int row = table->fixedRows(); row < table->rows(); ++row) {
+            for (int col = table->fixedCols(); col < table->cols(); ++col) {
+                const std::string& text = table->textMatrix(row, col);
+                const bool blank = text.find_first_not_of(' ') == std::string::npos;
+                if (!blank && !beginsWithNumber(text)) {
+                    return UnreadableCell{name, row, table->textMatrix(0, col), text};
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::string runRefusalMessage(const Document& document, RunReadiness readiness) {
+    if (readiness == RunReadiness::CellNotANumber) {
+        if (std::optional<UnreadableCell> cell = findUnreadableCell(document)) {
+            return std::string(cell->table) + " table, row " + std::to_string(cell->row) + ", \"" +
+                   cell->column + "\": \"" + cell->text +
+                   "\" is not a number. Correct it before \"4. Run\".";
+        }
+    }
+    return std::string(runReadinessMessage(readiness));
 }
 
 } // namespace kav

@@ -330,6 +330,15 @@ bool readsAsNumber(std::string_view text) {
     return scanNumber(trimmed, number) == trimmed.size();
 }
 
+bool beginsWithNumber(std::string_view text) {
+    std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return false;
+    }
+    std::string number;
+    return scanNumber(text.substr(first), number) > 0;
+}
+
 std::int16_t toWhole16(double value) {
     if (std::isnan(value)) {
         throw NumberOverflow("not a number where a whole number is needed");

@@ -28,6 +28,10 @@ double textValue(std::string_view text);
 /// textValue ("12", " -3.5 ", "1E3"); false for "", "3.5m", "abc". Used by the table sort.
 bool readsAsNumber(std::string_view text);
 
+/// True when the text, leading blanks aside, starts with a number by the rule of textValue
+/// ("2.5m", "-3", ".5"); false for "", "abc", "m2", "-". What follows the number is not looked at.
+bool beginsWithNumber(std::string_view text);
+
 /// Nearest whole number, halves to the even neighbour, in -32768..32767.
 /// Throws NumberOverflow outside that range and for NaN.
 std::int16_t toWhole16(double value);

@@ -39,7 +39,7 @@ RunStepOutcome prepareRun(Document& document, DesignState& state,
         return refusal(Status::NoCandidateSection, std::string(noCandidateMessage));
     }
     if (readiness != RunReadiness::Ready) {
-        return refusal(Status::ModelIncomplete, std::string(runReadinessMessage(readiness)));
+        return refusal(Status::ModelIncomplete, runRefusalMessage(document, readiness));
     }
     try {
         if (!PrepareDesign(document, state)) {

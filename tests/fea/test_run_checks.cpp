@@ -54,6 +54,27 @@ TEST(DeckRunChecks, FirstUnmetConditionDecides) {
          RunReadiness::NoCandidateSection},
         {"no section caption", [](Document& d) { d.chosenSectionTable.setTextMatrix(0, 0, ""); },
          RunReadiness::NoCandidateSection},
+        {"a typo in X", [](Document& d) { d.nodeTable.setTextMatrix(2, 2, "abc"); },
+         RunReadiness::CellNotANumber},
+        {"a number with a unit", [](Document& d) { d.nodeTable.setTextMatrix(2, 2, "2.5m"); },
+         RunReadiness::Ready},
+        {"a release code as a word", [](Document& d) { d.memberTable.setTextMatrix(1, 4, "pin"); },
+         RunReadiness::CellNotANumber},
+        {"a load typed with O for 0",
+         [](Document& d) { d.pointLoadTable.setTextMatrix(1, 2, "O"); },
+         RunReadiness::CellNotANumber},
+        {"completeness before typos",
+         [](Document& d) {
+             d.nodeTable.setTextMatrix(2, 2, "abc");
+             d.memberTable.setTextMatrix(1, 1, "");
+         },
+         RunReadiness::MembersIncomplete},
+        {"typos before sections",
+         [](Document& d) {
+             d.chosenSectionTable.setRows(1);
+             d.supportTable.setTextMatrix(1, 2, "x");
+         },
+         RunReadiness::CellNotANumber},
         {"members before sections",
          [](Document& d) {
              d.chosenSectionTable.setRows(1);
@@ -67,6 +88,15 @@ TEST(DeckRunChecks, FirstUnmetConditionDecides) {
         row.change(document);
         EXPECT_EQ(checkRunReadiness(document), row.expected) << row.name;
     }
+}
+
+TEST(DeckRunChecks, ATypoIsNamedByTableRowColumnAndText) {
+    Document document;
+    OpenProject(document, testing::sourcePath("examples/three-node-truss.SDS"));
+    document.nodeTable.setTextMatrix(3, 2, "abc");
+    EXPECT_EQ(runRefusalMessage(document, checkRunReadiness(document)),
+              "Node table, row 3, \"X (m.)\": \"abc\" is not a number. Correct it before "
+              "\"4. Run\".");
 }
 
 TEST(DeckRunChecks, MessagesAreTheMessageBoxTexts) {
