@@ -62,6 +62,20 @@ void setCaptionUnderPicture(QToolButton* button, const QString& caption) {
     button->setStyleSheet(QStringLiteral("QToolButton { padding: 1px; }"));
 }
 
+namespace {
+
+/// A list or menu dropping down from a widget takes the focus while it is open; the user has
+/// not left the widget.
+bool focusGoesToPopup(const QFocusEvent* event) {
+    if (event->reason() == Qt::PopupFocusReason) {
+        return true;
+    }
+    const QWidget* now = QApplication::focusWidget();
+    return now != nullptr && (now->window()->windowFlags() & Qt::WindowType_Mask) == Qt::Popup;
+}
+
+} // namespace
+
 void onFocusLost(QWidget* widget, std::function<void()> handler) {
     class FocusLossFilter : public QObject {
     public:
@@ -70,7 +84,8 @@ void onFocusLost(QWidget* widget, std::function<void()> handler) {
 
     protected:
         bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::FocusOut) {
+            if (event->type() == QEvent::FocusOut &&
+                !focusGoesToPopup(static_cast<QFocusEvent*>(event))) {
                 m_handler();
             }
             return false;

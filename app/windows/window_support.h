@@ -28,7 +28,8 @@ void moveFocusToSink(QWidget* window);
 /// narrow buttons of the windows.
 void setCaptionUnderPicture(QToolButton* button, const QString& caption);
 
-/// Runs the handler each time the widget loses the keyboard focus.
+/// Runs the handler each time the widget loses the keyboard focus to another control (not to a
+/// list or menu that drops down from it).
 void onFocusLost(QWidget* widget, std::function<void()> handler);
 
 } // namespace kav::app

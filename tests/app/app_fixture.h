@@ -7,6 +7,7 @@
 #include "support/files.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -55,6 +56,21 @@ private:
         return name;
     }
 };
+
+/// Waits, handling events, until the condition holds (at most 5 s); a test that times out
+/// fails here, as QtTest's own QTRY macros do not tell GoogleTest.
+template <typename Condition>
+::testing::AssertionResult eventually(Condition condition) {
+    if (QTest::qWaitFor(condition)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "the condition did not come true within 5 s";
+}
+
+/// The analysis window's state as its status label shows it.
+inline QString analysisState(QWidget* analysisWindow) {
+    return analysisWindow->findChild<QLabel*>(QStringLiteral("Label1"))->text();
+}
 
 class AppTest : public ::testing::Test {
 protected:

@@ -7,11 +7,12 @@
 #include "model/project_file.h"
 #include "windows/frm_dud.h"
 #include "windows/frm_input.h"
-#include "windows/report/frm_report.h"
 #include "windows/frm_sect.h"
 #include "windows/progress_list_model.h"
+#include "windows/report/frm_report.h"
 #include "workflow/design_road.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -38,8 +39,8 @@ protected:
     void runAnalysis() {
         click(main, "Command10");
         ASSERT_TRUE(analysis->isVisible());
-        QTRY_COMPARE(analysis->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
-                     QStringLiteral("Finish"));
+        ASSERT_TRUE(
+            eventually([&] { return analysisState(analysis) == QStringLiteral("Finish"); }));
     }
 
     /// Candidates chosen in the section window: every angle and every H-section, grade SM490.
@@ -140,6 +141,35 @@ TEST_F(DesignWorkflowTest, ADoubleClickOffersTheMembersPassingSections) {
     chooser->setCurrentIndex(heaviest);
     emit chooser->activated(heaviest);
     EXPECT_EQ(cell(document().memberSectionTable, 2, 1), passing.back());
+}
+
+TEST_F(DesignWorkflowTest, TheChooserOpensAndPicksWithTheMouse) {
+    runAnalysis();
+    click(analysis, "Command1");
+    click(analysis, "Command2");
+    auto* grid = child<GridView>(main, "MSFlexGrid1");
+    const QPoint centre = grid->visualRect(grid->gridModel()->indexOfCell(2, 1)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre);
+    auto* chooser = child<QComboBox>(main, "Combo1");
+    ASSERT_TRUE(chooser->isVisible());
+    main->activateWindow(); // focus events flow only in the active window
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    chooser->setFocus();
+
+    QTest::mouseClick(chooser, Qt::LeftButton); // the list drops down
+    QAbstractItemView* list = chooser->view();
+    ASSERT_TRUE(eventually([list] { return list->isVisible(); }));
+    EXPECT_TRUE(chooser->isVisible()) << "opening the list is no leaving of the chooser";
+    // A list ignores a release that comes right after it opened, as a hand's would not.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    const int heaviest = chooser->count() - 1;
+    const QModelIndex entry = list->model()->index(heaviest, 0);
+    list->scrollTo(entry);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
+    ASSERT_TRUE(eventually([list] { return !list->isVisible(); }));
+    EXPECT_EQ(cell(document().memberSectionTable, 2, 1),
+              PassingCandidates(application.designState().designMatrix, 2).back());
 }
 
 TEST_F(DesignWorkflowTest, AFailedRunShowsTheInputFileMessageAndStillFinishes) {

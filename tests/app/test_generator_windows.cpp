@@ -140,8 +140,7 @@ TEST_F(GeneratorWindowsTest, AnAnalysedTrussIsBracedFromItsMember) {
     click(advisor, "Command1");
     click(main, "Command10"); // "4. Run"
     FrmDUD* analysis = application.analysisWindow();
-    QTRY_COMPARE(analysis->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
-                 QStringLiteral("Finish"));
+    ASSERT_TRUE(eventually([&] { return analysisState(analysis) == QStringLiteral("Finish"); }));
     click(analysis, "Command1"); // "Design"
     click(analysis, "Command2"); // "Back"
 

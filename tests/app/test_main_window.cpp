@@ -6,8 +6,8 @@
 #include "windows/frm_force.h"
 #include "windows/frm_input.h"
 #include "windows/frm_logo.h"
-#include "windows/generators/frm_advisor.h"
 #include "windows/frm_project.h"
+#include "windows/generators/frm_advisor.h"
 
 #include "support/files.h"
 
@@ -163,7 +163,8 @@ TEST(StartUp, TheStartUpWindowLeadsToTheAdvisorOrTheMainWindow) {
         QWidget* next = usingAdvisor ? static_cast<QWidget*>(application.advisorWindow())
                                      : application.mainWindow();
         EXPECT_TRUE(next->isVisible()) << next->objectName().toStdString();
-        QTRY_VERIFY(closing.isNull()); // the start-up window is gone for good
+        EXPECT_TRUE(eventually([&closing] { return closing.isNull(); }))
+            << "the start-up window goes";
     }
 }
 

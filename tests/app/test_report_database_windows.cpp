@@ -24,8 +24,8 @@ protected:
         click(main, "Command2");
         click(main, "Command10");
         FrmDUD* analysis = application.analysisWindow();
-        QTRY_COMPARE(analysis->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
-                     QStringLiteral("Finish"));
+        ASSERT_TRUE(
+            eventually([&] { return analysisState(analysis) == QStringLiteral("Finish"); }));
         click(analysis, "Command1");
         click(analysis, "Command2");
         click(main, "Command12"); // "5. Report"
