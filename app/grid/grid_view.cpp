@@ -1,10 +1,13 @@
 #include "grid/grid_view.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
+
+#include <algorithm>
 
 namespace kav::app {
 
@@ -34,6 +37,8 @@ GridView::GridView(GridTableModel* model, const QString& objectName, QWidget* pa
         m_corner->installEventFilter(this);
     }
     connect(model, &QAbstractItemModel::modelReset, this, &GridView::applyTableLayout);
+    connect(model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft) { widenForCell(topLeft); });
     applyTableLayout();
 }
 
@@ -65,17 +70,55 @@ void GridView::applyTableLayout() {
     const GridTable& grid = table();
     horizontalHeader()->setVisible(grid.fixedRows() > 0);
     verticalHeader()->setVisible(grid.fixedCols() > 0);
-    if (grid.fixedCols() > 0 && grid.cols() > 0) {
-        verticalHeader()->setFixedWidth(pixelsOfTwips(grid.colWidth(0)));
-    }
     applyColumnWidths();
     setEnabled(grid.enabled());
 }
 
+namespace {
+
+constexpr int cellPadding = 8; // pixels around a text, as the header's margins
+
+} // namespace
+
+int GridView::textWidth(const QString& text, bool caption) const {
+    const QFontMetrics metrics(caption ? horizontalHeader()->font() : font());
+    return metrics.horizontalAdvance(text) + cellPadding;
+}
+
+// The table's widths are the least a column gets; a column whose texts are longer grows to
+// its longest, so no number is cut to "8...." and no caption to "Membe".
 void GridView::applyColumnWidths() {
     const GridTable& grid = table();
     for (int column = 0; column < m_model->columnCount(); ++column) {
-        setColumnWidth(column, pixelsOfTwips(grid.colWidth(column + grid.fixedCols())));
+        const int tableCol = column + grid.fixedCols();
+        int width = pixelsOfTwips(grid.colWidth(tableCol));
+        if (grid.fixedRows() > 0) {
+            width = std::max(width,
+                             textWidth(QString::fromStdString(grid.textMatrix(0, tableCol)), true));
+        }
+        for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+            const std::string& text = grid.textMatrix(row, tableCol);
+            if (!text.empty()) {
+                width = std::max(width, textWidth(QString::fromStdString(text), false));
+            }
+        }
+        setColumnWidth(column, width);
+    }
+    if (grid.fixedCols() > 0 && grid.cols() > 0) {
+        int numbers = pixelsOfTwips(grid.colWidth(0));
+        numbers = std::max(numbers, textWidth(QString::fromStdString(grid.textMatrix(0, 0)), true));
+        for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+            numbers = std::max(numbers,
+                               textWidth(QString::fromStdString(grid.textMatrix(row, 0)), false));
+        }
+        verticalHeader()->setFixedWidth(numbers);
+    }
+}
+
+void GridView::widenForCell(const QModelIndex& index) {
+    const int needed = textWidth(index.data().toString(), false);
+    if (needed > columnWidth(index.column())) {
+        setColumnWidth(index.column(), needed);
     }
 }
 

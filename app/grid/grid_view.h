@@ -42,6 +42,9 @@ private:
     /// Re-reads the table after the model reset: headers, widths and the enabled state.
     void applyTableLayout();
     void applyColumnWidths();
+    /// A typed text longer than its column widens the column.
+    void widenForCell(const QModelIndex& index);
+    int textWidth(const QString& text, bool caption) const;
 
     GridTableModel* m_model;
     QAbstractButton* m_corner = nullptr;

@@ -15,6 +15,8 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -121,6 +123,38 @@ TEST_F(DesignWorkflowTest, RunDesignBackAndReportAgreeWithTheBatchDesign) {
     EXPECT_EQ(cell(application.designReport().summaryTable,
                    application.designReport().summaryTable.rows() - 1, 4),
               batchTotal(chosen, true));
+}
+
+/// The first text of a grid that its column cuts, "" when every caption and cell fits.
+std::string cutText(GridView* grid) {
+    const QFontMetrics cells(grid->font());
+    const QFontMetrics captions(grid->horizontalHeader()->font());
+    GridTableModel* model = grid->gridModel();
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const QString caption =
+            model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (captions.horizontalAdvance(caption) > grid->columnWidth(column)) {
+            return caption.toStdString();
+        }
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QString text = model->index(row, column).data().toString();
+            if (cells.horizontalAdvance(text) > grid->columnWidth(column)) {
+                return text.toStdString();
+            }
+        }
+    }
+    return {};
+}
+
+TEST_F(DesignWorkflowTest, EveryForceAndCaptionIsReadableInFull) {
+    runAnalysis();
+    click(analysis, "Command1"); // "Design": the member forces
+    auto* forces = child<GridView>(analysis, "MSFlexGrid1");
+    EXPECT_EQ(cutText(forces), "");
+    EXPECT_GE(forces->columnWidth(1), pixelsOfTwips(1050)) << "the table's width stays the least";
+    auto* sections = child<GridView>(main, "MSFlexGrid1");
+    EXPECT_GE(sections->verticalHeader()->width(),
+              QFontMetrics(sections->horizontalHeader()->font()).horizontalAdvance("Member"));
 }
 
 TEST_F(DesignWorkflowTest, ADoubleClickOffersTheMembersPassingSections) {
