@@ -342,9 +342,10 @@ TEST(DeckWriter, FloorLoadsAreLookedUpByElementNumber) {
     document.uniformLoadCount = "";
     applyCountLayout(document.uniformLoadTable, layouts::uniformLoad, "");
     std::vector<std::string> materials = block(analysisDeckText(document), "MATE");
+    // Member 1 now runs from node 1 to node 3, in +Y: its local 3-axis points down.
     EXPECT_EQ(materials, (std::vector<std::string>{"    3    1", floorProperties, "    2    1",
                                                    floorProperties, "    1    1",
-                                                   std::string(floorProperties) + "      1500",
+                                                   std::string(floorProperties) + "     -1500",
                                                    "         3"}));
 }
 
