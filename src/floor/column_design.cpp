@@ -86,9 +86,14 @@ void checkColumns(ColumnDesign& design, const FloorDatabase& database, float eff
                   std::int16_t yieldStress, ColumnDesignOutcome& outcome) {
     ColumnDesignMatrix& matrix = design.matrix;
     const int candidates = matrix.candidateCount();
+    // Every column has the same length, so a section's allowable stress is found once.
     std::vector<bool> columnKind(static_cast<std::size_t>(candidates) + 1);
+    std::vector<float> allowableStress(static_cast<std::size_t>(candidates) + 1);
     for (int c = 1; c <= candidates; ++c) {
-        columnKind[static_cast<std::size_t>(c)] = mayBeColumn(matrix.candidateName(c));
+        const auto index = static_cast<std::size_t>(c);
+        columnKind[index] = mayBeColumn(matrix.candidateName(c));
+        allowableStress[index] = columnAllowableStress(
+            effectiveLength, design.candidates[index - 1].minimumRadius, yieldStress);
     }
     for (int level = 1; level <= database.highestLevel; ++level) {
         for (int node = 1; node <= database.highestNode; ++node) {
@@ -96,8 +101,9 @@ void checkColumns(ColumnDesign& design, const FloorDatabase& database, float eff
             for (int c = 1; c <= candidates; ++c) {
                 const CandidateProperties& section =
                     design.candidates[static_cast<std::size_t>(c - 1)];
-                const float ratio = CompressionRatio(load, section.area, effectiveLength,
-                                                     section.minimumRadius, yieldStress);
+                // CompressionRatio (|load|, Ag, KL, r,min)
+                const float ratio = compressionRatioOfStress(
+                    allowableStress[static_cast<std::size_t>(c)], section.area, load);
                 // A section that is no H or I fails every column it does not fail already.
                 if (ratio < 1.0f || !columnKind[static_cast<std::size_t>(c)]) {
                     matrix.markFailed(level, node, c);
