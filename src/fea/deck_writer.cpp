@@ -350,9 +350,8 @@ private:
             // the member's local 3-axis, which points down for some members (those running
             // in +Y, for one): their load is written with the opposite sign, or half a floor
             // would push upward.
-            float value = load.value *
-                          static_cast<float>(memberThirdAxisSide(m_document, *nodeRows, row,
-                                                                 reference));
+            float value = load.value * static_cast<float>(memberThirdAxisSide(m_document, *nodeRows,
+                                                                              row, reference));
             // The load keeps a leading blank when it is not negative.
             std::string text = (value < 0.0f ? "" : " ") + shortestSingle(value);
             m_deck.line(floorProperties + fitted(text, realWidth, [&] {
