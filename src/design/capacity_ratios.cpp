@@ -56,9 +56,25 @@ float TensionRatio(float force, float area, std::int16_t yieldStress) {
  */
 float CompressionRatio(float force, float area, float effectiveLength, float radius,
                        std::int16_t yieldStress) {
+    return compressionRatioOfStress(columnAllowableStress(effectiveLength, radius, yieldStress),
+                                    area, force);
+}
+
+/*
+ * Allowable compressive stress of a column:
+ *   c = KL / r (cm / cm, single precision), Fa from c and Cc (kg/cm^2, single precision).
+ */
+float columnAllowableStress(float effectiveLength, float radius, std::int16_t yieldStress) {
     const float slenderness = toSingle(static_cast<double>(effectiveLength) / radius);
-    const double stress = allowableCompressiveStress(slenderness, yieldStress);
-    return toSingle(stress * area / force);
+    return allowableCompressiveStress(slenderness, yieldStress);
+}
+
+/*
+ * Compression for a known allowable stress:
+ *   ratio = Fa Ag / P     Fa kg/cm^2, Ag cm^2, P kg; single precision.
+ */
+float compressionRatioOfStress(float allowableStress, float area, float force) {
+    return toSingle(static_cast<double>(allowableStress) * area / force);
 }
 
 /*

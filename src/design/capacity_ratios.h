@@ -32,8 +32,16 @@ float bendingMoment(float moment);
 float TensionRatio(float force, float area, std::int16_t yieldStress);
 
 /// ratio = Fa Ag / P with Fa of c = KL / r (P > 0 is compression; no guard for P = 0)
+/// = compressionRatioOfStress(columnAllowableStress(KL, r), Ag, P)
 float CompressionRatio(float force, float area, float effectiveLength, float radius,
                        std::int16_t yieldStress);
+
+/// Fa of the slenderness c = KL / r, c rounded to single precision; KL and r in cm
+float columnAllowableStress(float effectiveLength, float radius, std::int16_t yieldStress);
+
+/// ratio = Fa Ag / P for an allowable stress Fa already found (many columns of one section
+/// and one length share it)
+float compressionRatioOfStress(float allowableStress, float area, float force);
 
 /// ratio = 0.66 Fy Sx / 100 / M', M' = bendingMoment(M)
 float BendingRatio(float moment, float sectionModulus, std::int16_t yieldStress);

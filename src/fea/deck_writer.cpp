@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace kav {
@@ -107,6 +108,69 @@ struct ReferenceNode {
     std::string y;
 };
 
+/// The largest node number, X and Y of the node table (single precision); all 0 without rows.
+struct NodeExtremes {
+    int largestNode = 0;
+    float largestX = 0.0f;
+    float largestY = 0.0f;
+};
+
+/// Throws NumberOverflow for a node number beyond 16 bits.
+NodeExtremes nodeExtremes(const GridTable& nodeTable) {
+    NodeExtremes extremes;
+    for (int row = 1; row <= nodeTable.dataRows(); ++row) {
+        int node = wholeValue(nodeTable.textMatrix(row, 1));
+        float x = singleValue(nodeTable.textMatrix(row, 2));
+        float y = singleValue(nodeTable.textMatrix(row, 3));
+        bool first = row == 1;
+        extremes.largestNode = first || node > extremes.largestNode ? node : extremes.largestNode;
+        extremes.largestX = first || x > extremes.largestX ? x : extremes.largestX;
+        extremes.largestY = first || y > extremes.largestY ? y : extremes.largestY;
+    }
+    return extremes;
+}
+
+/// Where the engine places the reference node in plan: the values of the texts the deck gives
+/// it, largest + 1 in shortest single form.
+struct PlanPoint {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+PlanPoint referencePoint(const NodeExtremes& extremes) {
+    return {textValue(shortestSingle(extremes.largestX + 1.0f)),
+            textValue(shortestSingle(extremes.largestY + 1.0f))};
+}
+
+/// The side of global Z that the local 3-axis of a member in the X-Y plane points to, from the
+/// engine's axes e3 = e1 x d (d toward the reference node r):
+/// e3.z ~ (x2 - x1)(yr - y1) - (y2 - y1)(xr - x1); +1 for up (or no defined axes), -1 for down.
+int thirdAxisSide(PlanPoint first, PlanPoint second, PlanPoint reference) {
+    double z = (second.x - first.x) * (reference.y - first.y) -
+               (second.y - first.y) * (reference.x - first.x);
+    return z < 0.0 ? -1 : 1;
+}
+
+/// The node's plan position by its first row in the node table; 0, 0 when not listed.
+PlanPoint nodePoint(const GridTable& nodeTable, const FirstRowIndex& nodeRows,
+                    std::string_view nodeText) {
+    std::optional<int> node = readWholeNumber(nodeText);
+    std::optional<int> row = node ? nodeRows.find(*node) : std::nullopt;
+    if (!row) {
+        return {};
+    }
+    return {textValue(nodeTable.textMatrix(*row, 2)), textValue(nodeTable.textMatrix(*row, 3))};
+}
+
+/// thirdAxisSide of the member of a member table row.
+int memberThirdAxisSide(const Document& document, const FirstRowIndex& nodeRows, int memberRow,
+                        PlanPoint reference) {
+    const GridTable& members = document.memberTable;
+    return thirdAxisSide(nodePoint(document.nodeTable, nodeRows, members.textMatrix(memberRow, 2)),
+                         nodePoint(document.nodeTable, nodeRows, members.textMatrix(memberRow, 3)),
+                         reference);
+}
+
 std::string referenceCoordinate(float largest, std::string_view axis) {
     float value = largest + 1.0f;
     if (!std::isfinite(value)) {
@@ -120,24 +184,16 @@ std::string referenceCoordinate(float largest, std::string_view axis) {
 /// One node beyond the largest node number, X and Y of the node table: it orients the local
 /// axes of every member.
 ReferenceNode referenceNode(const NamedTable& nodes) {
-    int largestNode = 0;
-    float largestX = 0.0f;
-    float largestY = 0.0f;
     for (int row = 1; row <= nodes.table.dataRows(); ++row) {
-        int node = wholeCell(nodes, row, 1);
-        float x = singleValue(nodes.text(row, 2));
-        float y = singleValue(nodes.text(row, 3));
-        bool first = row == 1;
-        largestNode = first || node > largestNode ? node : largestNode;
-        largestX = first || x > largestX ? x : largestX;
-        largestY = first || y > largestY ? y : largestY;
+        wholeCell(nodes, row, 1); // refuses a node number beyond 16 bits, naming its cell
     }
-    if (largestNode == largestWhole) {
+    const NodeExtremes extremes = nodeExtremes(nodes.table);
+    if (extremes.largestNode == largestWhole) {
         throw AnalysisDeckError("The node table's largest node number, 32767, leaves no number "
                                 "for the reference node of the analysis deck.");
     }
-    return {largestNode + 1, referenceCoordinate(largestX, "X (m.)"),
-            referenceCoordinate(largestY, "Y (m.)")};
+    return {extremes.largestNode + 1, referenceCoordinate(extremes.largestX, "X (m.)"),
+            referenceCoordinate(extremes.largestY, "Y (m.)")};
 }
 
 /// The floor load of one member and the uniform load row that gave it.
@@ -266,8 +322,12 @@ private:
     void writeMaterials() {
         m_deck.line("MATE");
         std::vector<FloorLoad> loads;
+        std::optional<FirstRowIndex> nodeRows;
+        PlanPoint reference;
         if (m_floor) {
             loads = floorLoads(m_members, m_uniformLoads);
+            nodeRows.emplace(m_document.nodeTable, 1);
+            reference = referencePoint(nodeExtremes(m_document.nodeTable));
         }
         const std::string beamClass = RightJustify("1", wholeWidth);
         const std::string frameProperties =
@@ -286,8 +346,14 @@ private:
                 m_deck.line(floorProperties);
                 continue;
             }
+            // "W (kg/m)" acts along global Z, negative downward. The load record acts along
+            // the member's local 3-axis, which points down for some members (those running
+            // in +Y, for one): their load is written with the opposite sign, or half a floor
+            // would push upward.
+            float value = load.value * static_cast<float>(memberThirdAxisSide(m_document, *nodeRows,
+                                                                              row, reference));
             // The load keeps a leading blank when it is not negative.
-            std::string text = (load.value < 0.0f ? "" : " ") + shortestSingle(load.value);
+            std::string text = (value < 0.0f ? "" : " ") + shortestSingle(value);
             m_deck.line(floorProperties + fitted(text, realWidth, [&] {
                             return m_uniformLoads.place(load.row, 2) + " gives the floor load";
                         }));
@@ -354,6 +420,26 @@ std::string RightJustify(std::string_view text, int width) {
     }
     justified += text;
     return justified;
+}
+
+std::unordered_map<int, int> floorLoadSides(const Document& document) {
+    std::unordered_map<int, int> sides;
+    NodeExtremes extremes;
+    try {
+        extremes = nodeExtremes(document.nodeTable);
+    } catch (const NumberOverflow&) {
+        return sides; // no deck could be written for such a model
+    }
+    const PlanPoint reference = referencePoint(extremes);
+    const FirstRowIndex nodeRows(document.nodeTable, 1);
+    const GridTable& members = document.memberTable;
+    for (int row = 1; row <= members.dataRows(); ++row) {
+        std::optional<int> member = readWholeNumber(members.textMatrix(row, 1));
+        if (member) {
+            sides.try_emplace(*member, memberThirdAxisSide(document, nodeRows, row, reference));
+        }
+    }
+    return sides;
 }
 
 std::string analysisDeckText(const Document& document) {

@@ -115,6 +115,10 @@ struct Document {
     GridTable floorLengthTable;
     GridTable floorWidthTable;
 
+    // Floor loading window: the "Member" / "Load" table that "Create Load" fills and "OK"
+    // hands to the force window. Window state, held for the run only, never saved.
+    GridTable beamLoadTable;
+
     // Generator windows.
     GeneratorFields lattice;
     GeneratorFields howeRoof;

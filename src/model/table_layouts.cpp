@@ -22,6 +22,7 @@ const TableLayout floorLoad{
     .widths = {400, 600, 600, 600, 600, 600, 600, 680, 740}};
 const TableLayout wallLoad{.captions = {"No", "Member", "Weight", "Height"},
                            .widths = {400, 700, 700, 700}};
+const TableLayout beamLoad{.captions = {"Member", "Load"}, .widths = {800, 800}, .numbered = false};
 const TableLayout floorLength{.captions = {"No", "Length"}, .widths = {550, 800}};
 const TableLayout floorWidth{.captions = {"No", "Width"}, .widths = {550, 800}};
 const TableLayout memberSection{.captions = {"Member", "Section"}, .widths = {650, 2380}};

@@ -25,6 +25,7 @@ extern const TableLayout pointLoad;
 extern const TableLayout uniformLoad;
 extern const TableLayout floorLoad;
 extern const TableLayout wallLoad;
+extern const TableLayout beamLoad; ///< the floor loading window's "Member" / "Load"
 extern const TableLayout floorLength;
 extern const TableLayout floorWidth;
 extern const TableLayout memberSection;

@@ -199,7 +199,8 @@ TEST(DeckWriter, FrameAndFloorAreWrittenByteForByte) {
         "END",
         "STOP",
     };
-    // The floor's point load and support codes stay out; member 3 takes its last load row.
+    // The floor's point load and support codes stay out; member 3 takes its last load row,
+    // -2.5, written 2.5: it runs in +Y, so its local 3-axis points down.
     const std::vector<std::string> floorDeck = {
         "IMAG",
         "JOB",
@@ -227,7 +228,7 @@ TEST(DeckWriter, FrameAndFloorAreWrittenByteForByte) {
         "    2    1",
         "         1         1         1         1    2.04E6         1         1",
         "    3    1",
-        "         1         1         1         1    2.04E6         1         1      -2.5",
+        "         1         1         1         1    2.04E6         1         1       2.5",
         "         3",
         "",
         "BOUN",
@@ -341,9 +342,10 @@ TEST(DeckWriter, FloorLoadsAreLookedUpByElementNumber) {
     document.uniformLoadCount = "";
     applyCountLayout(document.uniformLoadTable, layouts::uniformLoad, "");
     std::vector<std::string> materials = block(analysisDeckText(document), "MATE");
+    // Member 1 now runs from node 1 to node 3, in +Y: its local 3-axis points down.
     EXPECT_EQ(materials, (std::vector<std::string>{"    3    1", floorProperties, "    2    1",
                                                    floorProperties, "    1    1",
-                                                   std::string(floorProperties) + "      1500",
+                                                   std::string(floorProperties) + "     -1500",
                                                    "         3"}));
 }
 

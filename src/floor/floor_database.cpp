@@ -1,0 +1,358 @@
+#include "floor/floor_database.h"
+
+#include "fea/deck_writer.h"
+#include "model/field_readers.h"
+#include "model/numbers.h"
+#include "model/table_columns.h"
+#include "model/typed_readers.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <optional>
+#include <system_error>
+
+namespace kav {
+
+namespace {
+
+constexpr std::string_view extension = ".FLO";
+constexpr std::string_view lineEnd = "\r\n";
+constexpr int highestLabelNode = std::numeric_limits<std::int16_t>::max();
+
+std::string quoted(const std::filesystem::path& file) {
+    return "\"" + file.string() + "\"";
+}
+
+/// "The floor database "C.FLO", line 3: ..." for a FileError or an Incomplete database.
+FloorDatabaseReading refusal(FloorDatabaseReading::Status status, const std::filesystem::path& file,
+                             int line, std::string what) {
+    FloorDatabaseReading reading;
+    reading.status = status;
+    reading.message = std::string(status == FloorDatabaseReading::Status::FileError
+                                      ? dataFileErrorMessage
+                                      : floorDatabaseNotCompleteMessage);
+    reading.detail = "The floor database " + quoted(file);
+    if (line > 0) {
+        reading.detail += ", line " + std::to_string(line);
+    }
+    reading.detail += ": " + what;
+    return reading;
+}
+
+/// The level of a header line: the integer part of the text between its last "[" and its
+/// last "]"; nothing when it has no "]" after its last "[".
+std::optional<double> headerLevel(std::string_view line) {
+    const std::size_t open = line.rfind('[');
+    const std::size_t close = line.rfind(']');
+    if (close == std::string_view::npos || close < open) {
+        return std::nullopt;
+    }
+    return textValue(line.substr(open + 1, close - open - 1));
+}
+
+bool isBlank(std::string_view line) {
+    return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+/// What the reader keeps of each level while it reads.
+struct LevelLines {
+    int headerLine = 0;                                ///< of its first header; 0 when none
+    int highestNode = 0;                               ///< of all its node lines
+    std::array<int, mostFloorNodes + 1> lastLine = {}; ///< of each node's last line
+};
+
+/// The file's lines without their line ends (CR LF or LF).
+std::vector<std::string> fileLines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        std::size_t stop = end == std::string::npos ? bytes.size() : end;
+        std::string line = bytes.substr(start, stop - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        lines.push_back(std::move(line));
+        start = stop + 1;
+    }
+    return lines;
+}
+
+/// The first level and node without a load, or whose nodes end short of another level's.
+FloorDatabaseReading checkCompleteness(const std::filesystem::path& file,
+                                       const FloorDatabase& database,
+                                       const std::vector<LevelLines>& levels) {
+    using Status = FloorDatabaseReading::Status;
+    for (int level = 1; level <= database.highestLevel; ++level) {
+        const LevelLines& lines = levels[static_cast<std::size_t>(level)];
+        const std::string name = "level [" + std::to_string(level) + "]";
+        if (lines.headerLine == 0) {
+            return refusal(Status::Incomplete, file, 0, "there is no " + name);
+        }
+        if (lines.highestNode != database.highestNode) {
+            return refusal(Status::Incomplete, file, lines.headerLine,
+                           name + " has nodes up to " + std::to_string(lines.highestNode) +
+                               ", another level up to " + std::to_string(database.highestNode));
+        }
+        for (int node = 1; node <= database.highestNode; ++node) {
+            if (database.stored[static_cast<std::size_t>(level)][static_cast<std::size_t>(node)] !=
+                0) {
+                continue;
+            }
+            const int line = lines.lastLine[static_cast<std::size_t>(node)];
+            return line > 0
+                       ? refusal(Status::Incomplete, file, line,
+                                 "node " + std::to_string(node) + " of " + name + " has the load 0")
+                       : refusal(Status::Incomplete, file, lines.headerLine,
+                                 name + " has no line for node " + std::to_string(node));
+        }
+    }
+    return {};
+}
+
+/// Column load(i, k) = stored(i, k) + column load(i + 1, k), from the top level down, single.
+void sumColumnLoads(FloorDatabase& database) {
+    for (int level = database.highestLevel; level >= 1; --level) {
+        const auto& stored = database.stored[static_cast<std::size_t>(level)];
+        auto& loads = database.columnLoads[static_cast<std::size_t>(level)];
+        const auto& above = database.columnLoads[static_cast<std::size_t>(level + 1)];
+        for (int node = 1; node <= database.highestNode; ++node) {
+            const auto k = static_cast<std::size_t>(node);
+            loads[k] = toSingle(static_cast<double>(above[k]) + stored[k]);
+        }
+    }
+}
+
+} // namespace
+
+std::string withFloorDatabaseExtension(std::string_view name) {
+    std::string ending(
+        name.substr(name.size() < extension.size() ? 0 : name.size() - extension.size()));
+    std::transform(ending.begin(), ending.end(), ending.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::string extended(name);
+    if (ending != extension) {
+        extended += extension;
+    }
+    return extended;
+}
+
+std::filesystem::path floorDatabaseFile(const std::filesystem::path& path) {
+    return withFloorDatabaseExtension(path.string());
+}
+
+/*
+ * Node loads of a floor, kg: every member end at a node adds its vertical force,
+ *   load(k) += side(m) x Shear-Z,
+ * side(m) = +1 or -1 the side of global Z that member m's local 3-axis points to (so that a
+ * downward floor load gives positive node loads on every beam). Single precision sums.
+ */
+std::vector<float> floorNodeLoads(const Document& document, const GridTable& memberForceTable) {
+    const std::unordered_map<int, int> sides = floorLoadSides(document);
+    std::vector<float> loads(1, 0.0f);
+    int side = 1;
+    for (int row = 1; row < memberForceTable.rows(); ++row) {
+        const std::string& member = memberForceTable.textMatrix(row, columns::memberForce::member);
+        if (!member.empty()) {
+            auto found = sides.find(readWholeNumber(member).value_or(0));
+            side = found == sides.end() ? 1 : found->second;
+        }
+        const std::string& label = memberForceTable.textMatrix(row, columns::memberForce::node);
+        if (label.empty() || label.front() != 'N') {
+            continue;
+        }
+        const int node = ExponentField(label, 2);
+        if (node < 0 || node > highestLabelNode) {
+            continue;
+        }
+        if (static_cast<std::size_t>(node) >= loads.size()) {
+            loads.resize(static_cast<std::size_t>(node) + 1, 0.0f);
+        }
+        const double shear =
+            textValue(memberForceTable.textMatrix(row, columns::memberForce::shearZ));
+        float& total = loads[static_cast<std::size_t>(node)];
+        total = toSingle(static_cast<double>(total) + side * shear);
+    }
+    return loads;
+}
+
+FloorLevelsAppend AppendFloorLevels(Document& document, const GridTable& memberForceTable,
+                                    const std::filesystem::path& file) {
+    using Status = FloorLevelsAppend::Status;
+    FloorLevelsAppend append;
+    FloorWizardFields& wizard = document.floorWizard;
+    const double first = textValue(wizard.firstLevel);
+    const double last = textValue(wizard.lastLevel);
+    if (document.structureKind != StructureKind::Floor || !(first > 0.0) || !(last > 0.0) ||
+        !(textValue(wizard.levelHeight) > 0.0)) {
+        return append;
+    }
+    const std::string boxName = withFloorDatabaseExtension(std::string_view(wizard.floorDatabase));
+    if (boxName != wizard.floorDatabase) {
+        wizard.floorDatabase = boxName;
+        document.changed(DocumentPart::Geometry);
+    }
+    append.file = floorDatabaseFile(file);
+    append.firstLevel = integerPart(first);
+    append.lastLevel = integerPart(last);
+    append.nodes = integerPart(textValue(document.nodeCount));
+
+    const auto refuse = [&append](std::string why) {
+        append.status = Status::Refused;
+        append.message = "Nothing was added to the floor database " + quoted(append.file) + ": " +
+                         std::move(why) + ".";
+        return append;
+    };
+    if (append.firstLevel < 1 || append.lastLevel > mostFloorLevels ||
+        append.firstLevel > append.lastLevel) {
+        return refuse("the levels " + std::to_string(append.firstLevel) + " to " +
+                      std::to_string(append.lastLevel) + " are not a range within 1 to " +
+                      std::to_string(mostFloorLevels));
+    }
+    if (append.nodes < 1 || append.nodes > mostFloorNodes) {
+        return refuse("it holds nodes 1 to " + std::to_string(mostFloorNodes) + ", the floor has " +
+                      std::to_string(append.nodes));
+    }
+
+    std::vector<float> loads = floorNodeLoads(document, memberForceTable);
+    loads.resize(std::max(loads.size(), static_cast<std::size_t>(append.nodes) + 1), 0.0f);
+    const FirstRowIndex nodeRows(document.nodeTable, columns::node::number);
+    std::string block;
+    for (int node = 1; node <= append.nodes; ++node) {
+        std::optional<int> row = nodeRows.find(node);
+        const auto coordinate = [&](int column) {
+            return row ? singleValue(document.nodeTable.textMatrix(*row, column)) : 0.0f;
+        };
+        block += std::to_string(node) + " " + shortestSingle(coordinate(columns::node::x)) + " " +
+                 shortestSingle(coordinate(columns::node::y)) + " " +
+                 shortestSingle(loads[static_cast<std::size_t>(node)]) + std::string(lineEnd);
+    }
+    std::string text;
+    // A file whose last line was left open (edited by hand) gets its line end first, so that
+    // only whole lines are ever added.
+    std::error_code sizeError;
+    const auto size = std::filesystem::file_size(append.file, sizeError);
+    if (!sizeError && size > 0) {
+        std::ifstream existing(append.file, std::ios::binary);
+        existing.seekg(-1, std::ios::end);
+        if (existing.get() != '\n') {
+            text += lineEnd;
+        }
+    }
+    for (int level = append.firstLevel; level <= append.lastLevel; ++level) {
+        text += "[" + std::to_string(level) + "]" + std::string(lineEnd) + block;
+    }
+    std::ofstream out(append.file, std::ios::binary | std::ios::app);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.close();
+    if (!out) {
+        append.status = Status::FileError;
+        append.message = "The floor database " + quoted(append.file) + " could not be written.";
+        return append;
+    }
+    append.status = Status::Written;
+    return append;
+}
+
+float FloorDatabase::columnLoad(int level, int node) const {
+    if (level < 1 || level > highestLevel || node < 1 || node > highestNode) {
+        return 0.0f;
+    }
+    return columnLoads[static_cast<std::size_t>(level)][static_cast<std::size_t>(node)];
+}
+
+FloorDatabaseReading ReadFloorDatabase(const std::filesystem::path& file) {
+    using Status = FloorDatabaseReading::Status;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return refusal(Status::FileError, file, 0, "the file cannot be read");
+    }
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+
+    FloorDatabaseReading reading;
+    FloorDatabase& database = reading.database;
+    database.stored.assign(mostFloorLevels + 2, {});
+    database.columnLoads.assign(mostFloorLevels + 2, {});
+    std::vector<LevelLines> levels(mostFloorLevels + 1);
+    int level = 0;
+    const std::vector<std::string> lines = fileLines(bytes);
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const std::string& line = lines[index];
+        const int number = static_cast<int>(index) + 1;
+        if (isBlank(line)) {
+            continue;
+        }
+        if (line.front() == '[') {
+            std::optional<double> value = headerLevel(line);
+            if (!value) {
+                return refusal(Status::FileError, file, number,
+                               "the level header \"" + line + "\" has no \"]\"");
+            }
+            level = integerPart(*value);
+            if (level < 1 || level > mostFloorLevels) {
+                return refusal(Status::FileError, file, number,
+                               "the level " + std::to_string(level) + " is outside 1 to " +
+                                   std::to_string(mostFloorLevels));
+            }
+            LevelLines& header = levels[static_cast<std::size_t>(level)];
+            header.headerLine = header.headerLine == 0 ? number : header.headerLine;
+            database.highestLevel = std::max(database.highestLevel, level);
+            continue;
+        }
+        if (level == 0) {
+            return refusal(Status::FileError, file, number,
+                           "a node line comes before the first level header \"[1]\"");
+        }
+        int node = 0;
+        int load = 0;
+        try {
+            node = WholeField(line, 1);
+            load = WholeField(line, 4);
+        } catch (const NumberOverflow&) {
+            return refusal(Status::FileError, file, number,
+                           "\"" + line + "\" has a node or load beyond -32768 to 32767");
+        }
+        if (node < 1 || node > mostFloorNodes) {
+            return refusal(Status::FileError, file, number,
+                           "the node " + std::to_string(node) + " is outside 1 to " +
+                               std::to_string(mostFloorNodes));
+        }
+        if (load < 0) {
+            return refusal(Status::FileError, file, number,
+                           "node " + std::to_string(node) + " has the load " +
+                               std::to_string(load) + "; a column load is never negative");
+        }
+        const auto k = static_cast<std::size_t>(node);
+        database.stored[static_cast<std::size_t>(level)][k] = static_cast<std::int16_t>(load);
+        LevelLines& levelLines = levels[static_cast<std::size_t>(level)];
+        levelLines.lastLine[k] = number;
+        levelLines.highestNode = std::max(levelLines.highestNode, node);
+        database.highestNode = std::max(database.highestNode, node);
+    }
+    if (database.highestLevel == 0) {
+        return refusal(Status::FileError, file, 0, "the file holds no level");
+    }
+    FloorDatabaseReading check = checkCompleteness(file, database, levels);
+    if (!check.complete()) {
+        return check;
+    }
+    sumColumnLoads(database);
+    return reading;
+}
+
+FloorDatabaseReset resetFloorDatabase(const std::filesystem::path& file) {
+    FloorDatabaseReset reset;
+    reset.file = floorDatabaseFile(file);
+    std::error_code error;
+    reset.removed = std::filesystem::remove(reset.file, error);
+    if (error) {
+        reset.message = "The floor database " + quoted(reset.file) +
+                        " could not be deleted: " + error.message();
+    }
+    return reset;
+}
+
+} // namespace kav

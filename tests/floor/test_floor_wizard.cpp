@@ -1,0 +1,99 @@
+#include "floor/floor_wizard.h"
+
+#include "floor_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace kav {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+Document shownWizard() {
+    Document document;
+    document.structureKind = StructureKind::Floor;
+    prepareFloorWizard(document);
+    return document;
+}
+
+TEST(FloorWizard, ShowingItAppliesTheDefaults) {
+    Document document;
+    document.floorWizard.firstLevel = "0";
+    document.floorWizard.lastLevel = "abc";
+    document.floorWizard.levelHeight = "3.5";
+    prepareFloorWizard(document);
+    EXPECT_EQ(document.floorWizard.firstLevel, "1");
+    EXPECT_EQ(document.floorWizard.lastLevel, "5");
+    EXPECT_EQ(document.floorWizard.levelHeight, "3.5");
+    EXPECT_EQ(document.floorWizard.floorDatabase, "C:\\Floor01.FLO");
+    EXPECT_EQ(document.floorLengthTable.rows(), 21);
+    EXPECT_EQ(document.floorWidthTable.textMatrix(0, 1), "Width");
+}
+
+TEST(FloorWizard, CreateFillsEqualSpans) {
+    Document document = shownWizard();
+    document.floorWizard.length = "12";
+    document.floorWizard.bayCountAlongLength = "5";
+    document.floorWizard.width = "8";
+    document.floorWizard.bayCountAlongWidth = "0"; // leaves the width table as it was
+    createEqualSpans(document);
+    EXPECT_EQ(testing::column(document.floorLengthTable, 1),
+              (Texts{"2.40", "2.40", "2.40", "2.40", "2.40"}));
+    EXPECT_EQ(document.floorWidthTable.rows(), 21);
+}
+
+TEST(FloorWizard, ApplyGeneratesTheFramingOfTheBayTables) {
+    // 2 bays of 6 m along X, 1 bay of 4 m along Y.
+    Document document = shownWizard();
+    document.floorWizard = {"12", "2", "4", "1", "1", "5", "C:\\Floor01.FLO", "3"};
+    createEqualSpans(document);
+    document.memberTable.setTextMatrix(1, 6, "9"); // a group kept by the generation
+    const FloorWizardApplication application = applyFloorWizard(document);
+
+    ASSERT_TRUE(application.generated) << application.refusal;
+    EXPECT_EQ(application.nodes, 6);
+    EXPECT_EQ(application.members, 7);
+    EXPECT_EQ(document.nodeCount, "6");
+    EXPECT_EQ(document.memberCount, "7");
+    EXPECT_EQ(document.supportCount, "6");
+    EXPECT_EQ(testing::column(document.nodeTable, 2),
+              (Texts{"0.00", "6.00", "12.00", "0.00", "6.00", "12.00"}));
+    EXPECT_EQ(testing::column(document.nodeTable, 3),
+              (Texts{"0.00", "0.00", "0.00", "4.00", "4.00", "4.00"}));
+    EXPECT_EQ(testing::column(document.memberTable, 2), (Texts{"1", "2", "4", "5", "1", "2", "3"}));
+    EXPECT_EQ(testing::column(document.memberTable, 3), (Texts{"2", "3", "5", "6", "4", "5", "6"}));
+    EXPECT_EQ(document.memberTable.textMatrix(1, 6), "9");
+    for (int row = 1; row <= 6; ++row) {
+        EXPECT_EQ(document.supportTable.textMatrix(row, 1), std::to_string(row));
+        EXPECT_EQ(document.supportTable.textMatrix(row, 4), "0");
+    }
+    EXPECT_EQ(application.caption, "Floor Level 1 To 5");
+    EXPECT_EQ(document.designLoadCaption, "Floor Level 1 To 5");
+    EXPECT_TRUE(document.designLoadCaptionVisible);
+}
+
+TEST(FloorWizard, ApplyWithAnEmptyBayChangesNoTableButShowsTheCaption) {
+    Document document = shownWizard();
+    document.floorWizard = {"12", "2", "4", "1", "3", "3", "C:\\Floor01.FLO", "3"};
+    // The length table of 20 empty bays is not complete.
+    const FloorWizardApplication application = applyFloorWizard(document);
+    EXPECT_FALSE(application.generated);
+    EXPECT_EQ(document.nodeCount, "");
+    EXPECT_EQ(application.caption, "Floor Level 3");
+    EXPECT_EQ(document.designLoadCaption, "Floor Level 3");
+}
+
+TEST(FloorWizard, CaptionTakesTheIntegerPartsOfTheLevels) {
+    const std::pair<FloorWizardFields, const char*> cases[] = {
+        {{.firstLevel = "1", .lastLevel = "5"}, "Floor Level 1 To 5"},
+        {{.firstLevel = "3", .lastLevel = "3"}, "Floor Level 3"},
+        {{.firstLevel = "4.7", .lastLevel = "2"}, "Floor Level 4"},
+        {{.firstLevel = "2.5", .lastLevel = "6.9"}, "Floor Level 2 To 6"},
+    };
+    for (const auto& [wizard, caption] : cases) {
+        EXPECT_EQ(floorLevelCaption(wizard), caption);
+    }
+}
+
+} // namespace
+} // namespace kav
