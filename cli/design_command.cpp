@@ -70,7 +70,8 @@ int runDesign(const Command& command, const std::vector<std::string>& arguments,
 
 Command designCommand() {
     Command command{"design",
-                    "PROJECT.SDS [--grade CAPTION] [--grouping] [--listing FILE] [--csv]",
+                    "PROJECT.SDS [--grade CAPTION] [--grouping] [--listing FILE] [--csv] "
+                    "[--floor-db FILE] [--no-floor-db]",
                     "Designs a project as \"4. Run\", \"Design\", \"Back\" (\"Group / Design\" "
                     "with --grouping) and \"5. Report\" would, and prints the report.",
                     {}};

@@ -5,6 +5,7 @@
 
 #include "design/steel_grade.h"
 #include "workflow/design_road.h"
+#include "workflow/run_files.h"
 
 #include <ostream>
 
@@ -34,6 +35,10 @@ int reportStop(const DesignRoadOutcome& outcome, std::ostream& err) {
         return reportAnalysis(outcome.analysis, err);
     case Status::DesignFailed:
         return reportDesignStep(outcome.design, err);
+    case Status::FloorDatabaseFailed:
+        err << "kav: " << outcome.message << '\n';
+        return outcome.floorLevels.status == FloorLevelsAppend::Status::FileError ? ExitFileError
+                                                                                  : ExitModelError;
     case Status::GroupingRefused:
     case Status::NoDesign:
         err << "kav: " << outcome.message << '\n';
@@ -58,8 +63,12 @@ bool takeDesignOption(const std::vector<std::string>& arguments, std::size_t& in
         options.grouping = true;
         return true;
     }
-    if (argument == "--grade" && index + 1 < arguments.size()) {
-        options.grade = arguments[++index];
+    if (argument == "--no-floor-db") {
+        options.appendFloorLevels = false;
+        return true;
+    }
+    if ((argument == "--grade" || argument == "--floor-db") && index + 1 < arguments.size()) {
+        (argument == "--grade" ? options.grade : options.floorDatabase) = arguments[++index];
         return true;
     }
     return false;
@@ -89,9 +98,19 @@ int designProject(const std::string& project, const DesignOptions& options,
     if (listing) {
         paths->listing = *listing;
     }
+    if (options.appendFloorLevels) {
+        paths->floorDatabase = options.floorDatabase ? resolveUserPath(*options.floorDatabase)
+                                                     : floorDatabasePath(document);
+    }
     DesignState state;
     fea::SilentProgress progress;
-    return reportStop(runDesignRoad(document, state, *paths, progress, report), err);
+    const DesignRoadOutcome outcome = runDesignRoad(document, state, *paths, progress, report);
+    const FloorLevelsAppend& appended = outcome.floorLevels;
+    if (appended.status == FloorLevelsAppend::Status::Written) {
+        err << "kav: floor levels " << appended.firstLevel << " to " << appended.lastLevel << " ("
+            << appended.nodes << " nodes) appended to " << appended.file.string() << '\n';
+    }
+    return reportStop(outcome, err);
 }
 
 } // namespace kav::cli

@@ -17,16 +17,21 @@ namespace kav::cli {
 struct DesignOptions {
     std::optional<std::string> grade; ///< --grade CAPTION: the project's own grade otherwise
     bool grouping = false;            ///< --grouping: "Group / Design" with "Grouping" ticked
+    /// --floor-db FILE: where "Back" appends a floor's levels; the project's "Floor DataBase"
+    /// otherwise.
+    std::optional<std::string> floorDatabase;
+    bool appendFloorLevels = true; ///< --no-floor-db: the floor database is left alone
 };
 
-/// Takes "--grouping", or "--grade" with the caption after it (index then moves to the
-/// caption); false, leaving index as it was, for any other argument or a "--grade" that ends
-/// the arguments.
+/// Takes "--grouping", "--no-floor-db", or "--grade" / "--floor-db" with the text after it
+/// (index then moves to that text); false, leaving index as it was, for any other argument
+/// or an option whose text is missing.
 bool takeDesignOption(const std::vector<std::string>& arguments, std::size_t& index,
                       DesignOptions& options);
 
-/// Opens the project and runs "4. Run", "Design", "Back", "Group / Design" when grouping and
-/// "5. Report", the listing in the run file folder unless listing names another file.
+/// Opens the project and runs "4. Run", "Design", "Back" (for a floor, appending its levels
+/// to the floor database, told on err), "Group / Design" when grouping and "5. Report", the
+/// listing in the run file folder unless listing names another file.
 /// ExitSuccess with the report filled; otherwise the exit code after telling err why (an
 /// unknown grade is a usage error, told with the list of grades).
 int designProject(const std::string& project, const DesignOptions& options,

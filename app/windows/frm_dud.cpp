@@ -167,8 +167,16 @@ void FrmDUD::design() {
 
 void FrmDUD::back() {
     moveFocusToSink(this);
-    selectSections(m_application.document(), m_application.designState());
+    Document& document = m_application.document();
+    const SelectionOutcome outcome =
+        selectSections(document, m_application.designState(), floorDatabasePath(document));
     m_application.showInstead(this, m_application.mainWindow());
+    const FloorLevelsAppend::Status appended = outcome.floorLevels.status;
+    if (appended == FloorLevelsAppend::Status::FileError ||
+        appended == FloorLevelsAppend::Status::Refused) {
+        m_application.prompts().message(m_application.mainWindow(), QStringLiteral("KAV"),
+                                        qtText(outcome.floorLevels.message));
+    }
 }
 
 void FrmDUD::closeEvent(QCloseEvent* event) {

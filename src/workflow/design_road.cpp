@@ -84,11 +84,17 @@ DesignStepOutcome designMembers(Document& document, DesignState& state,
     return {Status::Checked, {}, forces.dataRows() / 3};
 }
 
-SelectionOutcome selectSections(Document& document, const DesignState& state) {
+SelectionOutcome selectSections(Document& document, const DesignState& state,
+                                const std::optional<std::filesystem::path>& floorDatabase) {
     SelectPerMember(state.designMatrix, document.memberCount, document.memberSectionTable);
     document.shown(DocumentPart::Design);
+    SelectionOutcome outcome = selectionIn(document);
+    if (floorDatabase) {
+        outcome.floorLevels =
+            AppendFloorLevels(document, document.memberForceTable, *floorDatabase);
+    }
     drawModel(document);
-    return selectionIn(document);
+    return outcome;
 }
 
 SelectionOutcome groupSections(Document& document, const DesignState& state) {
@@ -162,9 +168,17 @@ DesignRoadOutcome runDesignRoad(Document& document, DesignState& state, const Ru
     if (!outcome.design.checked()) {
         return stop(Status::DesignFailed, outcome.design.message);
     }
-    SelectionOutcome choice = selectSections(document, state);
+    SelectionOutcome choice = selectSections(document, state, paths.floorDatabase);
+    if (choice.floorLevels.status == FloorLevelsAppend::Status::FileError ||
+        choice.floorLevels.status == FloorLevelsAppend::Status::Refused) {
+        outcome.floorLevels = choice.floorLevels;
+        return stop(Status::FloorDatabaseFailed, choice.floorLevels.message);
+    }
+    outcome.floorLevels = choice.floorLevels;
     if (document.view.grouping) {
+        FloorLevelsAppend appended = choice.floorLevels;
         choice = groupSections(document, state);
+        choice.floorLevels = appended;
         if (!choice.made) {
             return stop(Status::GroupingRefused, std::string(groupingRefusedMessage));
         }

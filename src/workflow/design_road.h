@@ -11,6 +11,7 @@
 #include "fea/engine/analysis_run.h"
 #include "fea/engine/progress_sink.h"
 #include "fea/run_checks.h"
+#include "floor/floor_database.h"
 #include "model/document.h"
 #include "report/design_report.h"
 #include "workflow/run_files.h"
@@ -73,12 +74,16 @@ struct SelectionOutcome {
     bool made = false; ///< false when "Group / Design" could not act: nothing changed
     /// The member texts whose Section reads "O/S", in row order.
     std::vector<std::string> overStressedMembers;
+    /// What "Back" appended to the floor database (NotAFloor for any other model).
+    FloorLevelsAppend floorLevels;
 
     bool allPass() const { return made && overStressedMembers.empty(); }
 };
 
-/// "Back": every member's lightest passing candidate, or "O/S"; the model drawn again.
-SelectionOutcome selectSections(Document& document, const DesignState& state);
+/// "Back": every member's lightest passing candidate, or "O/S"; for a floor model its node
+/// loads appended to the floor database, when one is given; the model drawn again.
+SelectionOutcome selectSections(Document& document, const DesignState& state,
+                                const std::optional<std::filesystem::path>& floorDatabase = {});
 
 /// "Group / Design": per member, or one section per group when "Grouping" is ticked.
 /// Acts only when a design has been made, the forces have been read and every member has a
@@ -102,13 +107,14 @@ void sortReport(const Document& document, DesignReport& report, int column);
 /// How far the whole road went.
 struct DesignRoadOutcome {
     enum class Status {
-        Reported,          ///< the report is filled
-        RunRefused,        ///< see run
-        AnalysisFailed,    ///< see analysis
-        DesignFailed,      ///< see design
-        GroupingRefused,   ///< "Group / Design" could not act
-        MembersNotPassing, ///< some members read "O/S": see overStressedMembers
-        NoDesign,          ///< the member/section table holds no design to report
+        Reported,            ///< the report is filled
+        RunRefused,          ///< see run
+        AnalysisFailed,      ///< see analysis
+        DesignFailed,        ///< see design
+        FloorDatabaseFailed, ///< "Back" could not append to the floor database: see message
+        GroupingRefused,     ///< "Group / Design" could not act
+        MembersNotPassing,   ///< some members read "O/S": see overStressedMembers
+        NoDesign,            ///< the member/section table holds no design to report
     };
     Status status = Status::Reported;
     std::string message; ///< why the road stopped, for the user; empty when Reported
@@ -116,6 +122,7 @@ struct DesignRoadOutcome {
     fea::AnalysisOutcome analysis;
     DesignStepOutcome design;
     std::vector<std::string> overStressedMembers;
+    FloorLevelsAppend floorLevels; ///< what "Back" appended to the floor database
 
     bool reported() const { return status == Status::Reported; }
 };

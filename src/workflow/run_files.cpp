@@ -1,5 +1,7 @@
 #include "workflow/run_files.h"
 
+#include "model/document.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -73,6 +75,10 @@ std::filesystem::path resolveUserPath(std::string_view text) {
 RunFilePaths standardRunFilePaths() {
     ensureRunFileFolder();
     return {analysisDeckPath(), analysisListingPath()};
+}
+
+std::filesystem::path floorDatabasePath(const Document& document) {
+    return resolveUserPath(document.floorWizard.floorDatabase);
 }
 
 } // namespace kav
