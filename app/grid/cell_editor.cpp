@@ -61,6 +61,9 @@ void CellEditor::open() {
     if (!m_view->isEnabled() || !m_view->table().enabled()) {
         return;
     }
+    if (m_editor->isVisible()) {
+        emit cellLeft();
+    }
     m_editor->show();
     m_editor->raise();
     m_editor->setFocus(Qt::MouseFocusReason);
@@ -68,7 +71,11 @@ void CellEditor::open() {
 }
 
 void CellEditor::close() {
+    const bool wasOpen = m_editor->isVisible();
     m_editor->hide();
+    if (wasOpen) {
+        emit cellLeft();
+    }
 }
 
 void CellEditor::place() {
@@ -106,8 +113,14 @@ bool CellEditor::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress: {
         EditorKey key = editorKey(static_cast<QKeyEvent*>(event)->key());
+        const GridTable& table = m_view->table();
+        const int row = table.row();
+        const int col = table.col();
         if (!editorKeyDown(m_view->table(), key, navigation())) {
             return false; // the key types or moves the caret
+        }
+        if (table.row() != row || table.col() != col) {
+            emit cellLeft();
         }
         place();
         return isMovingKey(key);

@@ -23,6 +23,10 @@ public:
     /// Hides the editor (nothing is pending: the cell already holds every keystroke).
     void close();
 
+signals:
+    /// The editor left the cell it was over: it moved to another cell or closed.
+    void cellLeft();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,16 +1,12 @@
 #include "painting/model_picture.h"
 
 #include "graphics/model_drawing.h"
-#include "painting/drawing_painter.h"
-
-#include <QPainter>
 
 namespace kav::app {
 
 ModelPicture::ModelPicture(const Document& document, DocumentSignals& notices, QWidget* parent)
-    : QWidget(parent), m_document(document) {
+    : DrawingView(parent), m_document(document) {
     setObjectName(QStringLiteral("Picture1"));
-    setAutoFillBackground(false);
     connect(&notices, &DocumentSignals::changed, this, [this](DocumentPart part) {
         if (part == DocumentPart::Picture) {
             drawRequest();
@@ -23,22 +19,16 @@ void ModelPicture::drawRequest() {
     const int member = request.highlightedMember;
     switch (request.view) {
     case PictureRequest::View::Cleared:
-        m_drawing = Drawing{};
+        setDrawing(Drawing{});
         break;
     case PictureRequest::View::Plain:
-        m_drawing = member > 0 ? DrawModelHighlight(m_document, member) : DrawModel(m_document);
+        setDrawing(member > 0 ? DrawModelHighlight(m_document, member) : DrawModel(m_document));
         break;
     case PictureRequest::View::Oblique:
         // The "3D" view keeps its projection while the user walks through the members.
-        m_drawing = member > 0 ? DrawModel3D(m_document, member) : DrawModel3D(m_document);
+        setDrawing(member > 0 ? DrawModel3D(m_document, member) : DrawModel3D(m_document));
         break;
     }
-    update();
-}
-
-void ModelPicture::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    paintDrawing(painter, m_drawing, QRectF(rect()));
 }
 
 } // namespace kav::app

@@ -5,31 +5,22 @@
 // drawing (its picture request changes); it keeps the last drawing and paints it again
 // whenever the window needs repainting, so a model edited since shows as it was drawn.
 
-#include "graphics/drawing.h"
 #include "model/document.h"
+#include "painting/drawing_view.h"
 #include "shell/document_signals.h"
-
-#include <QWidget>
 
 namespace kav::app {
 
-class ModelPicture : public QWidget {
+class ModelPicture : public DrawingView {
     Q_OBJECT
 public:
     ModelPicture(const Document& document, DocumentSignals& notices, QWidget* parent);
-
-    /// The drawing on show.
-    const Drawing& drawing() const { return m_drawing; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     /// Draws what the document's picture request asks for.
     void drawRequest();
 
     const Document& m_document;
-    Drawing m_drawing;
 };
 
 } // namespace kav::app

@@ -1,6 +1,9 @@
 #include "shell/kav_application.h"
 
 #include "model/project_file.h"
+#include "windows/floor/frm_column_design.h"
+#include "windows/floor/frm_floor_load.h"
+#include "windows/floor/frm_wizard_floor.h"
 #include "windows/frm_about.h"
 #include "windows/frm_dud.h"
 #include "windows/frm_force.h"
@@ -8,13 +11,13 @@
 #include "windows/frm_logo.h"
 #include "windows/frm_node.h"
 #include "windows/frm_project.h"
-#include "windows/report/frm_report.h"
 #include "windows/frm_sect.h"
 #include "windows/generators/frm_advisor.h"
-#include "windows/report/frm_data_base.h"
-#include "windows/report/frm_file.h"
 #include "windows/generators/frm_bracing.h"
 #include "windows/generators/frm_generator.h"
+#include "windows/report/frm_data_base.h"
+#include "windows/report/frm_file.h"
+#include "windows/report/frm_report.h"
 #include "windows/window_support.h"
 
 namespace kav::app {
@@ -109,6 +112,18 @@ FrmDataBase* KavApplication::dataBaseWindow() {
 
 FrmFile* KavApplication::fileWindow() {
     return createdOnceIn(m_file, *this);
+}
+
+FrmFloorLoad* KavApplication::floorLoadWindow() {
+    return createdOnceIn(m_floorLoad, *this);
+}
+
+FrmWizardFloor* KavApplication::floorWizardWindow() {
+    return createdOnceIn(m_floorWizard, *this);
+}
+
+FrmColumnDesign* KavApplication::columnDesignWindow() {
+    return createdOnceIn(m_columnDesignWindow, *this);
 }
 
 void KavApplication::start(const QString& projectPath) {

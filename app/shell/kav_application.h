@@ -3,6 +3,7 @@
 // at its first use and then only hidden), and the prompts that put questions to the user.
 
 #include "design/design_state.h"
+#include "floor/column_design.h"
 #include "generators/generator_fields.h"
 #include "grid/grid_table_model.h"
 #include "model/document.h"
@@ -22,6 +23,9 @@ namespace kav::app {
 class FrmAbout;
 class FrmAdvisor;
 class FrmBracing;
+class FrmColumnDesign;
+class FrmFloorLoad;
+class FrmWizardFloor;
 class FrmDataBase;
 class FrmFile;
 class FrmGenerator;
@@ -50,6 +54,8 @@ public:
     DesignReport& designReport() { return m_designReport; }
     /// The tables of the window "Data Base".
     ReportDatabase& reportDatabase() { return m_reportDatabase; }
+    /// The column design window's grid and the cells of its last design.
+    ColumnDesign& columnDesign() { return m_columnDesign; }
     Prompts& prompts() { return m_prompts; }
 
     /// The one model of a table of the document (or of the report beside it).
@@ -69,6 +75,9 @@ public:
     FrmBracing* bracingWindow();
     FrmAdvisor* advisorWindow();
     FrmDataBase* dataBaseWindow();
+    FrmFloorLoad* floorLoadWindow();
+    FrmWizardFloor* floorWizardWindow();
+    FrmColumnDesign* columnDesignWindow();
     FrmFile* fileWindow();
 
     /// Shows the start-up window, or with a project path the main window on that project.
@@ -90,6 +99,7 @@ private:
     DesignState m_designState;
     DesignReport m_designReport;
     ReportDatabase m_reportDatabase;
+    ColumnDesign m_columnDesign;
     Prompts& m_prompts;
     std::map<GridTable*, GridTableModel*> m_models;
     FrmLogo* m_startup = nullptr;
@@ -106,6 +116,9 @@ private:
     std::unique_ptr<FrmAdvisor> m_advisor;
     std::unique_ptr<FrmDataBase> m_dataBase;
     std::unique_ptr<FrmFile> m_file;
+    std::unique_ptr<FrmFloorLoad> m_floorLoad;
+    std::unique_ptr<FrmWizardFloor> m_floorWizard;
+    std::unique_ptr<FrmColumnDesign> m_columnDesignWindow;
 };
 
 } // namespace kav::app

@@ -16,6 +16,12 @@ void Prompts::message(QWidget* parent, const QString& title, const QString& text
     box.exec();
 }
 
+bool Prompts::confirm(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 SaveChoice Prompts::askToSaveChanges(QWidget* parent) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("KAV"),
                     QStringLiteral("The project has changed. Save the changes?"),

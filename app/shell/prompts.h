@@ -18,6 +18,8 @@ public:
     /// A modal message box with an OK button.
     virtual void message(QWidget* parent, const QString& title, const QString& text,
                          QMessageBox::Icon icon = QMessageBox::NoIcon);
+    /// A question with "Yes" and "No"; true for "Yes".
+    virtual bool confirm(QWidget* parent, const QString& title, const QString& text);
     /// Unsaved changes would be lost: save them, discard them, or cancel the command.
     virtual SaveChoice askToSaveChanges(QWidget* parent);
     /// The open dialog titled "Open"; empty when cancelled.

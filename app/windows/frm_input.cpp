@@ -8,6 +8,7 @@
 #include "model/table_layouts.h"
 #include "painting/model_picture.h"
 #include "shell/kav_application.h"
+#include "windows/floor/frm_floor_load.h"
 #include "windows/frm_about.h"
 #include "windows/frm_dud.h"
 #include "windows/frm_force.h"
@@ -376,9 +377,10 @@ void FrmInput::openLoading() {
         m_application.showInstead(this, m_application.forceWindow());
         break;
     case LoadingTarget::FloorLoadingWindow:
+        m_application.showInstead(this, m_application.floorLoadWindow());
+        break;
     case LoadingTarget::MainWindow:
-        // The floor loading window comes with floor design; until then the main window
-        // stays, as it does for a floor whose node table is incomplete.
+        // A floor whose node table is incomplete has nothing to load yet.
         hide();
         show();
         break;

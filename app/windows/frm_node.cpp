@@ -1,16 +1,18 @@
 #include "windows/frm_node.h"
 
 #include "artwork/artwork.h"
+#include "generators/generator_opening.h"
 #include "grid/cell_editor.h"
 #include "grid/grid_view.h"
 #include "input/geometry.h"
-#include "generators/generator_opening.h"
 #include "input/kind_effects.h"
 #include "shell/kav_application.h"
+#include "windows/floor/frm_wizard_floor.h"
 #include "windows/frm_input.h"
 #include "windows/generators/frm_bracing.h"
 #include "windows/generators/frm_generator.h"
 #include "windows/window_support.h"
+#include "workflow/floor_steps.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -132,6 +134,9 @@ void FrmNode::buildGeneratorButtons() {
             moveFocusToSink(this); // the counts are laid out first
             if (window) {
                 openGenerator(*window);
+            } else {
+                openFloorWizard(m_application.document());
+                m_application.showInstead(this, m_application.floorWizardWindow());
             }
         });
         *generator.button = button;

@@ -1,5 +1,6 @@
 #include "workflow/run_files.h"
 
+#include "floor/floor_database.h"
 #include "model/document.h"
 
 #include <cstdlib>
@@ -78,7 +79,7 @@ RunFilePaths standardRunFilePaths() {
 }
 
 std::filesystem::path floorDatabasePath(const Document& document) {
-    return resolveUserPath(document.floorWizard.floorDatabase);
+    return floorDatabaseFile(resolveUserPath(document.floorWizard.floorDatabase));
 }
 
 } // namespace kav

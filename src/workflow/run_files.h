@@ -32,7 +32,8 @@ struct RunFilePaths {
 /// Throws std::filesystem::filesystem_error when it cannot be created.
 RunFilePaths standardRunFilePaths();
 
-/// The file the floor wizard's "Floor DataBase" box names, resolved as resolveUserPath does.
+/// The file the floor wizard's "Floor DataBase" box names, resolved as resolveUserPath does,
+/// with its ".FLO" extension.
 std::filesystem::path floorDatabasePath(const Document& document);
 
 /// A path as the user or a project file gives it. A drive path such as "C:\Floor01.FLO" or

@@ -28,6 +28,10 @@ public:
     void message(QWidget*, const QString& title, const QString& text, QMessageBox::Icon) override {
         messages.push_back({title, text});
     }
+    bool confirm(QWidget*, const QString& title, const QString& text) override {
+        messages.push_back({title, text});
+        return confirmAnswer;
+    }
     SaveChoice askToSaveChanges(QWidget*) override {
         ++saveQuestions;
         return saveAnswer;
@@ -45,6 +49,7 @@ public:
     SaveChoice saveAnswer = SaveChoice::Discard;
     int saveQuestions = 0;
     bool desktopOpens = true;
+    bool confirmAnswer = true;
 
 private:
     QString nextFileName() {

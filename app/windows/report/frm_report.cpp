@@ -4,6 +4,7 @@
 #include "grid/grid_view.h"
 #include "shell/kav_application.h"
 #include "shell/qt_text.h"
+#include "windows/floor/frm_column_design.h"
 #include "windows/frm_input.h"
 #include "windows/report/frm_data_base.h"
 #include "windows/report/frm_file.h"
@@ -168,8 +169,10 @@ void FrmReport::sortResults(int column) {
 
 void FrmReport::goBack() {
     moveFocusToSink(this);
-    // The column design window, the other opener, returns here with its own report.
-    m_application.showInstead(this, m_application.mainWindow());
+    QWidget* opener = m_application.designReport().returnTarget == ReportReturnTarget::ColumnDesign
+                          ? static_cast<QWidget*>(m_application.columnDesignWindow())
+                          : m_application.mainWindow();
+    m_application.showInstead(this, opener);
 }
 
 void FrmReport::closeEvent(QCloseEvent* event) {

@@ -1,0 +1,22 @@
+#pragma once
+// The floor wizard's commands that reach the floor database, as core operations: opening the
+// wizard, "Reset", "Column Design" and "Column Load" on the file its "Floor DataBase" names.
+
+#include "floor/column_design.h"
+#include "floor/floor_database.h"
+#include "model/document.h"
+
+namespace kav {
+
+/// The geometry window's "Floor": the wizard's Length, No. Bay, Width and No Bay boxes that do
+/// not hold a number are emptied (ClearIfNotNumber); its defaults follow when it shows.
+void openFloorWizard(Document& document);
+
+/// "Reset": the floor database deleted.
+FloorDatabaseReset resetFloorDatabaseOfWizard(const Document& document);
+
+/// "Column Design" and "Column Load" of the wizard and the column design window.
+ColumnDesignOutcome designColumnsOfWizard(Document& document, ColumnDesign& design);
+ColumnDesignOutcome showColumnLoadsOfWizard(const Document& document, ColumnDesign& design);
+
+} // namespace kav
