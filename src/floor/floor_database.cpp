@@ -320,11 +320,8 @@ FloorDatabaseReading ReadFloorDatabase(const std::filesystem::path& file) {
                            "the node " + std::to_string(node) + " is outside 1 to " +
                                std::to_string(mostFloorNodes));
         }
-        if (load < 0) {
-            return refusal(Status::FileError, file, number,
-                           "node " + std::to_string(node) + " has the load " +
-                               std::to_string(load) + "; a column load is never negative");
-        }
+        // A floor may lift off a support next to a loaded bay: an upward (negative) load is
+        // the analysis's result, summed like any other; columns are checked for its size.
         const auto k = static_cast<std::size_t>(node);
         database.stored[static_cast<std::size_t>(level)][k] = static_cast<std::int16_t>(load);
         LevelLines& levelLines = levels[static_cast<std::size_t>(level)];

@@ -230,7 +230,6 @@ TEST(ReadFloorDatabase, NamesTheFileAndLineOfBadInput) {
         {"[1]\r\nabc\r\n", Status::FileError, "line 2: the node 0 is outside 1 to 1000"},
         {"[1]\r\n1 0 0 40000\r\n", Status::FileError,
          "line 2: \"1 0 0 40000\" has a node or load beyond -32768 to 32767"},
-        {"[1]\r\n1 0 0 -3\r\n", Status::FileError, "line 2: node 1 has the load -3"},
         {"[1]\r\n1 0 0 5\r\n2 0 0 0.4\r\n", Status::Incomplete,
          "line 3: node 2 of level [1] has the load 0"},
         {"[1]\r\n1 0 0 5\r\n2 0 0\r\n", Status::Incomplete, "line 3: node 2 of level [1]"},
@@ -252,6 +251,17 @@ TEST(ReadFloorDatabase, NamesTheFileAndLineOfBadInput) {
         EXPECT_NE(reading.detail.find(c.detail), std::string::npos) << reading.detail;
         EXPECT_NE(reading.detail.find((folder / "F.FLO").string()), std::string::npos);
     }
+}
+
+TEST(ReadFloorDatabase, AnUpwardLoadIsSummedAsTheAnalysisGaveIt) {
+    // A support beside a loaded bay may lift: the stored load is negative, the column takes
+    // the sum of the levels above all the same.
+    ScratchFolder folder("floor-database-uplift");
+    writeBytes(folder / "F.FLO", "[1]\r\n1 0 0 -3\r\n2 0 0 10\r\n[2]\r\n1 0 0 8\r\n2 0 0 4\r\n");
+    const FloorDatabaseReading reading = ReadFloorDatabase(folder / "F.FLO");
+    ASSERT_TRUE(reading.complete()) << reading.detail;
+    EXPECT_EQ(reading.database.columnLoad(1, 1), 5.0f);
+    EXPECT_EQ(reading.database.columnLoad(2, 1), 8.0f);
 }
 
 TEST(ResetFloorDatabase, DeletesOnlyAFloorDatabase) {
