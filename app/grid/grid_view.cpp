@@ -76,13 +76,14 @@ void GridView::applyTableLayout() {
 
 namespace {
 
-constexpr int cellPadding = 8; // pixels around a text, as the header's margins
+constexpr int cellPadding = 8;     // pixels around a cell's text
+constexpr int captionPadding = 14; // a caption's margins and frame in the header
 
 } // namespace
 
 int GridView::textWidth(const QString& text, bool caption) const {
     const QFontMetrics metrics(caption ? horizontalHeader()->font() : font());
-    return metrics.horizontalAdvance(text) + cellPadding;
+    return metrics.horizontalAdvance(text) + (caption ? captionPadding : cellPadding);
 }
 
 // The table's widths are the least a column gets; a column whose texts are longer grows to

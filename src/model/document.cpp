@@ -99,6 +99,7 @@ DocumentPart partOfTable(const Document& document, const GridTable& table) {
         {&document.uniformLoadTable, DocumentPart::Loads},
         {&document.floorLoadTable, DocumentPart::Loads},
         {&document.wallLoadTable, DocumentPart::Loads},
+        {&document.beamLoadTable, DocumentPart::Loads},
         {&document.chosenSectionTable, DocumentPart::Sections},
         {&document.memberSectionTable, DocumentPart::Design},
         {&document.memberForceTable, DocumentPart::Design},

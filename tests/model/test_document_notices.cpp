@@ -65,6 +65,7 @@ TEST(DocumentNotices, EveryTableBelongsToThePartThatShowsIt) {
     Document document;
     EXPECT_EQ(partOfTable(document, document.nodeTable), DocumentPart::Geometry);
     EXPECT_EQ(partOfTable(document, document.wallLoadTable), DocumentPart::Loads);
+    EXPECT_EQ(partOfTable(document, document.beamLoadTable), DocumentPart::Loads);
     EXPECT_EQ(partOfTable(document, document.chosenSectionTable), DocumentPart::Sections);
     EXPECT_EQ(partOfTable(document, document.memberForceTable), DocumentPart::Design);
     GridTable elsewhere;

@@ -26,17 +26,17 @@ FrmFloorLoad::FrmFloorLoad(KavApplication& application) : m_application(applicat
 
     m_picture = new DrawingView(this);
     m_picture->setObjectName(QStringLiteral("Picture1"));
-    placeInTwips(m_picture, 6960, 600, 5400, 5400);
+    placeInTwips(m_picture, 7500, 600, 4860, 4860);
 
     const char* notes[3] = {"Unit", "DL,LL = Kg/m^2", "Weight = Kg/m."};
     for (int index = 0; index < 3; ++index) {
         auto* note = new QLabel(QString::fromLatin1(notes[index]), this);
-        placeInTwips(note, 6960, 6120 + index * 300, 3000, 285);
+        placeInTwips(note, 7500, 5640 + index * 300, 3000, 285);
     }
     m_state = new QLabel(this);
     m_state->setObjectName(QStringLiteral("Label9"));
     m_state->setWordWrap(true);
-    placeInTwips(m_state, 6960, 7080, 5400, 600);
+    placeInTwips(m_state, 7500, 6600, 4860, 600);
 
     struct Button {
         const char* name;
@@ -128,7 +128,7 @@ void FrmFloorLoad::buildTables() {
     m_floorCountLabel->installEventFilter(this);
     auto* beams = new GridView(m_application.model(document.beamLoadTable),
                                QStringLiteral("MSFlexGrid3"), this);
-    placeInTwips(beams, 5640, 600, 1200, 6840);
+    placeInTwips(beams, 5640, 600, 1740, 6840);
 }
 
 void FrmFloorLoad::showDocument() {

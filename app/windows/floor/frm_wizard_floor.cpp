@@ -61,16 +61,18 @@ void FrmWizardFloor::buildBoxes() {
     const char* captions[8] = {
         "Length", "No. Bay",      "Width",         "No Bay", "Apply to Floor Level",
         "To",     "Level Height", "Floor DataBase"};
-    const int lefts[8] = {4080, 4080, 4080, 4080, 240, 2520, 240, 240};
+    // Caption, then box: the sizes beside the picture, the levels and the database below it.
+    const int captionLefts[8] = {4080, 4080, 4080, 4080, 240, 2940, 240, 240};
+    const int captionWidths[8] = {1200, 1200, 1200, 1200, 1920, 360, 1920, 1920};
+    const int boxLefts[8] = {5340, 5340, 5340, 5340, 2220, 3360, 2220, 2220};
     const int tops[8] = {240, 600, 960, 1320, 3120, 3120, 3540, 3960};
     const int widths[8] = {900, 900, 900, 900, 600, 600, 900, 3600};
     for (int index = 0; index < 8; ++index) {
-        const bool to = index == 5; // "To" sits beside "Apply to Floor Level"
         auto* caption = new QLabel(QString::fromLatin1(captions[index]), this);
-        placeInTwips(caption, lefts[index], tops[index], to ? 300 : 1680, 285);
+        placeInTwips(caption, captionLefts[index], tops[index], captionWidths[index], 285);
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("Text%1").arg(index + 1));
-        placeInTwips(box, lefts[index] + (to ? 360 : 1740), tops[index] - 30, widths[index], 315);
+        placeInTwips(box, boxLefts[index], tops[index] - 30, widths[index], 315);
         connect(box, &QLineEdit::textEdited, this, [this, index](const QString& typed) {
             Document& document = m_application.document();
             *boxTexts(document.floorWizard)[static_cast<std::size_t>(index)] = typed.toStdString();
@@ -108,7 +110,7 @@ void FrmWizardFloor::buildButtons() {
     const Button buttons[] = {{"Command1", "Create", 4080, 1740},
                               {"Command2", "Apply", 240, 5880},
                               {"Command3", "Cancel", 1560, 5880},
-                              {"Command4", "Reset", 3960, 3900},
+                              {"Command4", "Reset", 5940, 3900},
                               {"Command5", "Column Design", 2880, 5880}};
     for (const Button& entry : buttons) {
         auto* button = new QPushButton(QString::fromLatin1(entry.caption), this);
