@@ -68,6 +68,8 @@ void CellEditor::open() {
     m_editor->raise();
     m_editor->setFocus(Qt::MouseFocusReason);
     place();
+    // As after a move with the keys, typing replaces the clicked cell's text.
+    m_editor->selectAll();
 }
 
 void CellEditor::close() {

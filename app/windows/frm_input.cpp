@@ -40,7 +40,7 @@ constexpr int memberSectionRows = 500;
 FrmInput::FrmInput(KavApplication& application) : m_application(application) {
     setObjectName(QStringLiteral("frmInput"));
     setWindowTitle(QStringLiteral("Kav Building design software "));
-    setFixedSizeInTwips(this, 11916, 8616);
+    setFixedSizeInTwips(this, 11916, 8916);
 
     auto* logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("Image9"));
@@ -92,6 +92,10 @@ FrmInput::FrmInput(KavApplication& application) : m_application(application) {
     placeInTwips(credit, 3840, 8040, 6600, 330);
     credit->installEventFilter(this);
     m_credit = credit;
+    m_statusLine = new QLabel(this);
+    m_statusLine->setObjectName(QStringLiteral("Label3"));
+    m_statusLine->setStyleSheet(QStringLiteral("color: #8C3A00;"));
+    placeInTwips(m_statusLine, 120, 8520, 11676, 300);
     auto* secondLogo = new QLabel(this);
     secondLogo->setObjectName(QStringLiteral("Image01"));
     placeInTwips(secondLogo, 11160, 7980, 450, 450);
@@ -267,6 +271,7 @@ void FrmInput::showDocument() {
     m_view2D->setVisible(floorViews);
     m_designLoadCaption->setText(QString::fromStdString(document.designLoadCaption));
     m_designLoadCaption->setVisible(document.designLoadCaptionVisible);
+    m_statusLine->setText(QString::fromStdString(document.statusHint));
 }
 
 void FrmInput::openSectionChooser() {

@@ -66,6 +66,7 @@ private:
     QToolButton* m_view3D = nullptr;
     QToolButton* m_view2D = nullptr;
     QLabel* m_credit = nullptr;
+    QLabel* m_statusLine = nullptr; ///< what a command that did nothing needs first
 };
 
 } // namespace kav::app

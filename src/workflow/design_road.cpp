@@ -20,6 +20,12 @@ constexpr std::string_view groupingRefusedMessage =
     "\"Group / Design\" needs a group number for every member (the \"Group\" column of the "
     "member table)";
 constexpr std::string_view noDesignMessage = "there is no design to report";
+constexpr std::string_view chooseSectionsHint = "Choose candidate sections first: 3. KAV Section";
+constexpr std::string_view noReportHint =
+    "Nothing to report yet: 4. Run, then \"Design\" and \"Back\"";
+constexpr std::string_view groupingHint =
+    "\"Group / Design\" needs a design (4. Run, \"Design\", \"Back\") and a group number "
+    "for every member";
 
 RunStepOutcome refusal(RunStepOutcome::Status status, std::string message) {
     return {status, std::move(message)};
@@ -35,6 +41,7 @@ RunStepOutcome prepareRun(Document& document, DesignState& state,
                           const std::filesystem::path& deckPath) {
     using Status = RunStepOutcome::Status;
     const RunReadiness readiness = checkRunReadiness(document);
+    showHint(document, readiness == RunReadiness::NoCandidateSection ? chooseSectionsHint : "");
     if (readiness == RunReadiness::NoCandidateSection) {
         return refusal(Status::NoCandidateSection, std::string(noCandidateMessage));
     }
@@ -99,8 +106,10 @@ SelectionOutcome selectSections(Document& document, const DesignState& state,
 
 SelectionOutcome groupSections(Document& document, const DesignState& state) {
     if (!GroupDesign(document, state.designMatrix)) {
+        showHint(document, groupingHint);
         return {};
     }
+    showHint(document, "");
     document.shown(DocumentPart::Design);
     return selectionIn(document);
 }
@@ -131,10 +140,11 @@ std::vector<std::string> overStressedMembers(const GridTable& memberSectionTable
     return members;
 }
 
-ReportOpening openReport(const Document& document, const DesignState& state, DesignReport& report) {
+ReportOpening openReport(Document& document, const DesignState& state, DesignReport& report) {
     const ReportOpening opening =
         OpenDesignReport(document.memberSectionTable, state.memberLengths, report);
     document.shown(DocumentPart::Report);
+    showHint(document, opening == ReportOpening::NoDesign ? noReportHint : "");
     return opening;
 }
 

@@ -99,7 +99,7 @@ std::vector<std::string> sectionsOfferedForRow(const Document& document, const D
 std::vector<std::string> overStressedMembers(const GridTable& memberSectionTable);
 
 /// "5. Report": both tables of the report, or the refusal.
-ReportOpening openReport(const Document& document, const DesignState& state, DesignReport& report);
+ReportOpening openReport(Document& document, const DesignState& state, DesignReport& report);
 
 /// "Sort by Member" (column 0) and "Sort by Section" (column 1) of the report window.
 void sortReport(const Document& document, DesignReport& report, int column);

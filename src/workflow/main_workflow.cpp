@@ -87,6 +87,13 @@ void setViewBoxes(Document& document, bool nodes, bool members, bool loads, bool
     }
 }
 
+void showHint(Document& document, std::string_view hint) {
+    if (document.statusHint != hint) {
+        document.statusHint = std::string(hint);
+        document.shown(DocumentPart::View);
+    }
+}
+
 void setGrouping(Document& document, bool grouping) {
     document.view.grouping = grouping;
     document.shown(DocumentPart::View);

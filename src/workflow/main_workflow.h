@@ -42,6 +42,10 @@ void drawModel(Document& document);
 /// when viewRedrawAllowed.
 void setViewBoxes(Document& document, bool nodes, bool members, bool loads, bool supports);
 
+/// The main window's status line says what a command that did nothing needs first ("" clears
+/// it).
+void showHint(Document& document, std::string_view hint);
+
 /// A click on "Grouping".
 void setGrouping(Document& document, bool grouping);
 

@@ -36,6 +36,15 @@ TEST_F(CellEditorTest, EveryKeystrokeGoesIntoTheCell) {
     EXPECT_TRUE(document().modified());
 }
 
+TEST_F(CellEditorTest, TypingAfterAClickReplacesTheCellsText) {
+    clickCell(grid, 1, 1);
+    QTest::keyClicks(editor, "7");
+    clickCell(grid, 1, 2);
+    clickCell(grid, 1, 1);
+    QTest::keyClicks(editor, "42");
+    EXPECT_EQ(cell(loads(), 1, 1), "42") << "not 742";
+}
+
 TEST_F(CellEditorTest, ArrowsEnterHomeAndEndWalkTheCells) {
     clickCell(grid, 1, 1);
     QTest::keyClicks(editor, "3");

@@ -217,10 +217,24 @@ TEST_F(DesignWorkflowTest, AFailedRunShowsTheInputFileMessageAndStillFinishes) {
 }
 
 TEST_F(DesignWorkflowTest, ReportAndGroupDesignWaitForADesign) {
+    auto* statusLine = child<QLabel>(main, "Label3");
     click(main, "Command12");
+    EXPECT_TRUE(statusLine->text().startsWith(QStringLiteral("Nothing to report yet")));
     click(main, "Command16");
+    EXPECT_TRUE(statusLine->text().startsWith(QStringLiteral("\"Group / Design\" needs")));
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_TRUE(main->isVisible());
+}
+
+TEST_F(DesignWorkflowTest, RunWithoutCandidatesSaysWhatComesFirst) {
+    document().chosenSectionTable.setRows(1);
+    click(main, "Command10");
+    EXPECT_FALSE(analysis->isVisible());
+    EXPECT_EQ(child<QLabel>(main, "Label3")->text(),
+              QStringLiteral("Choose candidate sections first: 3. KAV Section"));
+    chooseCandidates();
+    runAnalysis();
+    EXPECT_EQ(child<QLabel>(main, "Label3")->text(), QString()) << "the hint goes";
 }
 
 } // namespace
