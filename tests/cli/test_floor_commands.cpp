@@ -222,6 +222,22 @@ TEST_F(KavFloorCommands, ShippedExampleDesignsItsColumnsFromTheRunFolderOrTheShi
         << csv.out;
 }
 
+TEST_F(KavFloorCommands, ShippedFloorFramedAgainLoadsItsBeamsAsTheShippedProject) {
+    const auto wizard = kav("floor-wizard --project " + example("two-storey-floor.SDS") +
+                            " --lengths 4,4 --widths 3,3 To=3 " + path("floor.SDS"));
+    ASSERT_EQ(wizard.exitCode, 0) << wizard.err;
+    EXPECT_EQ(wizard.out, "Floor Level 1 To 3: 9 nodes, 12 members\n");
+    const auto loading = kav("floor-load " + path("floor.SDS") + " " + path("loaded.SDS"));
+    ASSERT_EQ(loading.exitCode, 0) << loading.err;
+    const Document shipped = opened(testing::sourcePath("examples/two-storey-floor.SDS"));
+    const Document loaded = opened(m_folder / "loaded.SDS");
+    EXPECT_EQ(loaded.uniformLoadCount, shipped.uniformLoadCount);
+    for (int column : {1, 2}) {
+        EXPECT_EQ(testing::column(loaded.uniformLoadTable, column),
+                  testing::column(shipped.uniformLoadTable, column));
+    }
+}
+
 TEST_F(KavFloorCommands, DamagedDatabasesAreRefusedNamingTheLine) {
     struct Case {
         std::string bytes;
