@@ -17,10 +17,9 @@ namespace kav::cli {
 
 namespace {
 
-/// The spans of --lengths or --widths, and the box that counts their bays.
+/// The spans of --lengths or --widths.
 struct BayOption {
     std::string_view option;
-    std::string_view countCaption;
     FloorBayTable table;
     std::optional<std::vector<std::string>> spans{};
 };
@@ -28,8 +27,8 @@ struct BayOption {
 struct FloorWizardArguments {
     std::optional<std::string> project;
     std::vector<TypedField> fields; ///< in the order they are typed
-    std::vector<BayOption> bays{{"--lengths", "No. Bay", FloorBayTable::Length},
-                                {"--widths", "No Bay", FloorBayTable::Width}};
+    std::vector<BayOption> bays{{"--lengths", FloorBayTable::Length},
+                                {"--widths", FloorBayTable::Width}};
     std::string output;
 };
 
@@ -95,12 +94,13 @@ bool argumentsAgree(const FloorWizardArguments& arguments, std::ostream& err) {
         }
     }
     for (const BayOption& bay : arguments.bays) {
+        const std::string_view countCaption = bayCountCaption(bay.table);
         const auto typed = std::find_if(
             arguments.fields.rbegin(), arguments.fields.rend(),
-            [&bay](const TypedField& field) { return field.first == bay.countCaption; });
+            [countCaption](const TypedField& field) { return field.first == countCaption; });
         if (bay.spans && typed != arguments.fields.rend() &&
             textValue(typed->second) != static_cast<double>(bay.spans->size())) {
-            err << "kav: \"" << bay.countCaption << "=" << typed->second << "\" and " << bay.option
+            err << "kav: \"" << countCaption << "=" << typed->second << "\" and " << bay.option
                 << " of " << bay.spans->size() << " bays disagree\n";
             return false;
         }

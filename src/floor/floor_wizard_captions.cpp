@@ -40,6 +40,10 @@ bool setFloorWizardBoxByCaption(Document& document, std::string_view caption, st
     return true;
 }
 
+std::string_view bayCountCaption(FloorBayTable table) {
+    return boxes[table == FloorBayTable::Length ? 1 : 3].caption; // the second and fourth box
+}
+
 void typeFloorBays(Document& document, FloorBayTable table, std::span<const std::string> spans) {
     const bool length = table == FloorBayTable::Length;
     GridTable& bays = length ? document.floorLengthTable : document.floorWidthTable;

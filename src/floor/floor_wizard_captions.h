@@ -30,6 +30,9 @@ enum class FloorBayTable {
     Width,  ///< bays along Y, counted by "No Bay"
 };
 
+/// The caption of the box that counts the table's bays: "No. Bay" or "No Bay".
+std::string_view bayCountCaption(FloorBayTable table);
+
 /// The bay table laid out with exactly one data row per span, row i reading i and the i-th
 /// text, as "Create" lays it out for equal spans; its count box then reads the number of bays,
 /// so that "Apply" frames exactly those bays.
