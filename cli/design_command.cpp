@@ -3,7 +3,7 @@
 
 #include "command.h"
 #include "project_design.h"
-#include "table_printer.h"
+#include "report_printer.h"
 
 #include <optional>
 #include <ostream>
@@ -44,14 +44,6 @@ std::optional<DesignArguments> parseArguments(const std::vector<std::string>& ar
     return parsed;
 }
 
-void printReport(std::ostream& out, const DesignReport& report, bool csv) {
-    out << "Design Results\n";
-    const TableFormat format = csv ? TableFormat::Csv : TableFormat::Tabs;
-    printTableRows(out, report.designResultsTable, format);
-    out << "\nSummary\n";
-    printTableRows(out, report.summaryTable, format);
-}
-
 int runDesign(const Command& command, const std::vector<std::string>& arguments, std::ostream& out,
               std::ostream& err) {
     const std::optional<DesignArguments> parsed = parseArguments(arguments);
@@ -64,7 +56,7 @@ int runDesign(const Command& command, const std::vector<std::string>& arguments,
     if (designed != ExitSuccess) {
         return designed;
     }
-    printReport(out, report, parsed->csv);
+    printDesignReport(out, report, parsed->csv ? TableFormat::Csv : TableFormat::Tabs);
     return ExitSuccess;
 }
 

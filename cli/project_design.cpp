@@ -2,8 +2,8 @@
 
 #include "command.h"
 #include "run_outcomes.h"
+#include "steel_grade_option.h"
 
-#include "design/steel_grade.h"
 #include "workflow/design_road.h"
 #include "workflow/run_files.h"
 
@@ -12,16 +12,6 @@
 namespace kav::cli {
 
 namespace {
-
-void printGrades(std::ostream& err) {
-    err << "kav: the grades are";
-    const char* separator = " ";
-    for (const SteelGrade& grade : steelGrades()) {
-        err << separator << '"' << grade.caption << '"';
-        separator = ", ";
-    }
-    err << '\n';
-}
 
 /// The exit code and messages of a road that stopped before its report.
 int reportStop(const DesignRoadOutcome& outcome, std::ostream& err) {
@@ -77,9 +67,7 @@ bool takeDesignOption(const std::vector<std::string>& arguments, std::size_t& in
 int designProject(const std::string& project, const DesignOptions& options,
                   const std::optional<std::filesystem::path>& listing, DesignReport& report,
                   std::ostream& err) {
-    if (options.grade && findSteelGrade(*options.grade) == nullptr) {
-        err << "kav: no steel grade is named \"" << *options.grade << "\"\n";
-        printGrades(err);
+    if (options.grade && !knownGradeOrReport(*options.grade, err)) {
         return ExitUsage;
     }
     Document document;
