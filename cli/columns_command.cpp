@@ -9,7 +9,7 @@
 #include "floor/column_design.h"
 #include "floor/floor_database.h"
 #include "model/numbers.h"
-#include "workflow/floor_wizard_opening.h"
+#include "workflow/floor_steps.h"
 #include "workflow/run_files.h"
 
 #include <fstream>
@@ -106,7 +106,7 @@ int runColumns(const Command& command, const std::vector<std::string>& arguments
             << " is no Floor Design: its columns are designed from the floor wizard\n";
         return ExitModelError;
     }
-    openFloorWizard(document);
+    walkToFloorWizard(document);
     if (parsed->levelHeight) {
         document.floorWizard.levelHeight = *parsed->levelHeight;
     }

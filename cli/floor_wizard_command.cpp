@@ -7,7 +7,7 @@
 #include "floor/floor_wizard.h"
 #include "floor/floor_wizard_captions.h"
 #include "model/numbers.h"
-#include "workflow/floor_wizard_opening.h"
+#include "workflow/floor_steps.h"
 
 #include <algorithm>
 #include <optional>
@@ -118,7 +118,7 @@ int runFloorWizard(const Command& command, const std::vector<std::string>& argum
     if (!startProject(document, parsed->project, err)) {
         return ExitFileError;
     }
-    openFloorWizard(document);
+    walkToFloorWizard(document);
     for (const auto& [caption, text] : parsed->fields) {
         setFloorWizardBoxByCaption(document, caption, text);
     }

@@ -1,5 +1,7 @@
 #include "workflow/floor_steps.h"
 
+#include "floor/floor_wizard.h"
+#include "input/geometry.h"
 #include "model/table_operations.h"
 #include "workflow/run_files.h"
 
@@ -12,6 +14,14 @@ void openFloorWizard(Document& document) {
         ClearIfNotNumber(*box);
     }
     document.shown(DocumentPart::Geometry);
+}
+
+void walkToFloorWizard(Document& document) {
+    clearGeometryCountsIfNotNumbers(document);
+    prepareGeometryWindow(document);
+    chooseStructureKind(document, StructureKind::Floor);
+    openFloorWizard(document);
+    prepareFloorWizard(document);
 }
 
 FloorDatabaseReset resetFloorDatabaseOfWizard(const Document& document) {

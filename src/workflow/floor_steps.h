@@ -12,6 +12,11 @@ namespace kav {
 /// not hold a number are emptied (ClearIfNotNumber); its defaults follow when it shows.
 void openFloorWizard(Document& document);
 
+/// The whole road from the main window to the wizard, as the command line takes it: "1. Geometry"
+/// (the counts that are not numbers emptied), the option "Floor Design", "Floor", and the
+/// wizard shown with its defaults (prepareFloorWizard).
+void walkToFloorWizard(Document& document);
+
 /// "Reset": the floor database deleted.
 FloorDatabaseReset resetFloorDatabaseOfWizard(const Document& document);
 
