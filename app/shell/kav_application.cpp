@@ -19,6 +19,7 @@
 #include "windows/report/frm_file.h"
 #include "windows/report/frm_report.h"
 #include "windows/window_support.h"
+#include "workflow/main_workflow.h"
 
 namespace kav::app {
 
@@ -162,12 +163,13 @@ bool KavApplication::confirmDiscardChanges(QWidget* parent) {
 }
 
 bool KavApplication::saveProject(QWidget* parent) {
-    QString path = m_prompts.saveProjectFileName(parent);
+    QString path =
+        m_prompts.saveProjectFileName(parent, QString::fromStdString(m_document.projectFile));
     if (path.isEmpty()) {
         return false;
     }
     try {
-        SaveProject(m_document, path.toStdString());
+        saveProjectFile(m_document, path.toStdString());
         return true;
     } catch (const ProjectFileError& error) {
         m_prompts.message(parent, QStringLiteral("KAV"), QString::fromStdString(error.what()),

@@ -41,8 +41,9 @@ QString Prompts::openProjectFileName(QWidget* parent) {
     return QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), QString(), projectFilter);
 }
 
-QString Prompts::saveProjectFileName(QWidget* parent) {
-    QFileDialog dialog(parent, QStringLiteral("Save"), QStringLiteral("Project01.SDS"),
+QString Prompts::saveProjectFileName(QWidget* parent, const QString& projectFile) {
+    QFileDialog dialog(parent, QStringLiteral("Save"),
+                       projectFile.isEmpty() ? QStringLiteral("Project01.SDS") : projectFile,
                        projectFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // "Save" replaces a file of the chosen name without a question.

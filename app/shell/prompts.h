@@ -24,8 +24,9 @@ public:
     virtual SaveChoice askToSaveChanges(QWidget* parent);
     /// The open dialog titled "Open"; empty when cancelled.
     virtual QString openProjectFileName(QWidget* parent);
-    /// The save dialog titled "Save", initial name "Project01.SDS"; empty when cancelled.
-    virtual QString saveProjectFileName(QWidget* parent);
+    /// The save dialog titled "Save", proposing the project's own file (its name and folder)
+    /// or "Project01.SDS" for a new project; empty when cancelled.
+    virtual QString saveProjectFileName(QWidget* parent, const QString& projectFile);
     /// Asks the desktop shell to open a document; false when the call itself fails.
     virtual bool openWithDesktop(const QString& path);
 };

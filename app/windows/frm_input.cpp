@@ -103,6 +103,7 @@ FrmInput::FrmInput(KavApplication& application) : m_application(application) {
 
     connect(&m_application.documentSignals(), &DocumentSignals::changed, this,
             [this](DocumentPart part) {
+                setWindowTitle(QString::fromStdString(mainWindowTitle(m_application.document())));
                 if (part == DocumentPart::View || part == DocumentPart::Geometry ||
                     part == DocumentPart::Whole) {
                     showDocument();

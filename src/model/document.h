@@ -136,6 +136,8 @@ struct Document {
 
     // The main window's design-load caption, set by the generators and the floor wizard.
     std::string designLoadCaption;
+    /// The file the project was opened from or last saved to; "" for a new project.
+    std::string projectFile;
     /// The main window's status line: a hint where a command did nothing; "" when none.
     std::string statusHint;
     bool designLoadCaptionVisible = false;

@@ -35,6 +35,7 @@ void newProject(Document& document) {
     ClearDataCells(document.memberForceTable);
     document.designLoadCaptionVisible = false;
     document.picture = {};
+    document.projectFile.clear();
     document.markUnmodified();
     document.shown(DocumentPart::Whole);
     document.shown(DocumentPart::Picture);
@@ -68,7 +69,23 @@ void highlightMemberOfRow(Document& document, int row) {
 
 void openProjectFile(Document& document, const std::filesystem::path& path) {
     OpenProject(document, path);
+    document.projectFile = path.string();
+    document.shown(DocumentPart::Description);
     drawModel(document);
+}
+
+void saveProjectFile(Document& document, const std::filesystem::path& path) {
+    SaveProject(document, path);
+    document.projectFile = path.string();
+    document.shown(DocumentPart::Description);
+}
+
+std::string mainWindowTitle(const Document& document) {
+    std::string title = "Kav Building design software ";
+    if (!document.projectFile.empty()) {
+        title += " - " + std::filesystem::path(document.projectFile).filename().string();
+    }
+    return document.modified() ? title + " *" : title;
 }
 
 void drawModel(Document& document) {

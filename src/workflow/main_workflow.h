@@ -35,6 +35,14 @@ void highlightMemberOfRow(Document& document, int row);
 /// Throws ProjectFileError, the model unchanged, when the file cannot be read.
 void openProjectFile(Document& document, const std::filesystem::path& path);
 
+/// "Save" with the chosen file: the project written, the file the project's own from now on.
+/// Throws ProjectFileError, nothing changed, when the file cannot be written.
+void saveProjectFile(Document& document, const std::filesystem::path& path);
+
+/// What the main window's title says: the caption, the project's file name, and " *" while
+/// there are unsaved changes ("Kav Building design software  - truss.SDS *").
+std::string mainWindowTitle(const Document& document);
+
 /// The model drawn afresh in the plain view ("2D", and every command that redraws).
 void drawModel(Document& document);
 

@@ -37,7 +37,10 @@ public:
         return saveAnswer;
     }
     QString openProjectFileName(QWidget*) override { return nextFileName(); }
-    QString saveProjectFileName(QWidget*) override { return nextFileName(); }
+    QString saveProjectFileName(QWidget*, const QString& projectFile) override {
+        proposedSaveFiles.push_back(projectFile);
+        return nextFileName();
+    }
     bool openWithDesktop(const QString& path) override {
         openedDocuments.push_back(path);
         return desktopOpens;
@@ -46,6 +49,7 @@ public:
     std::vector<Message> messages;
     std::deque<QString> fileNames;
     std::vector<QString> openedDocuments;
+    std::vector<QString> proposedSaveFiles;
     SaveChoice saveAnswer = SaveChoice::Discard;
     int saveQuestions = 0;
     bool desktopOpens = true;

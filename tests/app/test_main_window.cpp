@@ -88,6 +88,23 @@ TEST_F(MainWindowTest, OpenThenSaveGivesTheSameFile) {
     EXPECT_FALSE(document().modified());
 }
 
+TEST_F(MainWindowTest, TheTitleNamesTheProjectAndMarksUnsavedWorkSaveProposesItsFile) {
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Kav Building design software "));
+    openExample();
+    EXPECT_EQ(main->windowTitle(),
+              QStringLiteral("Kav Building design software  - three-node-truss.SDS"));
+    click(main, "Command13"); // "Project Description"
+    typeInto(application.projectWindow(), "Text2", QStringLiteral("Roof of hall B"));
+    EXPECT_TRUE(main->windowTitle().endsWith(QStringLiteral(" *")));
+
+    kav::testing::ScratchFolder folder("app-title");
+    prompts.fileNames.push_back(QString::fromStdString((folder / "renamed.SDS").string()));
+    ASSERT_TRUE(application.saveProject(main));
+    ASSERT_EQ(prompts.proposedSaveFiles.size(), 1u);
+    EXPECT_EQ(prompts.proposedSaveFiles[0], example) << "the opened file's name and folder";
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Kav Building design software  - renamed.SDS"));
+}
+
 TEST_F(MainWindowTest, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
     openExample();
     prompts.fileNames.push_back(QStringLiteral("/no/such/project.SDS"));
