@@ -5,6 +5,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <vector>
+
 namespace kav::app {
 
 namespace {
@@ -34,6 +36,8 @@ public:
         m_painter.drawEllipse(point(circle.centre), radius, radius);
     }
 
+    // Numbers are painted in a fixed legible size whatever the zoom; one that would cover a
+    // number already painted is left out, as labels on maps are.
     void operator()(const DrawnText& text) {
         QString content = QString::fromStdString(text.text);
         QFontMetricsF metrics(m_painter.font());
@@ -41,6 +45,13 @@ public:
         if (text.anchor == TextAnchor::TopCentre) {
             at.rx() -= metrics.horizontalAdvance(content) / 2;
         }
+        const QRectF box(at, QSizeF(metrics.horizontalAdvance(content), metrics.height()));
+        for (const QRectF& taken : m_texts) {
+            if (taken.intersects(box)) {
+                return;
+            }
+        }
+        m_texts.push_back(box);
         m_painter.setPen(paletteColour(text.colour));
         m_painter.drawText(QPointF(at.x(), at.y() + metrics.ascent()), content);
     }
@@ -53,6 +64,7 @@ private:
     QPainter& m_painter;
     const ViewTransform& m_transform;
     QPointF m_origin;
+    std::vector<QRectF> m_texts; ///< where numbers are painted already
 };
 
 } // namespace

@@ -13,4 +13,14 @@ ViewTransform::ViewTransform(const ViewRegion& region, double pixelWidth, double
     m_offsetY = (pixelHeight - region.height() * m_scale) / 2.0;
 }
 
+ViewRegion zoomedAbout(const ViewRegion& region, ViewPoint fixed, double factor) {
+    return {fixed.x + (region.left - fixed.x) / factor,
+            fixed.y + (region.bottom - fixed.y) / factor,
+            fixed.x + (region.right - fixed.x) / factor, fixed.y + (region.top - fixed.y) / factor};
+}
+
+ViewRegion shifted(const ViewRegion& region, double dx, double dy) {
+    return {region.left + dx, region.bottom + dy, region.right + dx, region.top + dy};
+}
+
 } // namespace kav

@@ -15,6 +15,10 @@ public:
     double scale() const { return m_scale; }
     double pixelX(double x) const { return m_offsetX + (x - m_left) * m_scale; }
     double pixelY(double y) const { return m_offsetY + (m_top - y) * m_scale; }
+    /// The view point under a pixel.
+    ViewPoint viewPoint(double pixelX, double pixelY) const {
+        return {m_left + (pixelX - m_offsetX) / m_scale, m_top - (pixelY - m_offsetY) / m_scale};
+    }
 
 private:
     double m_left = 0.0;
@@ -23,5 +27,12 @@ private:
     double m_offsetX = 0.0;
     double m_offsetY = 0.0;
 };
+
+/// The region seen through a zoom by the factor (above 1 closer) that keeps the view point
+/// fixed where it is: every corner c becomes fixed + (c - fixed) / factor.
+ViewRegion zoomedAbout(const ViewRegion& region, ViewPoint fixed, double factor);
+
+/// The region moved by (dx, dy) metres.
+ViewRegion shifted(const ViewRegion& region, double dx, double dy);
 
 } // namespace kav

@@ -2,6 +2,7 @@
 
 #include "model/project_file.h"
 #include "model/table_layouts.h"
+#include "painting/model_picture.h"
 #include "windows/frm_about.h"
 #include "windows/frm_force.h"
 #include "windows/frm_input.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QPointer>
 #include <QRadioButton>
+#include <QWheelEvent>
 
 namespace kav::app::testing {
 namespace {
@@ -214,6 +216,34 @@ TEST_F(MainWindowTest, DescriptionHelpAndAbout) {
     EXPECT_FALSE(main->isVisible());
     click(application.aboutWindow(), "Command1");
     EXPECT_TRUE(main->isVisible());
+}
+
+} // namespace
+} // namespace kav::app::testing
+
+namespace kav::app::testing {
+namespace {
+
+TEST_F(MainWindowTest, ThePictureZoomsAboutTheCursorPansAndFits) {
+    openExample();
+    auto* picture = child<ModelPicture>(main, "Picture1");
+    const ViewRegion whole = picture->shownRegion();
+    const QPointF cursor(picture->width() / 4.0, picture->height() / 2.0);
+    QWheelEvent wheel(cursor, picture->mapToGlobal(cursor), {}, QPoint(0, 240), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(picture, &wheel);
+    const ViewRegion closer = picture->shownRegion();
+    EXPECT_NEAR(closer.width(), whole.width() / 1.5625, 1e-9) << "two notches of 1.25";
+
+    QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(100, 100));
+    QMouseEvent drag(QEvent::MouseMove, QPointF(140, 100), picture->mapToGlobal(QPointF(140, 100)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(picture, &drag);
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(140, 100));
+    EXPECT_LT(picture->shownRegion().left, closer.left) << "dragging right shows what is left";
+
+    QTest::mouseDClick(picture, Qt::LeftButton, {}, QPoint(50, 50));
+    EXPECT_DOUBLE_EQ(picture->shownRegion().width(), whole.width()) << "a double click fits";
 }
 
 } // namespace
