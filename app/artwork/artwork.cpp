@@ -1,5 +1,6 @@
 #include "artwork/artwork.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <QPainterPath>
@@ -349,9 +350,15 @@ QPixmap startupPicture(QSize size) {
     QFont subtitle = title;
     subtitle.setBold(false);
     subtitle.setPixelSize(static_cast<int>(scale * 0.04));
+    // A narrow picture (the About window's) takes a smaller subtitle, not a cut one.
+    const QString subtitleText = QStringLiteral("Design and Verification of Steel Structure");
+    while (subtitle.pixelSize() > 6 &&
+           QFontMetricsF(subtitle).horizontalAdvance(subtitleText) > width * 0.94) {
+        subtitle.setPixelSize(subtitle.pixelSize() - 1);
+    }
     painter.setFont(subtitle);
     painter.drawText(QRectF(0, height * 0.17, width, height * 0.08), Qt::AlignCenter,
-                     QStringLiteral("Design and Verification of Steel Structure"));
+                     subtitleText);
     painter.drawText(QRectF(0, height * 0.91, width, height * 0.08), Qt::AlignCenter,
                      QStringLiteral("Based on AISC - ASD"));
     return pixmap;

@@ -25,7 +25,12 @@ FrmLogo::FrmLogo(KavApplication& application) : m_application(application) {
     picture->setPixmap(startupPicture(picture->size()));
 
     auto* strip = new QWidget(this);
-    strip->setStyleSheet(QStringLiteral("background: #1A1E26; color: white;"));
+    // Option circles drawn light on the dark strip, so the choice is seen.
+    strip->setStyleSheet(
+        QStringLiteral("QWidget { background: #1A1E26; color: white; }"
+                       "QRadioButton::indicator { width: 10px; height: 10px; border-radius: 7px;"
+                       " border: 2px solid #D0D8E8; background: #1A1E26; }"
+                       "QRadioButton::indicator:checked { background: #D0D8E8; }"));
     placeInTwips(strip, 0, 6480, 6072, 1320);
     m_advisor = new QRadioButton(QStringLiteral("Using Advisor"), strip);
     m_advisor->setObjectName(QStringLiteral("Option1"));

@@ -101,7 +101,7 @@ void FrmSect::buildGradeFrame() {
 
     m_includingSubSeries = new QCheckBox(QStringLiteral("Including Sub Series"), this);
     m_includingSubSeries->setObjectName(QStringLiteral("Check1"));
-    placeInTwips(m_includingSubSeries, 2700, 2220, 2100, optionHeight);
+    placeInTwips(m_includingSubSeries, 2700, 2220, 2340, optionHeight);
     connect(m_includingSubSeries, &QCheckBox::clicked, this, [this](bool ticked) {
         Document& document = m_application.document();
         chooseSeries(document, document.sectionWindow.series, ticked);
