@@ -6,6 +6,7 @@
 #include "shell/qt_text.h"
 #include "windows/frm_input.h"
 #include "windows/progress_list_model.h"
+#include "windows/window_growth.h"
 #include "windows/window_support.h"
 
 #include <QCloseEvent>
@@ -76,6 +77,13 @@ FrmDUD::FrmDUD(KavApplication& application) : m_application(application) {
     m_design->setEnabled(false);
     connect(m_design, &QPushButton::clicked, this, &FrmDUD::design);
     connect(m_back, &QPushButton::clicked, this, &FrmDUD::back);
+
+    letGrow(this, {{m_list, GrowRight | GrowDown},
+                   {m_forces, GrowRight | GrowDown},
+                   {caption, FollowBottom},
+                   {m_state, FollowBottom},
+                   {m_design, FollowRight | FollowBottom},
+                   {m_back, FollowRight | FollowBottom}});
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));

@@ -6,6 +6,7 @@
 #include "input/loads.h"
 #include "shell/kav_application.h"
 #include "windows/frm_input.h"
+#include "windows/window_growth.h"
 #include "windows/window_support.h"
 
 #include <QCloseEvent>
@@ -46,6 +47,7 @@ FrmForce::FrmForce(KavApplication& application) : m_application(application) {
     m_uniformGrid = new GridView(m_application.model(document.uniformLoadTable),
                                  QStringLiteral("MSFlexGrid2"), this);
     placeInTwips(m_uniformGrid, 4320, 1200, 3015, 3255);
+    letGrow(this, {{m_pointGrid, GrowDown}, {m_uniformGrid, GrowDown}});
     new CellEditor(m_pointGrid, QStringLiteral("Text1"), this);
     new CellEditor(m_uniformGrid, QStringLiteral("Text2"), this);
 

@@ -18,6 +18,7 @@
 #include "windows/generators/frm_advisor.h"
 #include "windows/report/frm_file.h"
 #include "windows/report/frm_report.h"
+#include "windows/window_growth.h"
 #include "windows/window_support.h"
 #include "workflow/design_road.h"
 #include "workflow/main_workflow.h"
@@ -100,6 +101,12 @@ FrmInput::FrmInput(KavApplication& application) : m_application(application) {
     secondLogo->setObjectName(QStringLiteral("Image01"));
     placeInTwips(secondLogo, 11160, 7980, 450, 450);
     secondLogo->setPixmap(glyphPixmap(Glyph::Logo, secondLogo->size()));
+    letGrow(this, {{m_picture, GrowRight | GrowDown},
+                   {m_sectionGrid, GrowDown},
+                   {m_designLoadCaption, GrowRight},
+                   {credit, FollowBottom},
+                   {m_statusLine, GrowRight | FollowBottom},
+                   {secondLogo, FollowRight | FollowBottom}});
 
     connect(&m_application.documentSignals(), &DocumentSignals::changed, this,
             [this](DocumentPart part) {

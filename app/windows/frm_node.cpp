@@ -11,6 +11,7 @@
 #include "windows/frm_input.h"
 #include "windows/generators/frm_bracing.h"
 #include "windows/generators/frm_generator.h"
+#include "windows/window_growth.h"
 #include "windows/window_support.h"
 #include "workflow/floor_steps.h"
 
@@ -59,6 +60,12 @@ FrmNode::FrmNode(KavApplication& application) : m_application(application) {
         moveFocusToSink(this);
         returnToMainWindow();
     });
+    // The tables grow down with the window; the member table takes the width gained.
+    letGrow(this, {{m_grids[0], GrowDown},
+                   {m_grids[1], GrowRight | GrowDown},
+                   {m_grids[2], FollowRight | GrowDown},
+                   {ok, FollowRight},
+                   {cancel, FollowRight}});
     connect(&m_application.documentSignals(), &DocumentSignals::changed, this,
             [this](DocumentPart part) {
                 // The bracing button waits for analysis results.

@@ -248,3 +248,27 @@ TEST_F(MainWindowTest, ThePictureZoomsAboutTheCursorPansAndFits) {
 
 } // namespace
 } // namespace kav::app::testing
+
+namespace kav::app::testing {
+namespace {
+
+TEST_F(MainWindowTest, AWindowOpensAtItsSizeAndGrowsWithThePictureAndTables) {
+    auto* picture = child<QWidget>(main, "Picture1");
+    auto* sections = child<QWidget>(main, "MSFlexGrid1");
+    auto* credit = child<QWidget>(main, "Label1");
+    const QSize opened = main->size();
+    const QRect pictureBefore = picture->geometry();
+    const int sectionsBefore = sections->height();
+    const int creditBefore = credit->y();
+    EXPECT_EQ(main->minimumSize(), opened) << "never smaller than laid out";
+
+    main->resize(opened + QSize(200, 100));
+    EXPECT_EQ(picture->width(), pictureBefore.width() + 200);
+    EXPECT_EQ(picture->height(), pictureBefore.height() + 100);
+    EXPECT_EQ(picture->pos(), pictureBefore.topLeft());
+    EXPECT_EQ(sections->height(), sectionsBefore + 100);
+    EXPECT_EQ(credit->y(), creditBefore + 100) << "the credit line stays at the bottom";
+}
+
+} // namespace
+} // namespace kav::app::testing

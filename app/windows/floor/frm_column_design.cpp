@@ -5,6 +5,7 @@
 #include "shell/qt_text.h"
 #include "windows/frm_input.h"
 #include "windows/report/frm_report.h"
+#include "windows/window_growth.h"
 #include "windows/window_support.h"
 #include "workflow/floor_steps.h"
 
@@ -73,6 +74,12 @@ FrmColumnDesign::FrmColumnDesign(KavApplication& application) : m_application(ap
         moveFocusToSink(this);
         returnToMainWindow();
     });
+    letGrow(this, {{m_grid, GrowRight | GrowDown},
+                   {m_database, GrowRight},
+                   {m_design, FollowBottom},
+                   {m_loads, FollowBottom},
+                   {m_report, FollowBottom},
+                   {back, FollowRight | FollowBottom}});
     showState();
 }
 

@@ -8,6 +8,7 @@
 #include "windows/frm_input.h"
 #include "windows/report/frm_data_base.h"
 #include "windows/report/frm_file.h"
+#include "windows/window_growth.h"
 #include "windows/window_support.h"
 #include "workflow/design_road.h"
 #include "workflow/report_database_steps.h"
@@ -59,6 +60,13 @@ FrmReport::FrmReport(KavApplication& application) : m_application(application) {
     connect(findChild<QPushButton*>(QStringLiteral("Command3")), &QPushButton::clicked, this,
             &FrmReport::goBack);
     buildDataBaseFrame();
+    letGrow(this,
+            {{m_results, GrowDown},
+             {m_summary, GrowRight | GrowDown},
+             {findChild<QPushButton*>(QStringLiteral("Command1")), FollowBottom},
+             {findChild<QPushButton*>(QStringLiteral("Command2")), FollowBottom},
+             {findChild<QPushButton*>(QStringLiteral("Command3")), FollowRight | FollowBottom},
+             {findChild<QGroupBox*>(QStringLiteral("Frame1")), FollowBottom}});
 }
 
 void FrmReport::buildDataBaseFrame() {
