@@ -28,43 +28,24 @@ int memberOfRow(const GridTable& forces, int row) {
     return readWholeNumber(forces.textMatrix(row, columns::memberForce::member)).value_or(-1);
 }
 
-/// Marks every candidate whose ratio for the member is below 1.
-template <typename Ratio>
-void markFailures(DesignState& state, int member, Ratio ratioOf) {
+/// Marks every candidate that the member does not pass.
+void markFailures(DesignState& state, int member, const std::vector<CandidateVerdict>& verdicts) {
     if (!DesignMatrix::holdsMember(member)) {
         return; // no member of the model has this number: there is no cell to mark
     }
-    const int count = static_cast<int>(state.candidates.size());
-    for (int candidate = 1; candidate <= count; ++candidate) {
-        const auto& properties = state.candidates[static_cast<std::size_t>(candidate - 1)];
-        const std::optional<float> ratio = ratioOf(properties);
-        if (!ratio || *ratio < 1.0f) {
-            state.designMatrix.markFailed(member, candidate);
+    for (std::size_t index = 0; index < verdicts.size(); ++index) {
+        if (!verdicts[index].passes()) {
+            state.designMatrix.markFailed(member, static_cast<int>(index) + 1);
         }
     }
-}
-
-/// The largest absolute value of the column over the member's rows that the table holds.
-float largestMagnitude(const GridTable& forces, int firstRow, int column) {
-    const int lastRow = std::min(firstRow + rowsPerMember, forces.rows()) - 1;
-    float largest = 0.0f;
-    for (int row = firstRow; row <= lastRow; ++row) {
-        largest = std::max(largest, std::fabs(singleValue(forces.textMatrix(row, column))));
-    }
-    return largest;
 }
 
 void checkBending(const GridTable& forces, int momentColumn, std::int16_t yieldStress,
                   DesignState& state) {
     for (int row = 1; row < forces.rows(); row += rowsPerMember) {
-        const float moment = largestMagnitude(forces, row, momentColumn);
         markFailures(state, memberOfRow(forces, row),
-                     [&](const CandidateProperties& candidate) -> std::optional<float> {
-                         if (!usable(candidate.sectionModulus)) {
-                             return std::nullopt;
-                         }
-                         return BendingRatio(moment, candidate.sectionModulus, yieldStress);
-                     });
+                     bendingVerdicts(governingMoment(forces, row, momentColumn), state.candidates,
+                                     yieldStress));
     }
 }
 
@@ -80,27 +61,57 @@ void CheckTrussMembers(const GridTable& memberForceTable, std::int16_t yieldStre
                        DesignState& state) {
     for (int row = 1; row < memberForceTable.rows(); row += rowsPerMember) {
         const int member = memberOfRow(memberForceTable, row);
-        float force = singleValue(memberForceTable.textMatrix(row, columns::memberForce::axial));
+        const float force =
+            singleValue(memberForceTable.textMatrix(row, columns::memberForce::axial));
         const float effectiveLength = state.memberLengths.length(member) * centimetresPerMetre;
         markFailures(state, member,
-                     [&](const CandidateProperties& candidate) -> std::optional<float> {
-                         if (force <= 0.0f) {
-                             // A zero force becomes 0.01 kg for this member's later
-                             // candidates too, which then take the compression branch.
-                             const float tension = force;
-                             force = tensionForce(force);
-                             if (!usable(candidate.area)) {
-                                 return std::nullopt;
-                             }
-                             return TensionRatio(tension, candidate.area, yieldStress);
-                         }
-                         if (!usable(candidate.area) || !usable(candidate.minimumRadius)) {
-                             return std::nullopt;
-                         }
-                         return CompressionRatio(force, candidate.area, effectiveLength,
-                                                 candidate.minimumRadius, yieldStress);
-                     });
+                     trussVerdicts(force, effectiveLength, state.candidates, yieldStress));
     }
+}
+
+std::vector<CandidateVerdict> trussVerdicts(float axialForce, float effectiveLength,
+                                            const std::vector<CandidateProperties>& candidates,
+                                            std::int16_t yieldStress) {
+    using Criterion = CandidateVerdict::Criterion;
+    std::vector<CandidateVerdict> verdicts;
+    float force = axialForce;
+    for (const CandidateProperties& candidate : candidates) {
+        CandidateVerdict verdict;
+        if (force <= 0.0f) {
+            // A zero force becomes 0.01 kg for this member's later candidates too, which then
+            // take the compression branch.
+            const float tension = force;
+            force = tensionForce(force);
+            verdict.criterion = Criterion::Tension;
+            verdict.demand = force;
+            if (usable(candidate.area)) {
+                verdict.ratio = TensionRatio(tension, candidate.area, yieldStress);
+            }
+        } else {
+            verdict.criterion = Criterion::Compression;
+            verdict.demand = force;
+            if (usable(candidate.area) && usable(candidate.minimumRadius)) {
+                verdict.ratio = CompressionRatio(force, candidate.area, effectiveLength,
+                                                 candidate.minimumRadius, yieldStress);
+            }
+        }
+        verdicts.push_back(verdict);
+    }
+    return verdicts;
+}
+
+std::vector<CandidateVerdict> bendingVerdicts(float moment,
+                                              const std::vector<CandidateProperties>& candidates,
+                                              std::int16_t yieldStress) {
+    std::vector<CandidateVerdict> verdicts;
+    for (const CandidateProperties& candidate : candidates) {
+        CandidateVerdict verdict{{}, CandidateVerdict::Criterion::Bending, moment};
+        if (usable(candidate.sectionModulus)) {
+            verdict.ratio = BendingRatio(moment, candidate.sectionModulus, yieldStress);
+        }
+        verdicts.push_back(verdict);
+    }
+    return verdicts;
 }
 
 /*
@@ -119,6 +130,15 @@ void CheckFloorMembers(const GridTable& memberForceTable, std::int16_t yieldStre
 void CheckFrameMembers(const GridTable& memberForceTable, std::int16_t yieldStress,
                        DesignState& state) {
     checkBending(memberForceTable, columns::memberForce::momentZ, yieldStress, state);
+}
+
+float governingMoment(const GridTable& forces, int firstRow, int momentColumn) {
+    const int lastRow = std::min(firstRow + rowsPerMember, forces.rows()) - 1;
+    float largest = 0.0f;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        largest = std::max(largest, std::fabs(singleValue(forces.textMatrix(row, momentColumn))));
+    }
+    return largest;
 }
 
 std::int16_t designYieldStress(const Document& document) {

@@ -10,8 +10,38 @@
 #include "model/grid_table.h"
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace kav {
+
+/// How one candidate fares against one member.
+struct CandidateVerdict {
+    enum class Criterion { Tension, Compression, Bending };
+    /// The capacity ratio; none when the candidate's properties cannot show it adequate.
+    std::optional<float> ratio;
+    Criterion criterion = Criterion::Tension;
+    /// What the ratio was worked out for: the axial force P' (kg) or the moment M (kg-m).
+    float demand = 0.0f;
+
+    bool passes() const { return ratio && *ratio >= 1.0f; }
+};
+
+/// The truss check of one member against every candidate, in candidate order: P > 0 (kg) is
+/// compression over the effective length (cm), P <= 0 tension, and a zero force becomes
+/// 0.01 kg for the member's later candidates, which then take the compression branch.
+std::vector<CandidateVerdict> trussVerdicts(float axialForce, float effectiveLength,
+                                            const std::vector<CandidateProperties>& candidates,
+                                            std::int16_t yieldStress);
+
+/// The bending check of one member against every candidate, M the governing moment (kg-m).
+std::vector<CandidateVerdict> bendingVerdicts(float moment,
+                                              const std::vector<CandidateProperties>& candidates,
+                                              std::int16_t yieldStress);
+
+/// The governing moment of the member whose rows start at firstRow: the largest absolute
+/// value of the column over its three rows (kg-m).
+float governingMoment(const GridTable& memberForceTable, int firstRow, int momentColumn);
 
 /// Axial check of rows 1, 4, 7, ... (member in column 0, force in column 2, positive in
 /// compression; K = 1 on the prepared member length).
