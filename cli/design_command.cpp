@@ -1,6 +1,7 @@
 // kav design: the whole road of a design, from "4. Run" to "5. Report", and the report's two
 // tables printed tab-separated or as CSV.
 
+#include "calculation_sheets.h"
 #include "command.h"
 #include "project_design.h"
 #include "report_printer.h"
@@ -17,7 +18,19 @@ struct DesignArguments {
     DesignOptions options;
     std::optional<std::filesystem::path> listing;
     bool csv = false;
+    std::optional<std::vector<int>> calculationSheets; ///< --calc [MEMBER...]
 };
+
+/// Whole member numbers after "--calc", as many as follow.
+std::vector<int> takeMembers(const std::vector<std::string>& arguments, std::size_t& index) {
+    std::vector<int> members;
+    while (index + 1 < arguments.size() && !arguments[index + 1].empty() &&
+           arguments[index + 1].find_first_not_of("0123456789") == std::string::npos &&
+           arguments[index + 1].size() <= 5) {
+        members.push_back(std::stoi(arguments[++index]));
+    }
+    return members;
+}
 
 std::optional<DesignArguments> parseArguments(const std::vector<std::string>& arguments) {
     DesignArguments parsed;
@@ -29,6 +42,8 @@ std::optional<DesignArguments> parseArguments(const std::vector<std::string>& ar
         }
         if (argument == "--csv") {
             parsed.csv = true;
+        } else if (argument == "--calc") {
+            parsed.calculationSheets = takeMembers(arguments, index);
         } else if (argument == "--listing" && index + 1 < arguments.size()) {
             parsed.listing = arguments[++index];
         } else if (!argument.starts_with("--") && !projectGiven) {
@@ -50,22 +65,30 @@ int runDesign(const Command& command, const std::vector<std::string>& arguments,
     if (!parsed) {
         return usageError(command, err);
     }
-    DesignReport report;
-    const int designed =
-        designProject(parsed->project, parsed->options, parsed->listing, report, err);
-    if (designed != ExitSuccess) {
-        return designed;
+    DesignedProject designed;
+    const int exitCode =
+        designProject(parsed->project, parsed->options, parsed->listing, designed, err);
+    const TableFormat format = parsed->csv ? TableFormat::Csv : TableFormat::Tabs;
+    // A sheet explains a design that went through, and one whose members do not all pass.
+    if (parsed->calculationSheets && (exitCode == ExitSuccess || exitCode == ExitDesignFailed)) {
+        printCalculationSheets(out, designed.document, designed.state, *parsed->calculationSheets,
+                               format);
+        return exitCode;
     }
-    printDesignReport(out, report, parsed->csv ? TableFormat::Csv : TableFormat::Tabs);
+    if (exitCode != ExitSuccess) {
+        return exitCode;
+    }
+    printDesignReport(out, designed.report, format);
     return ExitSuccess;
 }
 
 Command designCommand() {
     Command command{"design",
                     "PROJECT.SDS [--grade CAPTION] [--grouping] [--listing FILE] [--csv] "
-                    "[--floor-db FILE] [--no-floor-db]",
+                    "[--floor-db FILE] [--no-floor-db] [--calc [MEMBER...]]",
                     "Designs a project as \"4. Run\", \"Design\", \"Back\" (\"Group / Design\" "
-                    "with --grouping) and \"5. Report\" would, and prints the report.",
+                    "with --grouping) and \"5. Report\" would, and prints the report (the "
+                    "calculation sheets of the members with --calc).",
                     {}};
     command.run = [command](const std::vector<std::string>& arguments, std::ostream& out,
                             std::ostream& err) { return runDesign(command, arguments, out, err); };

@@ -65,12 +65,12 @@ bool takeDesignOption(const std::vector<std::string>& arguments, std::size_t& in
 }
 
 int designProject(const std::string& project, const DesignOptions& options,
-                  const std::optional<std::filesystem::path>& listing, DesignReport& report,
+                  const std::optional<std::filesystem::path>& listing, DesignedProject& designed,
                   std::ostream& err) {
     if (options.grade && !knownGradeOrReport(*options.grade, err)) {
         return ExitUsage;
     }
-    Document document;
+    Document& document = designed.document;
     if (!openProjectOrReport(document, project, err)) {
         return ExitFileError;
     }
@@ -90,9 +90,9 @@ int designProject(const std::string& project, const DesignOptions& options,
         paths->floorDatabase = options.floorDatabase ? resolveUserPath(*options.floorDatabase)
                                                      : floorDatabasePath(document);
     }
-    DesignState state;
     fea::SilentProgress progress;
-    const DesignRoadOutcome outcome = runDesignRoad(document, state, *paths, progress, report);
+    const DesignRoadOutcome outcome =
+        runDesignRoad(document, designed.state, *paths, progress, designed.report);
     const FloorLevelsAppend& appended = outcome.floorLevels;
     if (appended.status == FloorLevelsAppend::Status::Written) {
         err << "kav: floor levels " << appended.firstLevel << " to " << appended.lastLevel << " ("

@@ -3,6 +3,8 @@
 // choose the steel grade and the grouping, and the whole road to the report with the telling
 // of a step that stopped.
 
+#include "design/design_state.h"
+#include "model/document.h"
 #include "report/design_report.h"
 
 #include <cstddef>
@@ -23,6 +25,13 @@ struct DesignOptions {
     bool appendFloorLevels = true; ///< --no-floor-db: the floor database is left alone
 };
 
+/// What a design leaves: the model with its forces and sections, the design, the report.
+struct DesignedProject {
+    Document document;
+    DesignState state;
+    DesignReport report;
+};
+
 /// Takes "--grouping", "--no-floor-db", or "--grade" / "--floor-db" with the text after it
 /// (index then moves to that text); false, leaving index as it was, for any other argument
 /// or an option whose text is missing.
@@ -35,7 +44,7 @@ bool takeDesignOption(const std::vector<std::string>& arguments, std::size_t& in
 /// ExitSuccess with the report filled; otherwise the exit code after telling err why (an
 /// unknown grade is a usage error, told with the list of grades).
 int designProject(const std::string& project, const DesignOptions& options,
-                  const std::optional<std::filesystem::path>& listing, DesignReport& report,
+                  const std::optional<std::filesystem::path>& listing, DesignedProject& designed,
                   std::ostream& err);
 
 } // namespace kav::cli

@@ -67,8 +67,9 @@ int runAdd(const Command& command, const std::vector<std::string>& arguments, st
         err << "kav: " << problem << '\n';
         return ExitModelError;
     }
-    DesignReport report;
-    if (const int designed = designProject(parsed->project, parsed->options, {}, report, err);
+    DesignedProject project;
+    const DesignReport& report = project.report;
+    if (const int designed = designProject(parsed->project, parsed->options, {}, project, err);
         designed != ExitSuccess) {
         return designed;
     }

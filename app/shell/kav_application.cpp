@@ -15,6 +15,7 @@
 #include "windows/generators/frm_advisor.h"
 #include "windows/generators/frm_bracing.h"
 #include "windows/generators/frm_generator.h"
+#include "windows/report/frm_calculation_sheet.h"
 #include "windows/report/frm_data_base.h"
 #include "windows/report/frm_file.h"
 #include "windows/report/frm_report.h"
@@ -109,6 +110,10 @@ FrmAdvisor* KavApplication::advisorWindow() {
 
 FrmDataBase* KavApplication::dataBaseWindow() {
     return createdOnceIn(m_dataBase, *this);
+}
+
+FrmCalculationSheet* KavApplication::calculationSheetWindow() {
+    return createdOnceIn(m_calculationSheet, *this);
 }
 
 FrmFile* KavApplication::fileWindow() {

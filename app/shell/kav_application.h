@@ -23,6 +23,7 @@ namespace kav::app {
 class FrmAbout;
 class FrmAdvisor;
 class FrmBracing;
+class FrmCalculationSheet;
 class FrmColumnDesign;
 class FrmFloorLoad;
 class FrmWizardFloor;
@@ -75,6 +76,7 @@ public:
     FrmBracing* bracingWindow();
     FrmAdvisor* advisorWindow();
     FrmDataBase* dataBaseWindow();
+    FrmCalculationSheet* calculationSheetWindow();
     FrmFloorLoad* floorLoadWindow();
     FrmWizardFloor* floorWizardWindow();
     FrmColumnDesign* columnDesignWindow();
@@ -116,6 +118,7 @@ private:
     std::unique_ptr<FrmAdvisor> m_advisor;
     std::unique_ptr<FrmDataBase> m_dataBase;
     std::unique_ptr<FrmFile> m_file;
+    std::unique_ptr<FrmCalculationSheet> m_calculationSheet;
     std::unique_ptr<FrmFloorLoad> m_floorLoad;
     std::unique_ptr<FrmWizardFloor> m_floorWizard;
     std::unique_ptr<FrmColumnDesign> m_columnDesignWindow;

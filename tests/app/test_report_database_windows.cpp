@@ -5,11 +5,13 @@
 
 #include "windows/frm_dud.h"
 #include "windows/frm_input.h"
+#include "windows/report/frm_calculation_sheet.h"
 #include "windows/report/frm_data_base.h"
 #include "windows/report/frm_file.h"
 #include "windows/report/frm_report.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 
 namespace kav::app::testing {
 namespace {
@@ -34,6 +36,7 @@ protected:
     }
 
     const GridTable& lines() { return application.reportDatabase().reportDatabaseTable; }
+    const GridTable& designResults() { return application.designReport().designResultsTable; }
     const GridTable& totals() { return application.reportDatabase().projectSummaryTable; }
     std::string reportTotal() {
         const GridTable& summary = application.designReport().summaryTable;
@@ -94,6 +97,21 @@ TEST_F(ReportDatabaseWindowsTest, TheFolderChooserMakesAFolderAndSetsTheLocation
     EXPECT_EQ(document().reportDatabase.location, (runFiles / "KAVDataBase").string());
     EXPECT_EQ(child<QLineEdit>(report, "Text2")->text().toStdString(),
               (runFiles / "KAVDataBase").string());
+}
+
+TEST_F(ReportDatabaseWindowsTest, ADoubleClickOnAMemberOpensItsCalculationSheet) {
+    auto* results = child<GridView>(report, "MSFlexGrid1");
+    const QModelIndex first = results->gridModel()->indexOfCell(1, 1);
+    const QPoint centre = results->visualRect(first).center();
+    QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(results->viewport(), Qt::LeftButton, {}, centre);
+    FrmCalculationSheet* sheet = application.calculationSheetWindow();
+    ASSERT_TRUE(sheet->isVisible());
+    const QString text = child<QPlainTextEdit>(sheet, "Text1")->toPlainText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Member ") +
+                                QString::fromStdString(cell(designResults(), 1, 0))))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Verdict")));
 }
 
 } // namespace

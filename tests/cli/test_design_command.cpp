@@ -199,3 +199,28 @@ TEST_F(KavDesignCommand, RefusesWrongArgumentsAndMissingFiles) {
 
 } // namespace
 } // namespace kav
+
+namespace kav {
+namespace {
+
+TEST_F(KavDesignCommand, CalcPrintsTheSheetsOfTheMembersNamed) {
+    const auto sheet = design(example("lattice-truss.SDS") + " --calc 34");
+    ASSERT_EQ(sheet.exitCode, 0) << sheet.err;
+    EXPECT_TRUE(sheet.out.starts_with("Member 34\n"));
+    EXPECT_NE(sheet.out.find("KL = 80.00 cm"), std::string::npos) << sheet.out;
+    EXPECT_NE(sheet.out.find("L-50X50X3.06(kg/m) *"), std::string::npos);
+    EXPECT_EQ(sheet.out.find("Design Results"), std::string::npos) << "sheets, not the report";
+
+    const auto rows = design(example("lattice-truss.SDS") + " --calc 34 1 --csv");
+    ASSERT_EQ(rows.exitCode, 0) << rows.err;
+    EXPECT_TRUE(rows.out.starts_with("Member,Section,Check,KL/r,"));
+    EXPECT_EQ(std::count(rows.out.begin(), rows.out.end(), '\n'), 1 + 2 * 13)
+        << "a row for each of the 13 candidates of both members";
+
+    const auto every = design(example("three-node-truss.SDS") + " --calc");
+    ASSERT_EQ(every.exitCode, 0) << every.err;
+    EXPECT_NE(every.out.find("Member 3\n"), std::string::npos) << "every member without numbers";
+}
+
+} // namespace
+} // namespace kav

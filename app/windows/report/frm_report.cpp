@@ -2,10 +2,12 @@
 
 #include "artwork/artwork.h"
 #include "grid/grid_view.h"
+#include "model/typed_readers.h"
 #include "shell/kav_application.h"
 #include "shell/qt_text.h"
 #include "windows/floor/frm_column_design.h"
 #include "windows/frm_input.h"
+#include "windows/report/frm_calculation_sheet.h"
 #include "windows/report/frm_data_base.h"
 #include "windows/report/frm_file.h"
 #include "windows/window_growth.h"
@@ -60,6 +62,15 @@ FrmReport::FrmReport(KavApplication& application) : m_application(application) {
     connect(findChild<QPushButton*>(QStringLiteral("Command3")), &QPushButton::clicked, this,
             &FrmReport::goBack);
     buildDataBaseFrame();
+    // A double click on a member's row opens the numbers behind its section.
+    connect(m_results, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        const DesignReport& report = m_application.designReport();
+        const std::optional<int> member =
+            numberInCell(report.designResultsTable, m_results->gridModel()->tableRow(index), 0);
+        if (member && report.returnTarget == ReportReturnTarget::MainWindow) {
+            m_application.calculationSheetWindow()->showMember(*member);
+        }
+    });
     letGrow(this,
             {{m_results, GrowDown},
              {m_summary, GrowRight | GrowDown},

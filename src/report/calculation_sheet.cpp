@@ -1,0 +1,203 @@
+#include "report/calculation_sheet.h"
+
+#include "design/capacity_ratios.h"
+#include "model/numbers.h"
+#include "model/table_columns.h"
+#include "model/typed_readers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <stdexcept>
+
+namespace kav {
+
+namespace {
+
+constexpr int rowsPerMember = 3;
+constexpr float centimetresPerMetre = 100.0f;
+
+/// The first row of the member in the member force table; none when it was not analysed.
+std::optional<int> forceRowOf(const GridTable& forces, int member) {
+    for (int row = 1; row < forces.rows(); row += rowsPerMember) {
+        if (numberInCell(forces, row, columns::memberForce::member) == member) {
+            return row;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string chosenSectionOf(const GridTable& memberSections, int member) {
+    std::optional<int> row = firstRowOf(memberSections, columns::memberSection::member, member);
+    return row ? memberSections.textMatrix(*row, columns::memberSection::section) : std::string();
+}
+
+bool finitePositive(float value) {
+    return value > 0.0f && std::isfinite(value);
+}
+
+/// The stresses behind a verdict, worked out from the same quantities the check used.
+void explain(CandidateCalculation& calculation, const CalculationSheet& sheet) {
+    const CandidateProperties& p = calculation.properties;
+    const float fy = sheet.yieldStress;
+    switch (calculation.verdict.criterion) {
+    case CandidateVerdict::Criterion::Tension:
+        calculation.allowable = toSingle(0.6 * fy);
+        if (finitePositive(p.area)) {
+            calculation.actual = toSingle(std::fabs(calculation.verdict.demand) / p.area);
+        } else {
+            calculation.note = "Ag is missing";
+        }
+        break;
+    case CandidateVerdict::Criterion::Compression:
+        if (finitePositive(p.area) && finitePositive(p.minimumRadius)) {
+            calculation.slenderness = toSingle(sheet.effectiveLength / p.minimumRadius);
+            calculation.allowable =
+                columnAllowableStress(sheet.effectiveLength, p.minimumRadius, sheet.yieldStress);
+            calculation.actual = toSingle(calculation.verdict.demand / p.area);
+        } else {
+            calculation.note = "Ag or r,min is missing";
+        }
+        break;
+    case CandidateVerdict::Criterion::Bending:
+        calculation.allowable = toSingle(0.66 * fy);
+        if (finitePositive(p.sectionModulus)) {
+            calculation.actual = toSingle(100.0 * calculation.verdict.demand / p.sectionModulus);
+        } else {
+            calculation.note = "Sx is missing";
+        }
+        break;
+    }
+}
+
+} // namespace
+
+CalculationSheet calculationSheet(const Document& document, const DesignState& state, int member) {
+    CalculationSheet sheet;
+    sheet.member = member;
+    sheet.kind = analysedKind(document.structureKind);
+    const GridTable& forces = document.memberForceTable;
+    const std::optional<int> row = forceRowOf(forces, member);
+    if (!row) {
+        sheet.problem = "member " + std::to_string(member) +
+                        " has no forces: the model has not been analysed and designed yet";
+        return sheet;
+    }
+    if (state.candidates.empty()) {
+        sheet.problem = "no design has been prepared: \"4. Run\" first";
+        return sheet;
+    }
+    try {
+        sheet.yieldStress = designYieldStress(document);
+    } catch (const std::invalid_argument& error) {
+        sheet.problem = error.what();
+        return sheet;
+    }
+    sheet.slendernessLimit = columnSlendernessLimit(sheet.yieldStress);
+    sheet.length = state.memberLengths.length(member);
+    sheet.effectiveLength = sheet.length * centimetresPerMetre;
+    sheet.axialForce = singleValue(forces.textMatrix(*row, columns::memberForce::axial));
+    sheet.chosenSection = chosenSectionOf(document.memberSectionTable, member);
+
+    std::vector<CandidateVerdict> verdicts;
+    if (sheet.kind == StructureKind::Truss) {
+        verdicts = trussVerdicts(sheet.axialForce, sheet.effectiveLength, state.candidates,
+                                 sheet.yieldStress);
+    } else {
+        const int column = sheet.kind == StructureKind::Floor ? columns::memberForce::momentY
+                                                              : columns::memberForce::momentZ;
+        sheet.moment = governingMoment(forces, *row, column);
+        verdicts = bendingVerdicts(sheet.moment, state.candidates, sheet.yieldStress);
+    }
+    for (std::size_t index = 0; index < verdicts.size(); ++index) {
+        CandidateCalculation calculation;
+        calculation.section = state.designMatrix.candidateName(static_cast<int>(index) + 1);
+        calculation.properties = state.candidates[index];
+        calculation.verdict = verdicts[index];
+        calculation.chosen = calculation.section == sheet.chosenSection;
+        explain(calculation, sheet);
+        sheet.candidates.push_back(std::move(calculation));
+    }
+    return sheet;
+}
+
+namespace {
+
+std::string number(std::optional<float> value, std::string_view mask = "0.00") {
+    if (!value || !std::isfinite(*value)) {
+        return "-";
+    }
+    return formatSingleMask(*value, mask);
+}
+
+/// The text followed by blanks up to the width (a longer text stays whole).
+std::string padded(std::string_view text, std::size_t width) {
+    std::string result(text);
+    result.resize(std::max(result.size(), width), ' ');
+    return result;
+}
+
+/// The text after blanks up to the width.
+std::string alignedRight(std::string_view text, std::size_t width) {
+    return std::string(width > text.size() ? width - text.size() : 0, ' ') + std::string(text);
+}
+
+std::string_view criterionName(CandidateVerdict::Criterion criterion) {
+    switch (criterion) {
+    case CandidateVerdict::Criterion::Tension:
+        return "tension";
+    case CandidateVerdict::Criterion::Compression:
+        return "compression";
+    case CandidateVerdict::Criterion::Bending:
+        return "bending";
+    }
+    return "";
+}
+
+} // namespace
+
+std::string calculationSheetText(const CalculationSheet& sheet) {
+    std::ostringstream text;
+    text << "Member " << sheet.member << '\n';
+    if (!sheet.problem.empty()) {
+        text << "  " << sheet.problem << '\n';
+        return text.str();
+    }
+    const bool truss = sheet.kind == StructureKind::Truss;
+    text << "  Checked as " << structureKindCaption(sheet.kind) << ", Fy = " << sheet.yieldStress
+         << " kg/cm^2\n";
+    text << "  Length L = " << formatSingleMask(sheet.length, "0.00") << " m";
+    if (truss) {
+        text << ", KL = " << formatSingleMask(sheet.effectiveLength, "0.00")
+             << " cm (K = 1), Cc = " << formatSingleMask(sheet.slendernessLimit, "0.00") << '\n';
+        text << "  Axial force P = " << shortestSingle(sheet.axialForce) << " kg ("
+             << (sheet.axialForce > 0.0f ? "compression" : "tension") << ")\n";
+        text << "  Tension: ratio = 0.6 Fy Ag / |P|; compression: ratio = Fa Ag / P,\n"
+             << "    Fa = 12 pi^2 E / (23 (KL/r)^2) when KL/r > Cc, else\n"
+             << "    Fy (1 - q^2/2) / (5/3 + 3q/8 - q^3/8), q = (KL/r) / Cc, E = 2040000\n";
+    } else {
+        text << '\n'
+             << "  Governing moment M = " << shortestSingle(sheet.moment) << " kg-m\n"
+             << "  Bending: ratio = 0.66 Fy Sx / (100 M)\n";
+    }
+    text << "  Chosen section: " << (sheet.chosenSection.empty() ? "none yet" : sheet.chosenSection)
+         << '\n';
+    text << "  " << padded("Candidate", 24) << ' ' << padded("Check", 12) << alignedRight("KL/r", 7)
+         << alignedRight("Allowable", 11) << alignedRight("Actual", 10) << alignedRight("Ratio", 11)
+         << "  Verdict\n";
+    for (const CandidateCalculation& c : sheet.candidates) {
+        std::string verdict = c.verdict.passes() ? "pass" : "FAIL";
+        if (!c.note.empty()) {
+            verdict += " (" + c.note + ")";
+        }
+        text << "  " << padded(c.section + (c.chosen ? " *" : ""), 24) << ' '
+             << padded(criterionName(c.verdict.criterion), 12)
+             << alignedRight(number(c.slenderness, "0.0"), 7)
+             << alignedRight(number(c.allowable), 11) << alignedRight(number(c.actual), 10)
+             << alignedRight(number(c.verdict.ratio), 11) << "  " << verdict << '\n';
+    }
+    text << "  (* the member's section; a ratio of 1 or more passes)\n";
+    return text.str();
+}
+
+} // namespace kav

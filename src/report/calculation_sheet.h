@@ -1,0 +1,52 @@
+#pragma once
+// The calculation sheet of a member: the forces its check takes, its length, and for every
+// candidate the numbers the check works with and the verdict, so an engineer can follow the
+// choice with a calculator.
+//
+// Units: forces kg, moments kg-m, lengths m (effective length cm), areas cm^2, radii cm,
+// section moduli cm^3, stresses kg/cm^2. Every ratio comes from the member checks themselves.
+
+#include "design/design_state.h"
+#include "design/member_checks.h"
+#include "model/document.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kav {
+
+/// One candidate against the member: its properties, the stresses and the verdict.
+struct CandidateCalculation {
+    std::string section;
+    CandidateProperties properties;
+    CandidateVerdict verdict;
+    std::optional<float> slenderness; ///< KL / r (compression)
+    std::optional<float> allowable;   ///< Fa, 0.6 Fy or 0.66 Fy
+    std::optional<float> actual;      ///< fa = P / Ag or fb = 100 M / Sx
+    bool chosen = false;              ///< the section of the member/section table
+    std::string note;                 ///< why there is no ratio, when there is none
+};
+
+struct CalculationSheet {
+    int member = 0;
+    StructureKind kind = StructureKind::Truss; ///< the kind the member is checked as
+    std::int16_t yieldStress = 0;              ///< Fy, kg/cm^2
+    float slendernessLimit = 0.0f;             ///< Cc
+    float length = 0.0f;                       ///< m
+    float effectiveLength = 0.0f;              ///< KL, cm (K = 1)
+    float axialForce = 0.0f;                   ///< P of the first row, kg, + compression
+    float moment = 0.0f;                       ///< the governing moment, kg-m
+    std::string chosenSection;                 ///< "" when the member has no section yet
+    std::vector<CandidateCalculation> candidates;
+    /// What keeps the sheet from being made ("" when it is made): no analysis, no design.
+    std::string problem;
+};
+
+/// The sheet of a member after "Design" (and "Back" for its chosen section).
+CalculationSheet calculationSheet(const Document& document, const DesignState& state, int member);
+
+/// The sheet as plain text, one line a quantity, one line a candidate.
+std::string calculationSheetText(const CalculationSheet& sheet);
+
+} // namespace kav
