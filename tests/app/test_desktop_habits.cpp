@@ -43,11 +43,17 @@ TEST(RecentProjects, TheLastFirstEachOnceTenAtMost) {
     };
     const Case cases[] = {
         {"first project", {}, "/p/a.SDS", {"/p/a.SDS"}},
-        {"new one heads the list", {"/p/a.SDS", "/p/b.SDS"}, "/p/c.SDS",
+        {"new one heads the list",
+         {"/p/a.SDS", "/p/b.SDS"},
+         "/p/c.SDS",
          {"/p/c.SDS", "/p/a.SDS", "/p/b.SDS"}},
-        {"opened again moves to the head", {"/p/a.SDS", "/p/b.SDS", "/p/c.SDS"}, "/p/b.SDS",
+        {"opened again moves to the head",
+         {"/p/a.SDS", "/p/b.SDS", "/p/c.SDS"},
+         "/p/b.SDS",
          {"/p/b.SDS", "/p/a.SDS", "/p/c.SDS"}},
-        {"the same file by another spelling", {"/p/a.SDS", "/p/b.SDS"}, "/p/x/../b.SDS",
+        {"the same file by another spelling",
+         {"/p/a.SDS", "/p/b.SDS"},
+         "/p/x/../b.SDS",
          {"/p/b.SDS", "/p/a.SDS"}},
         {"the oldest goes past ten", numbered("n", 1, 10), "/p/new.SDS",
          QStringList{"/p/new.SDS"} + numbered("n", 1, 9)},
@@ -151,8 +157,9 @@ TEST_F(DesktopHabitsTest, HelpShowsTheManualWithWorkingLinks) {
     ASSERT_TRUE(manual->isVisible());
     auto* text = child<QTextBrowser>(manual, "manualText");
     QFileInfo page(text->source().toLocalFile());
-    EXPECT_EQ(page.canonicalFilePath(),
-              QFileInfo(QStringLiteral(KAV_SOURCE_DIR "/docs/manual/index.md")).canonicalFilePath());
+    EXPECT_EQ(
+        page.canonicalFilePath(),
+        QFileInfo(QStringLiteral(KAV_SOURCE_DIR "/docs/manual/index.md")).canonicalFilePath());
 
     // Every link of the contents page leads to a page of the manual.
     int links = 0;
