@@ -37,8 +37,8 @@ xmllint --noout "$prefix/share/icons/hicolor/scalable/apps/kav-design.svg" || fa
 
 # The manual folder compiled into kav-design (a UTF-16 text), relative to its bin folder, must
 # hold the manual.
-relative="$(strings -a -e l "$prefix/bin/kav-design" | grep -m1 -o '/.*share/kav-design-kit/manual$' ||
-  true)"
+relative="$(strings -a -e l "$prefix/bin/kav-design" |
+  grep -m1 -o '/.*share/kav-design-kit/manual$' || true)"
 [ -f "$prefix/bin/$relative/index.md" ] || fail "kav-design looks for its manual in '$relative'"
 
 MANPATH="$prefix/share/man" MANWIDTH=80 man -P cat kav 2> /dev/null | grep -q 'report-db add' ||
