@@ -178,9 +178,7 @@ void FrmInput::buildToolbar() {
                                     QStringLiteral("Recent Projects"));
     recent->setIconSize(QSize(30, 30));
     placeInTwips(recent, left, 90, 615, 615);
-    auto* recentMenu = new RecentProjectsMenu(m_application.settings(), recent);
-    recent->setMenu(recentMenu);
-    recent->setPopupMode(QToolButton::InstantPopup);
+    RecentProjectsMenu* recentMenu = attachRecentProjectsMenu(recent, m_application.settings());
     connect(recentMenu, &RecentProjectsMenu::projectChosen, this, &FrmInput::openRecentProject);
     auto* advisor = findChild<QToolButton*>(QStringLiteral("Command4"));
     connect(advisor, &QToolButton::clicked, this, [this] {

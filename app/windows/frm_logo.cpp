@@ -43,10 +43,8 @@ FrmLogo::FrmLogo(KavApplication& application) : m_application(application) {
     recent->setToolTip(QStringLiteral("Open one of the last projects in the program"));
     recent->setStyleSheet(QStringLiteral("QToolButton { color: white; border: 1px solid #5A6A80;"
                                          " padding: 2px 6px; }"));
-    placeInTwips(recent, 2760, 420, 1740, 420);
-    auto* recentMenu = new RecentProjectsMenu(m_application.settings(), recent);
-    recent->setMenu(recentMenu);
-    recent->setPopupMode(QToolButton::InstantPopup);
+    placeInTwips(recent, 2700, 420, 1860, 420);
+    RecentProjectsMenu* recentMenu = attachRecentProjectsMenu(recent, m_application.settings());
     connect(recentMenu, &RecentProjectsMenu::projectChosen, this, [this](const QString& path) {
         m_application.start(path);
         close();

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QToolButton>
 
 namespace kav::app {
 
@@ -33,6 +34,13 @@ void RecentProjectsMenu::refresh() {
         entry->setData(path);
         connect(entry, &QAction::triggered, this, [this, path] { emit projectChosen(path); });
     }
+}
+
+RecentProjectsMenu* attachRecentProjectsMenu(QToolButton* button, DesktopSettings& settings) {
+    auto* menu = new RecentProjectsMenu(settings, button);
+    button->setMenu(menu);
+    button->setPopupMode(QToolButton::InstantPopup);
+    return menu;
 }
 
 } // namespace kav::app

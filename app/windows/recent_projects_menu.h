@@ -4,6 +4,8 @@
 
 #include <QMenu>
 
+class QToolButton;
+
 namespace kav::app {
 
 class DesktopSettings;
@@ -22,5 +24,8 @@ signals:
 private:
     DesktopSettings& m_settings;
 };
+
+/// Gives a button the menu of the recent projects, dropping down at a click.
+RecentProjectsMenu* attachRecentProjectsMenu(QToolButton* button, DesktopSettings& settings);
 
 } // namespace kav::app
