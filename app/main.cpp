@@ -1,5 +1,6 @@
 // kav-design: the desktop program. `kav-design PROJECT.SDS` opens that project directly.
 
+#include "artwork/artwork.h"
 #include "shell/guarded_application.h"
 #include "shell/kav_application.h"
 #include "shell/prompts.h"
@@ -8,6 +9,9 @@ int main(int argumentCount, char** argumentValues) {
     kav::app::Prompts prompts;
     kav::app::GuardedApplication application(argumentCount, argumentValues, prompts);
     QApplication::setApplicationName(QStringLiteral("KAV Design Kit"));
+    // The desktop entry kav-design.desktop: its icon and name in the task bar.
+    QGuiApplication::setDesktopFileName(QStringLiteral("kav-design"));
+    QApplication::setWindowIcon(kav::app::glyphIcon(kav::app::Glyph::Logo));
     QApplication::setQuitOnLastWindowClosed(false);
     kav::app::KavApplication kav(prompts);
     QStringList arguments = QApplication::arguments();

@@ -109,6 +109,13 @@ void drawGlyph(GlyphPainter& g, Glyph glyph) {
         p.setBrush(QColor(250, 222, 130));
         p.drawPolygon(QPolygonF({{3, 27}, {7, 16}, {31, 16}, {28, 27}}));
         break;
+    case Glyph::Recent:
+        drawPage(g);
+        g.pen(steelBlue, 1.6);
+        p.setBrush(paper);
+        p.drawEllipse(QRectF(13, 15, 16, 16));
+        g.lines({{21, 18}, {21, 23}, {25, 25}});
+        break;
     case Glyph::Save:
         g.pen(steelBlue, 1.5);
         p.setBrush(QColor(70, 110, 170));

@@ -11,6 +11,7 @@ namespace kav::app {
 enum class Glyph {
     NewProject,
     Open,
+    Recent,
     Save,
     Description,
     Advisor,

@@ -1,6 +1,7 @@
 #include "shell/kav_application.h"
 
 #include "model/project_file.h"
+#include "shell/manual_location.h"
 #include "windows/floor/frm_column_design.h"
 #include "windows/floor/frm_floor_load.h"
 #include "windows/floor/frm_wizard_floor.h"
@@ -9,6 +10,7 @@
 #include "windows/frm_force.h"
 #include "windows/frm_input.h"
 #include "windows/frm_logo.h"
+#include "windows/frm_manual.h"
 #include "windows/frm_node.h"
 #include "windows/frm_project.h"
 #include "windows/frm_sect.h"
@@ -132,8 +134,32 @@ FrmColumnDesign* KavApplication::columnDesignWindow() {
     return createdOnceIn(m_columnDesignWindow, *this);
 }
 
+FrmManual* KavApplication::manualWindow() {
+    if (!m_manual) {
+        m_manual = std::make_unique<FrmManual>();
+    }
+    return m_manual.get();
+}
+
+bool KavApplication::showManual() {
+    QString page = manualIndexPage();
+    if (page.isEmpty()) {
+        return false;
+    }
+    FrmManual* manual = manualWindow();
+    manual->openPage(page);
+    if (!manual->isVisible()) {
+        m_places.place(manual);
+    }
+    manual->show();
+    manual->raise();
+    manual->activateWindow();
+    return true;
+}
+
 void KavApplication::start(const QString& projectPath) {
     if (projectPath.isEmpty()) {
+        m_places.place(startupWindow());
         startupWindow()->show();
         return;
     }
@@ -146,7 +172,7 @@ void KavApplication::showInstead(QWidget* current, QWidget* next) {
     if (current != nullptr) {
         current->hide();
     }
-    centreOnScreen(next);
+    m_places.place(next);
     next->show();
     next->raise();
     next->activateWindow();
@@ -168,13 +194,14 @@ bool KavApplication::confirmDiscardChanges(QWidget* parent) {
 }
 
 bool KavApplication::saveProject(QWidget* parent) {
-    QString path =
-        m_prompts.saveProjectFileName(parent, QString::fromStdString(m_document.projectFile));
+    QString path = m_prompts.saveProjectFileName(
+        parent, QString::fromStdString(m_document.projectFile), m_settings.lastFolder());
     if (path.isEmpty()) {
         return false;
     }
     try {
         saveProjectFile(m_document, path.toStdString());
+        m_settings.rememberProject(path);
         return true;
     } catch (const ProjectFileError& error) {
         m_prompts.message(parent, QStringLiteral("KAV"), QString::fromStdString(error.what()),

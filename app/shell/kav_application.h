@@ -9,8 +9,10 @@
 #include "model/document.h"
 #include "report/design_report.h"
 #include "report/report_database.h"
+#include "shell/desktop_settings.h"
 #include "shell/document_signals.h"
 #include "shell/prompts.h"
+#include "shell/window_places.h"
 
 #include <QObject>
 #include <QString>
@@ -34,6 +36,7 @@ class FrmDUD;
 class FrmForce;
 class FrmInput;
 class FrmLogo;
+class FrmManual;
 class FrmNode;
 class FrmProject;
 class FrmReport;
@@ -58,6 +61,8 @@ public:
     /// The column design window's grid and the cells of its last design.
     ColumnDesign& columnDesign() { return m_columnDesign; }
     Prompts& prompts() { return m_prompts; }
+    /// The recent projects, the last folder and the window positions, kept between sessions.
+    DesktopSettings& settings() { return m_settings; }
 
     /// The one model of a table of the document (or of the report beside it).
     GridTableModel* model(GridTable& table);
@@ -81,11 +86,15 @@ public:
     FrmWizardFloor* floorWizardWindow();
     FrmColumnDesign* columnDesignWindow();
     FrmFile* fileWindow();
+    FrmManual* manualWindow();
+
+    /// "help": shows the manual in its own window; false when no manual is found.
+    bool showManual();
 
     /// Shows the start-up window, or with a project path the main window on that project.
     void start(const QString& projectPath = {});
 
-    /// Hides one window and shows another in its place.
+    /// Hides one window and shows another in its place (where it stood last, else centred).
     void showInstead(QWidget* current, QWidget* next);
 
     /// Asks to save unsaved changes before they would be lost; false when the user cancels
@@ -103,6 +112,8 @@ private:
     ReportDatabase m_reportDatabase;
     ColumnDesign m_columnDesign;
     Prompts& m_prompts;
+    DesktopSettings m_settings;
+    WindowPlaces m_places{m_settings};
     std::map<GridTable*, GridTableModel*> m_models;
     FrmLogo* m_startup = nullptr;
     std::unique_ptr<FrmInput> m_main;
@@ -122,6 +133,7 @@ private:
     std::unique_ptr<FrmFloorLoad> m_floorLoad;
     std::unique_ptr<FrmWizardFloor> m_floorWizard;
     std::unique_ptr<FrmColumnDesign> m_columnDesignWindow;
+    std::unique_ptr<FrmManual> m_manual;
 };
 
 } // namespace kav::app

@@ -1,8 +1,7 @@
 #include "shell/prompts.h"
 
-#include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
-#include <QUrl>
 
 namespace kav::app {
 
@@ -37,14 +36,17 @@ SaveChoice Prompts::askToSaveChanges(QWidget* parent) {
     }
 }
 
-QString Prompts::openProjectFileName(QWidget* parent) {
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), QString(), projectFilter);
+QString Prompts::openProjectFileName(QWidget* parent, const QString& lastFolder) {
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), lastFolder, projectFilter);
 }
 
-QString Prompts::saveProjectFileName(QWidget* parent, const QString& projectFile) {
-    QFileDialog dialog(parent, QStringLiteral("Save"),
-                       projectFile.isEmpty() ? QStringLiteral("Project01.SDS") : projectFile,
-                       projectFilter);
+QString Prompts::saveProjectFileName(QWidget* parent, const QString& projectFile,
+                                     const QString& lastFolder) {
+    QString proposed = projectFile;
+    if (proposed.isEmpty()) {
+        proposed = QDir(lastFolder).filePath(QStringLiteral("Project01.SDS"));
+    }
+    QFileDialog dialog(parent, QStringLiteral("Save"), proposed, projectFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // "Save" replaces a file of the chosen name without a question.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -53,10 +55,6 @@ QString Prompts::saveProjectFileName(QWidget* parent, const QString& projectFile
         return {};
     }
     return dialog.selectedFiles().first();
-}
-
-bool Prompts::openWithDesktop(const QString& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 } // namespace kav::app

@@ -1,5 +1,5 @@
 #pragma once
-// Every question and message box the program puts to the user, and the desktop shell's "open".
+// Every question, message box and file dialog the program puts to the user.
 // The windows ask through this one interface, so tests can answer in place of a person.
 
 #include <QMessageBox>
@@ -22,13 +22,13 @@ public:
     virtual bool confirm(QWidget* parent, const QString& title, const QString& text);
     /// Unsaved changes would be lost: save them, discard them, or cancel the command.
     virtual SaveChoice askToSaveChanges(QWidget* parent);
-    /// The open dialog titled "Open"; empty when cancelled.
-    virtual QString openProjectFileName(QWidget* parent);
+    /// The open dialog titled "Open", starting in the last folder used (when there is one);
+    /// empty when cancelled.
+    virtual QString openProjectFileName(QWidget* parent, const QString& lastFolder);
     /// The save dialog titled "Save", proposing the project's own file (its name and folder)
-    /// or "Project01.SDS" for a new project; empty when cancelled.
-    virtual QString saveProjectFileName(QWidget* parent, const QString& projectFile);
-    /// Asks the desktop shell to open a document; false when the call itself fails.
-    virtual bool openWithDesktop(const QString& path);
+    /// or "Project01.SDS" in the last folder used for a new project; empty when cancelled.
+    virtual QString saveProjectFileName(QWidget* parent, const QString& projectFile,
+                                        const QString& lastFolder);
 };
 
 } // namespace kav::app

@@ -16,6 +16,7 @@
 #include "windows/frm_project.h"
 #include "windows/frm_sect.h"
 #include "windows/generators/frm_advisor.h"
+#include "windows/recent_projects_menu.h"
 #include "windows/report/frm_file.h"
 #include "windows/report/frm_report.h"
 #include "windows/window_growth.h"
@@ -180,6 +181,12 @@ void FrmInput::buildToolbar() {
         moveFocusToSink(this);
         close();
     });
+    QToolButton* recent = addButton(QStringLiteral("recentProjects"), Glyph::Recent, {},
+                                    QStringLiteral("Recent Projects"));
+    recent->setIconSize(QSize(30, 30));
+    placeInTwips(recent, left, 90, 615, 615);
+    RecentProjectsMenu* recentMenu = attachRecentProjectsMenu(recent, m_application.settings());
+    connect(recentMenu, &RecentProjectsMenu::projectChosen, this, &FrmInput::openRecentProject);
     auto* advisor = findChild<QToolButton*>(QStringLiteral("Command4"));
     connect(advisor, &QToolButton::clicked, this, [this] {
         moveFocusToSink(this);
@@ -349,6 +356,7 @@ bool FrmInput::openProjectFile(const QString& path) {
                                         QString::fromStdString(error.what()), QMessageBox::Warning);
         return false;
     }
+    m_application.settings().rememberProject(path);
     return true;
 }
 
@@ -356,7 +364,8 @@ void FrmInput::openProject() {
     if (!m_application.confirmDiscardChanges(this)) {
         return;
     }
-    QString path = m_application.prompts().openProjectFileName(this);
+    QString path =
+        m_application.prompts().openProjectFileName(this, m_application.settings().lastFolder());
     if (!path.isEmpty()) {
         openProjectFile(path);
     }
@@ -366,10 +375,14 @@ void FrmInput::saveProject() {
     m_application.saveProject(this);
 }
 
+void FrmInput::openRecentProject(const QString& path) {
+    if (m_application.confirmDiscardChanges(this)) {
+        openProjectFile(path);
+    }
+}
+
 void FrmInput::showHelp() {
-    QString manual =
-        QApplication::applicationDirPath() + QStringLiteral("/KAV_Design_Kit_Manual.pdf");
-    if (!m_application.prompts().openWithDesktop(manual)) {
+    if (!m_application.showManual()) {
         m_application.prompts().message(this, QStringLiteral("Help Error"),
                                         QStringLiteral("Adobe Acrobat File Open Error !"));
     }

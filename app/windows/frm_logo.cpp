@@ -5,6 +5,7 @@
 #include "shell/kav_application.h"
 #include "windows/frm_input.h"
 #include "windows/generators/frm_advisor.h"
+#include "windows/recent_projects_menu.h"
 #include "windows/window_support.h"
 
 #include <QLabel>
@@ -40,6 +41,19 @@ FrmLogo::FrmLogo(KavApplication& application) : m_application(application) {
     placeInTwips(m_program, 480, 660, 2400, 330);
     m_advisor->setChecked(true);
     m_advisor->setFocus();
+
+    auto* recent = new QToolButton(strip);
+    recent->setObjectName(QStringLiteral("recentProjects"));
+    recent->setText(QStringLiteral("Recent Projects"));
+    recent->setToolTip(QStringLiteral("Open one of the last projects in the program"));
+    recent->setStyleSheet(QStringLiteral("QToolButton { color: white; border: 1px solid #5A6A80;"
+                                         " padding: 2px 6px; }"));
+    placeInTwips(recent, 2700, 420, 1860, 420);
+    RecentProjectsMenu* recentMenu = attachRecentProjectsMenu(recent, m_application.settings());
+    connect(recentMenu, &RecentProjectsMenu::projectChosen, this, [this](const QString& path) {
+        m_application.start(path);
+        close();
+    });
 
     auto* go = new QToolButton(strip);
     go->setObjectName(QStringLiteral("Command1"));

@@ -36,23 +36,23 @@ public:
         ++saveQuestions;
         return saveAnswer;
     }
-    QString openProjectFileName(QWidget*) override { return nextFileName(); }
-    QString saveProjectFileName(QWidget*, const QString& projectFile) override {
-        proposedSaveFiles.push_back(projectFile);
+    QString openProjectFileName(QWidget*, const QString& lastFolder) override {
+        dialogFolders.push_back(lastFolder);
         return nextFileName();
     }
-    bool openWithDesktop(const QString& path) override {
-        openedDocuments.push_back(path);
-        return desktopOpens;
+    QString saveProjectFileName(QWidget*, const QString& projectFile,
+                                const QString& lastFolder) override {
+        proposedSaveFiles.push_back(projectFile);
+        dialogFolders.push_back(lastFolder);
+        return nextFileName();
     }
 
     std::vector<Message> messages;
     std::deque<QString> fileNames;
-    std::vector<QString> openedDocuments;
     std::vector<QString> proposedSaveFiles;
+    std::vector<QString> dialogFolders; ///< the last folder each file dialog was given
     SaveChoice saveAnswer = SaveChoice::Discard;
     int saveQuestions = 0;
-    bool desktopOpens = true;
     bool confirmAnswer = true;
 
 private:

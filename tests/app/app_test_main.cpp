@@ -1,6 +1,9 @@
-// The GUI tests run inside one QApplication, offscreen unless a platform is given.
+// The GUI tests run inside one QApplication, offscreen unless a platform is given, with the
+// program's settings in a scratch folder rather than the user's own.
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +14,8 @@ int main(int argumentCount, char** argumentValues) {
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
     QApplication application(argumentCount, argumentValues);
+    QTemporaryDir settingsFolder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
     ::testing::InitGoogleTest(&argumentCount, argumentValues);
     return RUN_ALL_TESTS();
 }

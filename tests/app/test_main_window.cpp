@@ -195,7 +195,7 @@ TEST_F(MainWindowTest, AProjectNamedOnTheCommandLineOpensInTheMainWindow) {
     EXPECT_FALSE(direct.document().modified());
 }
 
-TEST_F(MainWindowTest, DescriptionHelpAndAbout) {
+TEST_F(MainWindowTest, DescriptionAndAbout) {
     click(main, "Command13");
     FrmProject* project = application.projectWindow();
     EXPECT_TRUE(project->isVisible());
@@ -204,13 +204,6 @@ TEST_F(MainWindowTest, DescriptionHelpAndAbout) {
     project->close(); // closing by the frame keeps the texts
     EXPECT_EQ(document().description.title, "Unknown Title roof");
     EXPECT_TRUE(main->isVisible());
-
-    prompts.desktopOpens = false;
-    click(main, "Command14");
-    ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].title, "Help Error");
-    EXPECT_EQ(prompts.messages[0].text, "Adobe Acrobat File Open Error !");
-    EXPECT_TRUE(prompts.openedDocuments.at(0).endsWith("/KAV_Design_Kit_Manual.pdf"));
 
     click(main, "Command6");
     EXPECT_FALSE(main->isVisible());

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the Debian package of a build folder (cpack -G DEB) in a scratch folder and checks
+# its files and its runtime dependencies.
+# Usage: check_debian_package.sh BUILD_FOLDER
+set -euo pipefail
+build="$1"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch" > "$scratch/cpack.log" 2>&1 || {
+  cat "$scratch/cpack.log"; exit 1; }
+package="$(ls "$scratch"/kav-design-kit_*.deb)"
+
+failed=0
+fail() { echo "FAILED: $*"; failed=1; }
+
+contents="$(dpkg-deb --contents "$package")"
+for file in usr/bin/kav usr/bin/kav-design usr/share/kav-design-kit/manual/index.md \
+    usr/share/applications/kav-design.desktop usr/share/mime/packages/kav-design.xml \
+    usr/share/icons/hicolor/scalable/apps/kav-design.svg usr/share/man/man1/kav.1; do
+  grep -q " \./$file\$" <<< "$contents" || fail "$file is not in the package"
+done
+depends="$(dpkg-deb --field "$package" Depends)"
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
+  grep -q "$library" <<< "$depends" || fail "Depends lacks $library: $depends"
+done
+exit "$failed"
