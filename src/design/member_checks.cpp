@@ -82,25 +82,32 @@ void CheckTrussMembers(const GridTable& memberForceTable, std::int16_t yieldStre
         const int member = memberOfRow(memberForceTable, row);
         float force = singleValue(memberForceTable.textMatrix(row, columns::memberForce::axial));
         const float effectiveLength = state.memberLengths.length(member) * centimetresPerMetre;
-        markFailures(state, member,
-                     [&](const CandidateProperties& candidate) -> std::optional<float> {
-                         if (force <= 0.0f) {
-                             // A zero force becomes 0.01 kg for this member's later
-                             // candidates too, which then take the compression branch.
-                             const float tension = force;
-                             force = tensionForce(force);
-                             if (!usable(candidate.area)) {
-                                 return std::nullopt;
-                             }
-                             return TensionRatio(tension, candidate.area, yieldStress);
-                         }
-                         if (!usable(candidate.area) || !usable(candidate.minimumRadius)) {
-                             return std::nullopt;
-                         }
-                         return CompressionRatio(force, candidate.area, effectiveLength,
-                                                 candidate.minimumRadius, yieldStress);
-                     });
+        markFailures(state, member, [&](const CandidateProperties& candidate) {
+            // A zero force becomes 0.01 kg for this member's later candidates too, which
+            // then take the compression branch.
+            const float checked = force;
+            if (checked <= 0.0f) {
+                force = tensionForce(checked);
+            }
+            return trussCapacityRatio(checked, effectiveLength, candidate, yieldStress);
+        });
     }
+}
+
+std::optional<float> trussCapacityRatio(float force, float effectiveLength,
+                                        const CandidateProperties& candidate,
+                                        std::int16_t yieldStress) {
+    if (force <= 0.0f) {
+        if (!usable(candidate.area)) {
+            return std::nullopt;
+        }
+        return TensionRatio(force, candidate.area, yieldStress);
+    }
+    if (!usable(candidate.area) || !usable(candidate.minimumRadius)) {
+        return std::nullopt;
+    }
+    return CompressionRatio(force, candidate.area, effectiveLength, candidate.minimumRadius,
+                            yieldStress);
 }
 
 /*

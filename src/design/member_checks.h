@@ -10,6 +10,7 @@
 #include "model/grid_table.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace kav {
 
@@ -17,6 +18,13 @@ namespace kav {
 /// compression; K = 1 on the prepared member length).
 void CheckTrussMembers(const GridTable& memberForceTable, std::int16_t yieldStress,
                        DesignState& state);
+/// The capacity ratio of a truss member in a candidate: P > 0 (compression)
+/// CompressionRatio(P, Ag, KL, r,min), else TensionRatio(P, Ag); KL in cm. Nothing when a
+/// property the check needs is not a positive, finite number.
+std::optional<float> trussCapacityRatio(float force, float effectiveLength,
+                                        const CandidateProperties& candidate,
+                                        std::int16_t yieldStress);
+
 /// Bending about the local y axis: the largest |Moment-Y| (column 6) of a member's three rows.
 void CheckFloorMembers(const GridTable& memberForceTable, std::int16_t yieldStress,
                        DesignState& state);
