@@ -3,6 +3,7 @@
 // "OK" generates its proposal, and designed on the road of "4. Run" to "5. Report" held in
 // memory, so that variants may be designed on many threads at once.
 
+#include "design/design_state.h"
 #include "model/document.h"
 #include "optimise/truss_variants.h"
 
