@@ -44,6 +44,15 @@ GeneratorCheck applyVariant(Document& document, const TrussVariant& variant, flo
     return acceptTruss(document, variant.type, variant.fields, baySpacing);
 }
 
+GeneratorCheck acceptVariant(Document& document, const TrussVariant& variant, float baySpacing) {
+    GeneratorCheck check = applyVariant(document, variant, baySpacing);
+    if (check) {
+        document.advisor.type = variant.type;
+        chooseAdvisorCandidates(document);
+    }
+    return check;
+}
+
 float smallestCapacityRatio(const Document& document, const DesignState& state) {
     const std::int16_t yieldStress = designYieldStress(document);
     const auto candidates = candidateNumbers(state.designMatrix);

@@ -31,6 +31,11 @@ struct VariantDesign {
 /// window, its truss on two columns, MainTrussName and MainTrussBay.
 GeneratorCheck applyVariant(Document& document, const TrussVariant& variant, float baySpacing);
 
+/// What the advisor's "OK" does with a variant of its search rather than its proposal: the
+/// advisor's type becomes the variant's, the variant is applied and the chosen sections become
+/// the advisor's candidate rows.
+GeneratorCheck acceptVariant(Document& document, const TrussVariant& variant, float baySpacing);
+
 /// A copy of the project with the variant applied, designed by runDesignRoadInMemory with the
 /// project's candidates, steel grade and "Grouping".
 VariantDesign designVariant(const Document& project, const TrussVariant& variant, float baySpacing);
