@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <sys/resource.h>
 
 namespace {
@@ -32,8 +33,11 @@ void BM_DefaultSearch(benchmark::State& state) {
     SearchRun run;
     run.jobs = static_cast<int>(state.range(0));
     std::size_t passing = 0;
+    std::chrono::duration<double, std::milli> took{0};
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         const SearchOutcome outcome = searchTrusses(project, variants, space.values.s, run);
+        took += std::chrono::steady_clock::now() - start;
         passing = outcome.ranking.size();
         benchmark::DoNotOptimize(outcome.ranking.data());
     }
@@ -41,8 +45,7 @@ void BM_DefaultSearch(benchmark::State& state) {
     state.counters["variants"] = variantCount;
     state.counters["passing"] = static_cast<double>(passing);
     state.counters["ms_per_variant"] =
-        benchmark::Counter(variantCount / 1000.0, benchmark::Counter::kIsIterationInvariantRate |
-                                                      benchmark::Counter::kInvert);
+        took.count() / (variantCount * static_cast<double>(state.iterations()));
     state.counters["peak_rss_MB"] = peakMegabytes();
 }
 BENCHMARK(BM_DefaultSearch)
