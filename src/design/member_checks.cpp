@@ -100,6 +100,12 @@ std::vector<CandidateVerdict> trussVerdicts(float axialForce, float effectiveLen
     return verdicts;
 }
 
+std::optional<float> trussCapacityRatio(float force, float effectiveLength,
+                                        const CandidateProperties& candidate,
+                                        std::int16_t yieldStress) {
+    return trussVerdicts(force, effectiveLength, {candidate}, yieldStress).front().ratio;
+}
+
 std::vector<CandidateVerdict> bendingVerdicts(float moment,
                                               const std::vector<CandidateProperties>& candidates,
                                               std::int16_t yieldStress) {

@@ -34,6 +34,12 @@ std::vector<CandidateVerdict> trussVerdicts(float axialForce, float effectiveLen
                                             const std::vector<CandidateProperties>& candidates,
                                             std::int16_t yieldStress);
 
+/// The capacity ratio of a truss member in one candidate (its first candidate's verdict):
+/// P > 0 compression, else tension; KL in cm. Nothing when a property is not usable.
+std::optional<float> trussCapacityRatio(float force, float effectiveLength,
+                                        const CandidateProperties& candidate,
+                                        std::int16_t yieldStress);
+
 /// The bending check of one member against every candidate, M the governing moment (kg-m).
 std::vector<CandidateVerdict> bendingVerdicts(float moment,
                                               const std::vector<CandidateProperties>& candidates,

@@ -149,28 +149,39 @@ GeneratorCheck acceptAdvice(Document& document) {
     }
     const AdvisorTrussType type = document.advisor.type;
     if (type != AdvisorTrussType::None) {
-        const TypeRules rules = rulesOf(type);
-        GeneratorFields fields = proposeTruss(values, type);
-        const Generation generation =
-            rules.build(fields, fields.includingColumn == CheckState::Ticked);
-        if (!generation.check) {
-            return generation.check;
+        check = acceptTruss(document, type, proposeTruss(values, type), values.s);
+        if (!check) {
+            return check;
         }
-        if (!generation.model) {
-            return GeneratorCheck::fail(2, "Middle Length (L2)",
-                                        "too short beside the cantilevers for one panel");
-        }
-        document.*rules.window = fields;
-        writeGeneratedModel(document, *generation.model);
-        document.structureKind = StructureKind::Truss;
-        CopyElementColumn(document.memberTable, document.memberSectionTable);
-        document.shown(DocumentPart::Geometry);
-        document.shown(DocumentPart::Design);
-        document.mainTrussName = std::string(rules.name);
-        document.mainTrussBay = values.s;
-        showDesignLoadCaption(document, fields.text(11), fields.text(12));
     }
+    chooseAdvisorCandidates(document);
+    return GeneratorCheck::pass();
+}
 
+GeneratorCheck acceptTruss(Document& document, AdvisorTrussType type, const GeneratorFields& fields,
+                           float baySpacing) {
+    const TypeRules rules = rulesOf(type);
+    const Generation generation = rules.build(fields, fields.includingColumn == CheckState::Ticked);
+    if (!generation.check) {
+        return generation.check;
+    }
+    if (!generation.model) {
+        return GeneratorCheck::fail(2, "Middle Length (L2)",
+                                    "too short beside the cantilevers for one panel");
+    }
+    document.*rules.window = fields;
+    writeGeneratedModel(document, *generation.model);
+    document.structureKind = StructureKind::Truss;
+    CopyElementColumn(document.memberTable, document.memberSectionTable);
+    document.shown(DocumentPart::Geometry);
+    document.shown(DocumentPart::Design);
+    document.mainTrussName = std::string(rules.name);
+    document.mainTrussBay = baySpacing;
+    showDesignLoadCaption(document, fields.text(11), fields.text(12));
+    return GeneratorCheck::pass();
+}
+
+void chooseAdvisorCandidates(Document& document) {
     const std::vector<CandidateRow> candidates = advisorCandidateRows();
     GridTable& chosen = document.chosenSectionTable;
     ApplyLayout(chosen, layouts::chosenSections, static_cast<int>(candidates.size()) + 1,
@@ -182,7 +193,6 @@ GeneratorCheck acceptAdvice(Document& document) {
         }
     }
     document.changed(DocumentPart::Sections);
-    return GeneratorCheck::pass();
 }
 
 } // namespace kav

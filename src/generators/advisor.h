@@ -50,4 +50,15 @@ void showAdvisor(Document& document);
 /// nothing changed when the fields fail or the proposal gives no truss.
 GeneratorCheck acceptAdvice(Document& document);
 
+/// What "OK" does with a type (not None) and the truss window fields it proposes, here given
+/// rather than proposed: the fields go into that type's window and its truss is generated
+/// (with columns when "Including Column" is ticked); kind, "Member" column, MainTrussName,
+/// MainTrussBay and the design-load caption follow. Refused with nothing changed when the
+/// fields give no truss.
+GeneratorCheck acceptTruss(Document& document, AdvisorTrussType type, const GeneratorFields& fields,
+                           float baySpacing);
+
+/// The chosen sections become the advisor's 57 candidate rows.
+void chooseAdvisorCandidates(Document& document);
+
 } // namespace kav

@@ -138,4 +138,13 @@ void BuildSummary(GridTable& designResultsTable, GridTable& summaryTable) {
     sortDesignResults(designResultsTable, MemberColumn);
 }
 
+std::string_view summaryTotal(const GridTable& summaryTable) {
+    const int totalRow = summaryTable.rows() - 1;
+    if (totalRow < 1 || summaryTable.cols() <= SumColumn ||
+        summaryTable.textMatrix(totalRow, TotalLengthColumn) != totalCaption) {
+        return {};
+    }
+    return summaryTable.textMatrix(totalRow, SumColumn);
+}
+
 } // namespace kav

@@ -49,6 +49,10 @@ ReportOpening OpenDesignReport(const GridTable& memberSectionTable,
 /// order.
 void BuildSummary(GridTable& designResultsTable, GridTable& summaryTable);
 
+/// The text of the "Total" row's Sum (kg., "0.00") of a built summary; "" when the table has
+/// no "Total" row.
+std::string_view summaryTotal(const GridTable& summaryTable);
+
 /// "Sort by Member" (column 0) and "Sort by Section" (column 1): the generic ascending sort,
 /// numbers compared as numbers.
 void sortDesignResults(GridTable& designResultsTable, int column);

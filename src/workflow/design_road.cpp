@@ -11,6 +11,8 @@
 #include "model/typed_readers.h"
 #include "workflow/main_workflow.h"
 
+#include <sstream>
+
 namespace kav {
 
 namespace {
@@ -35,10 +37,8 @@ SelectionOutcome selectionIn(const Document& document) {
     return {true, overStressedMembers(document.memberSectionTable)};
 }
 
-} // namespace
-
-RunStepOutcome prepareRun(Document& document, DesignState& state,
-                          const std::filesystem::path& deckPath) {
+/// "4. Run" up to the deck: the checks of the model in their order and PrepareDesign.
+RunStepOutcome prepareDesignOfRun(Document& document, DesignState& state) {
     using Status = RunStepOutcome::Status;
     const RunReadiness readiness = checkRunReadiness(document);
     showHint(document, readiness == RunReadiness::NoCandidateSection ? chooseSectionsHint : "");
@@ -57,6 +57,40 @@ RunStepOutcome prepareRun(Document& document, DesignState& state,
                        std::string("A design cannot hold this model: ") + error.what() + ".");
     }
     document.shown(DocumentPart::Sections); // the candidates now lightest first
+    return {};
+}
+
+/// "Design" with the member force table filled by readForces, which throws ListingReadError
+/// when the listing cannot be read.
+template <typename ReadForces>
+DesignStepOutcome designFromForces(Document& document, DesignState& state, ReadForces readForces) {
+    using Status = DesignStepOutcome::Status;
+    if (!document.steelGrade.empty() && findSteelGrade(document.steelGrade) == nullptr) {
+        return {Status::UnknownGrade, "no steel grade is named \"" + document.steelGrade + "\""};
+    }
+    GridTable& forces = document.memberForceTable;
+    applyMemberForceLayout(forces);
+    try {
+        readForces(forces);
+    } catch (const ListingReadError& error) {
+        document.shown(DocumentPart::Design);
+        return {Status::ListingUnreadable, error.what()};
+    }
+    checkMembers(document, state);
+    document.shown(DocumentPart::Design);
+    // Three rows per member: first node, midspan, second node.
+    return {Status::Checked, {}, forces.dataRows() / 3};
+}
+
+} // namespace
+
+RunStepOutcome prepareRun(Document& document, DesignState& state,
+                          const std::filesystem::path& deckPath) {
+    using Status = RunStepOutcome::Status;
+    RunStepOutcome outcome = prepareDesignOfRun(document, state);
+    if (!outcome.ready()) {
+        return outcome;
+    }
     try {
         WriteAnalysisDeck(document, deckPath);
     } catch (const AnalysisDeckError& error) {
@@ -67,28 +101,33 @@ RunStepOutcome prepareRun(Document& document, DesignState& state,
     return {};
 }
 
+RunStepOutcome prepareRunInMemory(Document& document, DesignState& state, std::string& deck) {
+    RunStepOutcome outcome = prepareDesignOfRun(document, state);
+    if (!outcome.ready()) {
+        return outcome;
+    }
+    try {
+        deck = analysisDeckText(document);
+    } catch (const AnalysisDeckError& error) {
+        return refusal(RunStepOutcome::Status::DeckRefused, error.what());
+    }
+    return {};
+}
+
 fea::AnalysisOutcome analyseModel(const RunFilePaths& paths, fea::ProgressSink& progress) {
     return fea::RunAnalysis(paths.deck, paths.listing, progress);
 }
 
 DesignStepOutcome designMembers(Document& document, DesignState& state,
                                 const std::filesystem::path& listingPath) {
-    using Status = DesignStepOutcome::Status;
-    if (!document.steelGrade.empty() && findSteelGrade(document.steelGrade) == nullptr) {
-        return {Status::UnknownGrade, "no steel grade is named \"" + document.steelGrade + "\""};
-    }
-    GridTable& forces = document.memberForceTable;
-    applyMemberForceLayout(forces);
-    try {
-        ReadMemberForces(forces, listingPath);
-    } catch (const ListingReadError& error) {
-        document.shown(DocumentPart::Design);
-        return {Status::ListingUnreadable, error.what()};
-    }
-    checkMembers(document, state);
-    document.shown(DocumentPart::Design);
-    // Three rows per member: first node, midspan, second node.
-    return {Status::Checked, {}, forces.dataRows() / 3};
+    return designFromForces(document, state,
+                            [&](GridTable& forces) { ReadMemberForces(forces, listingPath); });
+}
+
+DesignStepOutcome designMembersFromListing(Document& document, DesignState& state,
+                                           std::string_view listing) {
+    return designFromForces(document, state,
+                            [&](GridTable& forces) { readMemberForcesText(forces, listing); });
 }
 
 SelectionOutcome selectSections(Document& document, const DesignState& state,
@@ -153,32 +192,19 @@ void sortReport(const Document& document, DesignReport& report, int column) {
     document.shown(DocumentPart::Report);
 }
 
-DesignRoadOutcome runDesignRoad(Document& document, DesignState& state, const RunFilePaths& paths,
-                                fea::ProgressSink& progress, DesignReport& report) {
+namespace {
+
+/// The road after "Design": "Back", "Group / Design" when "Grouping" is ticked and "5. Report".
+DesignRoadOutcome finishRoad(Document& document, const DesignState& state,
+                             const std::optional<std::filesystem::path>& floorDatabase,
+                             DesignReport& report, DesignRoadOutcome outcome) {
     using Status = DesignRoadOutcome::Status;
-    DesignRoadOutcome outcome;
     auto stop = [&outcome](Status status, std::string message) {
         outcome.status = status;
         outcome.message = std::move(message);
         return outcome;
     };
-
-    outcome.run = prepareRun(document, state, paths.deck);
-    if (!outcome.run.ready()) {
-        return stop(Status::RunRefused, outcome.run.message);
-    }
-    outcome.analysis = analyseModel(paths, progress);
-    if (!outcome.analysis.succeeded()) {
-        const bool inputFailure =
-            outcome.analysis.status == fea::AnalysisOutcome::Status::InputFileFailure;
-        return stop(Status::AnalysisFailed, inputFailure ? std::string(fea::inputFileFailureMessage)
-                                                         : outcome.analysis.reason);
-    }
-    outcome.design = designMembers(document, state, paths.listing);
-    if (!outcome.design.checked()) {
-        return stop(Status::DesignFailed, outcome.design.message);
-    }
-    SelectionOutcome choice = selectSections(document, state, paths.floorDatabase);
+    SelectionOutcome choice = selectSections(document, state, floorDatabase);
     if (choice.floorLevels.status == FloorLevelsAppend::Status::FileError ||
         choice.floorLevels.status == FloorLevelsAppend::Status::Refused) {
         outcome.floorLevels = choice.floorLevels;
@@ -203,6 +229,67 @@ DesignRoadOutcome runDesignRoad(Document& document, DesignState& state, const Ru
         break;
     }
     return outcome;
+}
+
+/// Why the analysis failed, for the user.
+std::string analysisFailure(const fea::AnalysisOutcome& analysis) {
+    const bool inputFailure = analysis.status == fea::AnalysisOutcome::Status::InputFileFailure;
+    return inputFailure ? std::string(fea::inputFileFailureMessage) : analysis.reason;
+}
+
+} // namespace
+
+DesignRoadOutcome runDesignRoad(Document& document, DesignState& state, const RunFilePaths& paths,
+                                fea::ProgressSink& progress, DesignReport& report) {
+    using Status = DesignRoadOutcome::Status;
+    DesignRoadOutcome outcome;
+    auto stop = [&outcome](Status status, std::string message) {
+        outcome.status = status;
+        outcome.message = std::move(message);
+        return outcome;
+    };
+
+    outcome.run = prepareRun(document, state, paths.deck);
+    if (!outcome.run.ready()) {
+        return stop(Status::RunRefused, outcome.run.message);
+    }
+    outcome.analysis = analyseModel(paths, progress);
+    if (!outcome.analysis.succeeded()) {
+        return stop(Status::AnalysisFailed, analysisFailure(outcome.analysis));
+    }
+    outcome.design = designMembers(document, state, paths.listing);
+    if (!outcome.design.checked()) {
+        return stop(Status::DesignFailed, outcome.design.message);
+    }
+    return finishRoad(document, state, paths.floorDatabase, report, std::move(outcome));
+}
+
+DesignRoadOutcome runDesignRoadInMemory(Document& document, DesignState& state,
+                                        fea::ProgressSink& progress, DesignReport& report) {
+    using Status = DesignRoadOutcome::Status;
+    DesignRoadOutcome outcome;
+    auto stop = [&outcome](Status status, std::string message) {
+        outcome.status = status;
+        outcome.message = std::move(message);
+        return outcome;
+    };
+
+    std::string deckText;
+    outcome.run = prepareRunInMemory(document, state, deckText);
+    if (!outcome.run.ready()) {
+        return stop(Status::RunRefused, outcome.run.message);
+    }
+    fea::DeckReader deck = fea::DeckReader::fromText(deckText);
+    std::ostringstream listing;
+    outcome.analysis = fea::RunAnalysis(deck, listing, progress);
+    if (!outcome.analysis.succeeded()) {
+        return stop(Status::AnalysisFailed, analysisFailure(outcome.analysis));
+    }
+    outcome.design = designMembersFromListing(document, state, listing.view());
+    if (!outcome.design.checked()) {
+        return stop(Status::DesignFailed, outcome.design.message);
+    }
+    return finishRoad(document, state, std::nullopt, report, std::move(outcome));
 }
 
 } // namespace kav

@@ -18,6 +18,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kav {
@@ -45,6 +46,10 @@ struct RunStepOutcome {
 RunStepOutcome prepareRun(Document& document, DesignState& state,
                           const std::filesystem::path& deckPath);
 
+/// The same with the deck kept as text rather than written: the road of a run that touches no
+/// file (DeckFileError is then never returned).
+RunStepOutcome prepareRunInMemory(Document& document, DesignState& state, std::string& deck);
+
 /// The analysis window's run: the engine on the deck, the listing written, progress lines to
 /// the sink.
 fea::AnalysisOutcome analyseModel(const RunFilePaths& paths, fea::ProgressSink& progress);
@@ -68,6 +73,10 @@ struct DesignStepOutcome {
 /// analysed as a truss, so it is checked as one.
 DesignStepOutcome designMembers(Document& document, DesignState& state,
                                 const std::filesystem::path& listingPath);
+
+/// "Design" on a listing held as text.
+DesignStepOutcome designMembersFromListing(Document& document, DesignState& state,
+                                           std::string_view listing);
 
 /// What a choice of sections left in the member/section table.
 struct SelectionOutcome {
@@ -132,5 +141,10 @@ struct DesignRoadOutcome {
 /// keep what the steps before it made.
 DesignRoadOutcome runDesignRoad(Document& document, DesignState& state, const RunFilePaths& paths,
                                 fea::ProgressSink& progress, DesignReport& report);
+
+/// The same road touching no file: the deck and the listing are held in memory and no floor
+/// database is appended to, so that many designs may run at once on documents of their own.
+DesignRoadOutcome runDesignRoadInMemory(Document& document, DesignState& state,
+                                        fea::ProgressSink& progress, DesignReport& report);
 
 } // namespace kav

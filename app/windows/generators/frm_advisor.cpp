@@ -5,6 +5,7 @@
 #include "shell/kav_application.h"
 #include "shell/qt_text.h"
 #include "windows/frm_input.h"
+#include "windows/generators/frm_optimise.h"
 #include "windows/window_support.h"
 #include "workflow/main_workflow.h"
 
@@ -82,6 +83,13 @@ FrmAdvisor::FrmAdvisor(KavApplication& application) : m_application(application)
     ok->setObjectName(QStringLiteral("Command1"));
     placeInTwips(ok, windowWidth - 2760, windowHeight - 600, 1215, 420);
     connect(ok, &QPushButton::clicked, this, &FrmAdvisor::accept);
+    auto* optimise = new QPushButton(QStringLiteral("Optimise"), this);
+    optimise->setObjectName(QStringLiteral("cmdOptimise"));
+    placeInTwips(optimise, 240, windowHeight - 600, 1215, 420);
+    connect(optimise, &QPushButton::clicked, this, &FrmAdvisor::optimise);
+    m_optimise = new FrmOptimise(m_application, this);
+    connect(m_optimise, &FrmOptimise::applied, this, &FrmAdvisor::returnToMainWindow);
+
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("Command2"));
     placeInTwips(cancel, windowWidth - 1455, windowHeight - 600, 1215, 420);
@@ -123,6 +131,21 @@ void FrmAdvisor::accept() {
         drawModel(document);
     }
     returnToMainWindow();
+}
+
+void FrmAdvisor::optimise() {
+    moveFocusToSink(this);
+    TrussSearchSpace space;
+    std::string refusal = readSearchValues(m_application.document().advisor, space);
+    if (refusal.empty()) {
+        refusal = searchSpaceRefusal(space);
+    }
+    m_refusal->setText(qtText(refusal));
+    if (refusal.empty()) {
+        m_optimise->show();
+        m_optimise->raise();
+        m_optimise->start(space);
+    }
 }
 
 void FrmAdvisor::returnToMainWindow() {

@@ -13,6 +13,7 @@ class QRadioButton;
 namespace kav::app {
 
 class KavApplication;
+class FrmOptimise;
 
 class FrmAdvisor : public QWidget {
     Q_OBJECT
@@ -27,6 +28,8 @@ private:
     /// Shows the five texts, the type and its picture as the document holds them.
     void showFields();
     void accept();
+    /// "Optimise": the search over the five fields in its own window, or the refusal.
+    void optimise();
     void returnToMainWindow();
 
     KavApplication& m_application;
@@ -34,6 +37,7 @@ private:
     std::array<QLabel*, 3> m_pictures{};
     std::array<QLineEdit*, 5> m_texts{};
     QLabel* m_refusal = nullptr;
+    FrmOptimise* m_optimise = nullptr;
 };
 
 } // namespace kav::app

@@ -1,0 +1,179 @@
+#include "windows/generators/frm_optimise.h"
+
+#include "model/numbers.h"
+#include "optimise/ranking_rows.h"
+#include "shell/kav_application.h"
+#include "shell/qt_text.h"
+#include "workflow/main_workflow.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace kav::app {
+
+FrmOptimise::FrmOptimise(KavApplication& application, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_application(application) {
+    setObjectName(QStringLiteral("frmOptimise"));
+    setWindowTitle(QStringLiteral("Optimise"));
+    resize(760, 480);
+
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("prgSearch"));
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("lblStatus"));
+    m_status->setWordWrap(true);
+    m_ranking = new QTableWidget(0, rankingColumnCount, this);
+    m_ranking->setObjectName(QStringLiteral("grdRanking"));
+    m_ranking->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_ranking->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_ranking->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_ranking->verticalHeader()->hide();
+    QStringList captions;
+    for (std::string_view caption : rankingCaptions()) {
+        captions << qtText(caption);
+    }
+    m_ranking->setHorizontalHeaderLabels(captions);
+
+    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel->setObjectName(QStringLiteral("cmdCancel"));
+    connect(m_cancel, &QPushButton::clicked, this, [this] { m_cancelled = true; });
+    m_apply = new QPushButton(QStringLiteral("Apply"), this);
+    m_apply->setObjectName(QStringLiteral("cmdApply"));
+    connect(m_apply, &QPushButton::clicked, this, &FrmOptimise::applyChosen);
+    connect(m_ranking, &QTableWidget::cellDoubleClicked, this, &FrmOptimise::applyChosen);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_cancel);
+    buttons->addWidget(m_apply);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_progress);
+    layout->addWidget(m_status);
+    layout->addWidget(m_ranking);
+    layout->addLayout(buttons);
+}
+
+FrmOptimise::~FrmOptimise() {
+    stop();
+}
+
+void FrmOptimise::stop() {
+    m_cancelled = true;
+    if (m_worker.joinable()) {
+        m_worker.join();
+    }
+}
+
+void FrmOptimise::start(const TrussSearchSpace& space) {
+    stop();
+    const Document& document = m_application.document();
+    auto project = std::make_shared<const Document>(
+        searchProject(document, false, "", document.view.grouping));
+    auto variants = std::make_shared<const std::vector<TrussVariant>>(trussVariants(space));
+    m_baySpacing = space.values.s;
+    m_outcome = {};
+    m_searching = true;
+    m_cancelled = false;
+    const int search = ++m_search;
+    m_ranking->setRowCount(0);
+    m_progress->setRange(0, static_cast<int>(variants->size()));
+    m_progress->setValue(0);
+    m_status->setText(QStringLiteral("Designing %1 variants").arg(variants->size()));
+    m_cancel->setEnabled(true);
+    m_apply->setEnabled(false);
+
+    m_worker = std::thread([this, search, project, variants, bay = m_baySpacing] {
+        SearchRun run;
+        run.jobs = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+        run.cancel = &m_cancelled;
+        run.progress = [this, search](const SearchProgress& progress) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, search, progress] {
+                    if (search == m_search) {
+                        showProgress(progress);
+                    }
+                },
+                Qt::QueuedConnection);
+        };
+        auto outcome =
+            std::make_shared<const SearchOutcome>(searchTrusses(*project, *variants, bay, run));
+        QMetaObject::invokeMethod(
+            this,
+            [this, search, outcome] {
+                if (search == m_search) {
+                    showRanking(*outcome);
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void FrmOptimise::showProgress(const SearchProgress& progress) {
+    m_progress->setValue(progress.done);
+    QString best = progress.bestKg ? qtText(formatMask(*progress.bestKg, "0.00")) + " kg"
+                                   : QStringLiteral("none yet");
+    m_status->setText(QStringLiteral("%1 of %2 variants designed; lightest passing: %3")
+                          .arg(progress.done)
+                          .arg(progress.total)
+                          .arg(best));
+}
+
+void FrmOptimise::showRanking(const SearchOutcome& outcome) {
+    if (m_worker.joinable()) {
+        m_worker.join();
+    }
+    m_searching = false;
+    m_outcome = outcome;
+    m_cancel->setEnabled(false);
+    const int rows = static_cast<int>(outcome.ranking.size());
+    m_ranking->setRowCount(rows);
+    for (int row = 0; row < rows; ++row) {
+        const auto cells = rankingRow(row + 1, outcome.ranking[static_cast<std::size_t>(row)]);
+        for (int col = 0; col < rankingColumnCount; ++col) {
+            auto* item = new QTableWidgetItem(qtText(cells[static_cast<std::size_t>(col)]));
+            m_ranking->setItem(row, col, item);
+        }
+    }
+    m_ranking->resizeColumnsToContents();
+    if (rows > 0) {
+        m_ranking->selectRow(0);
+        m_apply->setEnabled(true);
+    }
+    QString said =
+        outcome.cancelled
+            ? QStringLiteral("Cancelled after %1 of %2 variants; %3 pass.")
+                  .arg(outcome.designed)
+                  .arg(m_progress->maximum())
+                  .arg(rows)
+            : QStringLiteral("%1 variants designed; %2 pass.").arg(outcome.designed).arg(rows);
+    if (rows == 0 && !outcome.cancelled) {
+        said = qtText(noPassingVariantMessage(outcome));
+    }
+    m_status->setText(said);
+}
+
+void FrmOptimise::applyChosen() {
+    const int row = m_ranking->currentRow();
+    if (m_searching || row < 0 || row >= static_cast<int>(m_outcome.ranking.size())) {
+        return;
+    }
+    Document& document = m_application.document();
+    const TrussVariant& variant = m_outcome.ranking[static_cast<std::size_t>(row)].variant;
+    const GeneratorCheck check = acceptVariant(document, variant, m_baySpacing);
+    if (!check) {
+        m_status->setText(qtText(check.message()));
+        return;
+    }
+    drawModel(document);
+    hide();
+    emit applied();
+}
+
+} // namespace kav::app

@@ -1,0 +1,59 @@
+#pragma once
+// "Optimise" of the advisor: the search for the lightest roof truss over the advisor's five
+// fields, run on a worker thread while this window shows its progress, then the ranking of the
+// variants whose every member passes; "Apply" generates the chosen one as the advisor's "OK"
+// generates its proposal.
+
+#include "optimise/truss_search.h"
+
+#include <QWidget>
+
+#include <atomic>
+#include <thread>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+
+namespace kav::app {
+
+class KavApplication;
+
+class FrmOptimise : public QWidget {
+    Q_OBJECT
+public:
+    FrmOptimise(KavApplication& application, QWidget* parent);
+    ~FrmOptimise() override;
+
+    /// Starts the search of the space on a copy of the document (the advisor's candidates, the
+    /// document's grade and "Grouping"), stopping one still running first.
+    void start(const TrussSearchSpace& space);
+    bool searching() const { return m_searching; }
+
+signals:
+    /// A variant has been generated into the document.
+    void applied();
+
+private:
+    void stop();
+    void showProgress(const SearchProgress& progress);
+    void showRanking(const SearchOutcome& outcome);
+    void applyChosen();
+
+    KavApplication& m_application;
+    QProgressBar* m_progress = nullptr;
+    QLabel* m_status = nullptr;
+    QTableWidget* m_ranking = nullptr;
+    QPushButton* m_cancel = nullptr;
+    QPushButton* m_apply = nullptr;
+
+    SearchOutcome m_outcome;
+    float m_baySpacing = 0.0f;
+    bool m_searching = false;
+    int m_search = 0; ///< which search the worker's messages belong to
+    std::atomic<bool> m_cancelled{false};
+    std::thread m_worker;
+};
+
+} // namespace kav::app

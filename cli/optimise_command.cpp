@@ -1,0 +1,274 @@
+// kav optimise: the search for the lightest roof truss over the advisor's five values, the
+// ranking of the variants whose every member passes, the advisor's own proposals beside it,
+// and the best variant saved as a project.
+
+#include "command.h"
+#include "generator_support.h"
+#include "search_progress_bar.h"
+#include "steel_grade_option.h"
+#include "table_printer.h"
+
+#include "model/numbers.h"
+#include "optimise/ranking_rows.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <thread>
+
+namespace kav::cli {
+
+namespace {
+
+struct TypeWord {
+    std::string_view word;
+    AdvisorTrussType type;
+};
+
+constexpr std::array<TypeWord, 3> typeWords{{
+    {"lattice", AdvisorTrussType::LatticeTruss},
+    {"howe", AdvisorTrussType::HoweRoof},
+    {"arch", AdvisorTrussType::ArchTruss},
+}};
+
+constexpr int defaultTop = 10;
+
+struct OptimiseArguments {
+    AdvisorFields fields;
+    std::optional<std::vector<AdvisorTrussType>> types;
+    std::optional<DepthRange> depths;
+    bool grouping = false;
+    std::string grade;
+    std::optional<std::string> project;
+    int jobs = 0; ///< 0: one per processor
+    int top = defaultTop;
+    std::optional<std::string> saveBest;
+    bool csv = false;
+};
+
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::istringstream stream(text);
+    for (std::string part; std::getline(stream, part, separator);) {
+        parts.push_back(part);
+    }
+    return parts;
+}
+
+std::optional<std::vector<AdvisorTrussType>> parseTypes(const std::string& text) {
+    std::vector<AdvisorTrussType> types;
+    for (const std::string& word : split(text, ',')) {
+        const auto found = std::find_if(typeWords.begin(), typeWords.end(),
+                                        [&](const TypeWord& each) { return each.word == word; });
+        if (found == typeWords.end()) {
+            return std::nullopt;
+        }
+        types.push_back(found->type);
+    }
+    return types.empty() ? std::nullopt : std::optional(types);
+}
+
+/// FROM:TO:STEP, each a plain number.
+std::optional<DepthRange> parseDepths(const std::string& text) {
+    const std::vector<std::string> parts = split(text, ':');
+    if (parts.size() != 3 || !std::all_of(parts.begin(), parts.end(), readsAsNumber)) {
+        return std::nullopt;
+    }
+    return DepthRange{singleValue(parts[0]), singleValue(parts[1]), singleValue(parts[2])};
+}
+
+std::optional<int> parseCount(const std::string& text) {
+    if (!readsAsNumber(text) || textValue(text) < 1 || textValue(text) > 1024) {
+        return std::nullopt;
+    }
+    return static_cast<int>(textValue(text));
+}
+
+/// Takes an option and its text; false for an unknown option or a text that does not read.
+bool takeOption(const std::vector<std::string>& arguments, std::size_t& index,
+                OptimiseArguments& parsed) {
+    const std::string& option = arguments[index];
+    if (option == "--grouping" || option == "--csv") {
+        (option == "--csv" ? parsed.csv : parsed.grouping) = true;
+        return true;
+    }
+    if (index + 1 >= arguments.size()) {
+        return false;
+    }
+    const std::string& text = arguments[++index];
+    if (option == "--types") {
+        parsed.types = parseTypes(text);
+        return parsed.types.has_value();
+    }
+    if (option == "--depths") {
+        parsed.depths = parseDepths(text);
+        return parsed.depths.has_value();
+    }
+    if (option == "--jobs" || option == "--top") {
+        const std::optional<int> count = parseCount(text);
+        (option == "--jobs" ? parsed.jobs : parsed.top) = count.value_or(0);
+        return count.has_value();
+    }
+    if (option == "--grade") {
+        parsed.grade = text;
+    } else if (option == "--project") {
+        parsed.project = text;
+    } else if (option == "--save-best") {
+        parsed.saveBest = text;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+std::optional<OptimiseArguments> parseArguments(const std::vector<std::string>& arguments) {
+    OptimiseArguments parsed;
+    std::size_t positional = 0;
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        if (arguments[index].starts_with("--")) {
+            if (!takeOption(arguments, index, parsed)) {
+                return std::nullopt;
+            }
+        } else if (positional < parsed.fields.texts.size()) {
+            parsed.fields.texts[positional++] = arguments[index];
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (positional != parsed.fields.texts.size()) {
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+void printRanking(std::ostream& out, const SearchOutcome& outcome, int top, TableFormat format) {
+    out << "Ranking\n";
+    const auto& captions = rankingCaptions();
+    printRow(out, std::vector<std::string>(captions.begin(), captions.end()), format);
+    const int shown = std::min(top, static_cast<int>(outcome.ranking.size()));
+    for (int rank = 1; rank <= shown; ++rank) {
+        const auto row = rankingRow(rank, outcome.ranking[static_cast<std::size_t>(rank - 1)]);
+        printRow(out, row, format);
+    }
+}
+
+/// The advisor's proposal for each type searched, designed with the same candidates; the
+/// lightest passing total among them.
+std::optional<double> printProposals(std::ostream& out, const Document& project,
+                                     const TrussSearchSpace& space, TableFormat format) {
+    out << "\nAdvisor's proposal\n";
+    const auto& captions = rankingCaptions();
+    printRow(out, std::vector<std::string>(captions.begin() + 1, captions.end()), format);
+    std::optional<double> lightest;
+    for (AdvisorTrussType type : space.types) {
+        const TrussVariant proposal{type, proposeTruss(space.values, type)};
+        const VariantDesign design = designVariant(project, proposal, space.values.s);
+        auto row = rankingRow(0, {0, proposal, design});
+        if (!design.passed()) {
+            row[7] = "O/S";
+            row[8] = "";
+        } else if (!lightest || design.totalKg < *lightest) {
+            lightest = design.totalKg;
+        }
+        printRow(out, std::vector<std::string>(row.begin() + 1, row.end()), format);
+    }
+    return lightest;
+}
+
+void tellComparison(std::ostream& err, double best, const std::optional<double>& proposal) {
+    if (!proposal) {
+        err << "kav: no proposal of the advisor passes with these candidates\n";
+        return;
+    }
+    const double saved = *proposal - best;
+    err << "kav: the lightest variant weighs " << formatMask(best, "0.00") << " kg, "
+        << formatMask(saved, "0.00") << " kg (" << formatMask(100.0 * saved / *proposal, "0.0")
+        << "%) less than the advisor's lightest proposal (" << formatMask(*proposal, "0.00")
+        << " kg)\n";
+}
+
+int runOptimise(const Command& command, const std::vector<std::string>& arguments,
+                std::ostream& out, std::ostream& err) {
+    const std::optional<OptimiseArguments> parsed = parseArguments(arguments);
+    if (!parsed) {
+        return usageError(command, err);
+    }
+    if (!parsed->grade.empty() && !knownGradeOrReport(parsed->grade, err)) {
+        return ExitUsage;
+    }
+    TrussSearchSpace space;
+    std::string refusal = readSearchValues(parsed->fields, space);
+    space.types = parsed->types.value_or(space.types);
+    space.depths = parsed->depths;
+    if (refusal.empty()) {
+        refusal = searchSpaceRefusal(space);
+    }
+    if (!refusal.empty()) {
+        err << "kav: " << refusal << '\n';
+        return ExitModelError;
+    }
+    Document opened;
+    if (!startProject(opened, parsed->project, err)) {
+        return ExitFileError;
+    }
+    const Document project =
+        searchProject(opened, parsed->project.has_value(), parsed->grade, parsed->grouping);
+    const std::vector<TrussVariant> variants = trussVariants(space);
+
+    SearchRun run;
+    run.jobs = parsed->jobs > 0
+                   ? parsed->jobs
+                   : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    if (drawsProgressOn(err)) {
+        run.progress = [&err](const SearchProgress& progress) {
+            drawSearchProgress(err, progress);
+        };
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const SearchOutcome outcome = searchTrusses(project, variants, space.values.s, run);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    err << "kav: " << outcome.designed << " variants designed, " << outcome.ranking.size()
+        << " pass, in " << formatMask(took.count(), "0.00") << " s ("
+        << formatMask(1000.0 * took.count() / std::max(1, outcome.designed), "0.00")
+        << " ms per variant on " << run.jobs << " threads)\n";
+
+    const TableFormat format = parsed->csv ? TableFormat::Csv : TableFormat::Tabs;
+    printRanking(out, outcome, parsed->top, format);
+    const std::optional<double> proposal = printProposals(out, project, space, format);
+    if (outcome.ranking.empty()) {
+        err << "kav: " << noPassingVariantMessage(outcome) << '\n';
+        return ExitDesignFailed;
+    }
+    tellComparison(err, outcome.ranking.front().design.totalKg, proposal);
+    if (!parsed->saveBest) {
+        return ExitSuccess;
+    }
+    Document best = project;
+    applyVariant(best, outcome.ranking.front().variant, space.values.s);
+    return saveProjectOrReport(best, *parsed->saveBest, err);
+}
+
+Command optimiseCommand() {
+    Command command{"optimise",
+                    "L1 L2 L3 H1 S [--types lattice,howe,arch] [--depths FROM:TO:STEP] "
+                    "[--grouping] [--grade CAPTION] [--project IN.SDS] [--jobs N] [--top K] "
+                    "[--save-best OUT.SDS] [--csv]",
+                    "Searches truss types, depths and panel counts for the advisor's five "
+                    "values, designs each and ranks those whose every member passes by steel "
+                    "weight; --save-best saves the lightest as a project.",
+                    {}};
+    command.run = [command](const std::vector<std::string>& arguments, std::ostream& out,
+                            std::ostream& err) {
+        return runOptimise(command, arguments, out, err);
+    };
+    return command;
+}
+
+const CommandRegistration registerOptimise(optimiseCommand());
+
+} // namespace
+
+} // namespace kav::cli

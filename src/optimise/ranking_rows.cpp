@@ -1,0 +1,32 @@
+#include "optimise/ranking_rows.h"
+
+#include "model/numbers.h"
+
+namespace kav {
+
+const std::array<std::string_view, rankingColumnCount>& rankingCaptions() {
+    static constexpr std::array<std::string_view, rankingColumnCount> captions{
+        "No.", "Type", "Depth", "No.Web1", "No.Web2", "No.Web3", "Slope", "Total (kg.)", "Ratio"};
+    return captions;
+}
+
+std::array<std::string, rankingColumnCount> rankingRow(int rank, const RankedVariant& ranked) {
+    const GeneratorFields& fields = ranked.variant.fields;
+    return {std::to_string(rank),
+            std::string(advisorTrussName(ranked.variant.type)),
+            fields.text(8),
+            fields.text(4),
+            fields.text(5),
+            fields.text(6),
+            fields.text(7),
+            ranked.design.total,
+            formatMask(ranked.design.smallestRatio, "0.00")};
+}
+
+std::string noPassingVariantMessage(const SearchOutcome& outcome) {
+    return "No variant passes: every one of the " + std::to_string(outcome.designed) +
+           " designed has a member without a section. Choose heavier candidate sections "
+           "(3. KAV Section, or a project that has them) or a wider range of depths.";
+}
+
+} // namespace kav

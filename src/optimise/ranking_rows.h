@@ -1,0 +1,26 @@
+#pragma once
+// The ranking of a truss search as rows of texts, as the command line prints it and the
+// advisor window shows it.
+
+#include "optimise/truss_search.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace kav {
+
+inline constexpr int rankingColumnCount = 9;
+
+/// "No.", "Type", "Depth", "No.Web1", "No.Web2", "No.Web3", "Slope", "Total (kg.)", "Ratio".
+const std::array<std::string_view, rankingColumnCount>& rankingCaptions();
+
+/// The row of the variant at place rank (from 1): the type's MainTrussName, its window's
+/// Depth, No.Web1 to No.Web3 and Slope texts, the report's total and the smallest capacity
+/// ratio of its members ("0.00").
+std::array<std::string, rankingColumnCount> rankingRow(int rank, const RankedVariant& ranked);
+
+/// What a search that found no passing variant says, with what to try.
+std::string noPassingVariantMessage(const SearchOutcome& outcome);
+
+} // namespace kav

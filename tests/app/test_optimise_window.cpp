@@ -1,0 +1,88 @@
+// The advisor's "Optimise": the search runs while the window shows its progress, the ranking
+// appears, "Apply" generates the chosen variant as "OK" generates the proposal; cancel stops.
+
+#include "app_fixture.h"
+
+#include "windows/frm_input.h"
+#include "windows/generators/frm_advisor.h"
+#include "windows/generators/frm_optimise.h"
+
+#include <QProgressBar>
+#include <QTableWidget>
+
+namespace kav::app::testing {
+namespace {
+
+class OptimiseWindowTest : public AppTest {
+protected:
+    void SetUp() override {
+        main = application.mainWindow();
+        main->show();
+        click(main, "Command4"); // "Advisor"
+        advisor = application.advisorWindow();
+        optimise = advisor->findChild<FrmOptimise*>(QStringLiteral("frmOptimise"));
+        ASSERT_NE(optimise, nullptr);
+    }
+
+    /// Types the five fields, L1 to S.
+    void typeValues(const std::array<const char*, 5>& texts) {
+        for (int number = 1; number <= 5; ++number) {
+            const std::string name = "Text" + std::to_string(number);
+            typeInto(advisor, name.c_str(), QString::fromLatin1(texts[number - 1]));
+        }
+    }
+
+    FrmInput* main = nullptr;
+    FrmAdvisor* advisor = nullptr;
+    FrmOptimise* optimise = nullptr;
+};
+
+TEST_F(OptimiseWindowTest, ShowsTheRankingAndAppliesTheChosenVariant) {
+    typeValues({"0", "6", "0", "4", "5"});
+    click(advisor, "cmdOptimise");
+    ASSERT_TRUE(optimise->isVisible());
+    auto* ranking = child<QTableWidget>(optimise, "grdRanking");
+    auto* progress = child<QProgressBar>(optimise, "prgSearch");
+    ASSERT_TRUE(eventually([&] { return !optimise->searching(); }));
+    EXPECT_EQ(progress->value(), progress->maximum());
+    ASSERT_GT(ranking->rowCount(), 1);
+    EXPECT_EQ(ranking->item(0, 0)->text(), QStringLiteral("1"));
+
+    ranking->selectRow(1);
+    const QString type = ranking->item(1, 1)->text();
+    const QString depth = ranking->item(1, 2)->text();
+    const QString middlePanels = ranking->item(1, 4)->text();
+    click(optimise, "cmdApply");
+    ASSERT_TRUE(main->isVisible());
+    EXPECT_FALSE(optimise->isVisible());
+    EXPECT_EQ(QString::fromStdString(document().mainTrussName), type);
+    const GeneratorFields& fields = type == QStringLiteral("Lattice Truss") ? document().lattice
+                                    : type == QStringLiteral("Howe Truss")  ? document().howeRoof
+                                                                            : document().arch;
+    EXPECT_EQ(QString::fromStdString(fields.text(8)), depth);
+    EXPECT_EQ(QString::fromStdString(fields.text(5)), middlePanels);
+    const int panels = middlePanels.toInt();
+    EXPECT_EQ(document().memberCount, std::to_string(4 * panels + 3)) << "with its columns";
+    EXPECT_EQ(document().chosenSectionTable.dataRows(), 57);
+    EXPECT_EQ(document().structureKind, StructureKind::Truss);
+}
+
+TEST_F(OptimiseWindowTest, CancelStopsTheSearch) {
+    click(advisor, "cmdOptimise"); // the 20 m span the advisor starts with
+    ASSERT_TRUE(optimise->searching());
+    click(optimise, "cmdCancel");
+    ASSERT_TRUE(eventually([&] { return !optimise->searching(); }));
+    auto* progress = child<QProgressBar>(optimise, "prgSearch");
+    EXPECT_LT(progress->value(), progress->maximum());
+    EXPECT_TRUE(child<QLabel>(optimise, "lblStatus")->text().startsWith("Cancelled after"));
+}
+
+TEST_F(OptimiseWindowTest, RefusesAnAbsurdSpanWithoutSearching) {
+    typeValues({"2", "500", "2", "5", "5"});
+    click(advisor, "cmdOptimise");
+    EXPECT_FALSE(optimise->isVisible());
+    EXPECT_TRUE(child<QLabel>(advisor, "Label15")->text().contains("beyond a roof truss"));
+}
+
+} // namespace
+} // namespace kav::app::testing
