@@ -16,18 +16,6 @@ namespace kav::cli {
 
 namespace {
 
-struct TypeWord {
-    std::string_view word;
-    AdvisorTrussType type;
-};
-
-constexpr std::array<TypeWord, 4> typeWords{{
-    {"lattice", AdvisorTrussType::LatticeTruss},
-    {"howe", AdvisorTrussType::HoweRoof},
-    {"arch", AdvisorTrussType::ArchTruss},
-    {"none", AdvisorTrussType::None},
-}};
-
 constexpr std::size_t fieldCount = std::tuple_size_v<decltype(AdvisorFields::texts)>;
 
 struct AdvisorArguments {
@@ -37,12 +25,6 @@ struct AdvisorArguments {
     std::optional<std::string> project;
     std::string output;
 };
-
-std::optional<AdvisorTrussType> findType(std::string_view word) {
-    const auto found = std::find_if(typeWords.begin(), typeWords.end(),
-                                    [word](const TypeWord& each) { return each.word == word; });
-    return found == typeWords.end() ? std::nullopt : std::optional(found->type);
-}
 
 /// The type, the five texts from "Left Cantilever (L1)" to "Bay Spacing (S)" and OUT.SDS, in
 /// this order, with --project anywhere among them.
@@ -62,7 +44,7 @@ std::optional<AdvisorArguments> parseArguments(const std::vector<std::string>& a
         return std::nullopt;
     }
     parsed.typeWord = positional.front();
-    parsed.type = findType(parsed.typeWord);
+    parsed.type = advisorTypeOfWord(parsed.typeWord, true);
     std::copy_n(positional.begin() + 1, fieldCount, parsed.fields.texts.begin());
     parsed.output = positional.back();
     return parsed;

@@ -27,18 +27,6 @@ std::string cellOf(std::optional<float> value) {
     return value && std::isfinite(*value) ? shortestSingle(*value) : std::string();
 }
 
-std::string_view criterionWord(CandidateVerdict::Criterion criterion) {
-    switch (criterion) {
-    case CandidateVerdict::Criterion::Tension:
-        return "tension";
-    case CandidateVerdict::Criterion::Compression:
-        return "compression";
-    case CandidateVerdict::Criterion::Bending:
-        return "bending";
-    }
-    return "";
-}
-
 void printRows(std::ostream& out, const CalculationSheet& sheet) {
     if (!sheet.problem.empty()) {
         printRow(out, {std::to_string(sheet.member), "", "", "", "", "", "", "", "", sheet.problem},
@@ -47,7 +35,7 @@ void printRows(std::ostream& out, const CalculationSheet& sheet) {
     }
     for (const CandidateCalculation& c : sheet.candidates) {
         printRow(out,
-                 {std::to_string(sheet.member), c.section, criterionWord(c.verdict.criterion),
+                 {std::to_string(sheet.member), c.section, criterionName(c.verdict.criterion),
                   cellOf(c.slenderness), cellOf(c.allowable), cellOf(c.actual),
                   cellOf(c.verdict.ratio), c.verdict.passes() ? "pass" : "fail",
                   c.chosen ? "chosen" : "", c.note},

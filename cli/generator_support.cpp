@@ -80,4 +80,21 @@ int saveProjectOrReport(Document& document, const std::string& path, std::ostrea
     return ExitSuccess;
 }
 
+std::optional<AdvisorTrussType> advisorTypeOfWord(std::string_view word, bool noneAllowed) {
+    struct TypeWord {
+        std::string_view word;
+        AdvisorTrussType type;
+    };
+    constexpr TypeWord typeWords[] = {{"lattice", AdvisorTrussType::LatticeTruss},
+                                      {"howe", AdvisorTrussType::HoweRoof},
+                                      {"arch", AdvisorTrussType::ArchTruss},
+                                      {"none", AdvisorTrussType::None}};
+    for (const TypeWord& each : typeWords) {
+        if (each.word == word && (noneAllowed || each.type != AdvisorTrussType::None)) {
+            return each.type;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace kav::cli

@@ -9,6 +9,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,10 @@ void openFromGeometryWindow(Document& document, GeneratorWindow window);
 void returnToGeometryWindow(Document& document);
 
 /// Prints "kav: " and the check's message; returns ExitModelError.
+/// The advisor's truss type of a command-line word: "lattice", "howe", "arch", and "none" when
+/// allowed; nothing for any other word.
+std::optional<AdvisorTrussType> advisorTypeOfWord(std::string_view word, bool noneAllowed);
+
 int refuseInput(const GeneratorCheck& check, std::ostream& err);
 
 /// "Save" to the path: ExitSuccess, or ExitFileError after telling err why.

@@ -23,17 +23,6 @@ namespace kav::cli {
 
 namespace {
 
-struct TypeWord {
-    std::string_view word;
-    AdvisorTrussType type;
-};
-
-constexpr std::array<TypeWord, 3> typeWords{{
-    {"lattice", AdvisorTrussType::LatticeTruss},
-    {"howe", AdvisorTrussType::HoweRoof},
-    {"arch", AdvisorTrussType::ArchTruss},
-}};
-
 constexpr int defaultTop = 10;
 
 struct OptimiseArguments {
@@ -61,12 +50,11 @@ std::vector<std::string> split(const std::string& text, char separator) {
 std::optional<std::vector<AdvisorTrussType>> parseTypes(const std::string& text) {
     std::vector<AdvisorTrussType> types;
     for (const std::string& word : split(text, ',')) {
-        const auto found = std::find_if(typeWords.begin(), typeWords.end(),
-                                        [&](const TypeWord& each) { return each.word == word; });
-        if (found == typeWords.end()) {
+        const std::optional<AdvisorTrussType> type = advisorTypeOfWord(word, false);
+        if (!type) {
             return std::nullopt;
         }
-        types.push_back(found->type);
+        types.push_back(*type);
     }
     return types.empty() ? std::nullopt : std::optional(types);
 }

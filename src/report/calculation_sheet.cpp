@@ -142,6 +142,8 @@ std::string alignedRight(std::string_view text, std::size_t width) {
     return std::string(width > text.size() ? width - text.size() : 0, ' ') + std::string(text);
 }
 
+} // namespace
+
 std::string_view criterionName(CandidateVerdict::Criterion criterion) {
     switch (criterion) {
     case CandidateVerdict::Criterion::Tension:
@@ -153,8 +155,6 @@ std::string_view criterionName(CandidateVerdict::Criterion criterion) {
     }
     return "";
 }
-
-} // namespace
 
 std::string calculationSheetText(const CalculationSheet& sheet) {
     std::ostringstream text;

@@ -46,6 +46,9 @@ struct CalculationSheet {
 /// The sheet of a member after "Design" (and "Back" for its chosen section).
 CalculationSheet calculationSheet(const Document& document, const DesignState& state, int member);
 
+/// "tension", "compression" or "bending".
+std::string_view criterionName(CandidateVerdict::Criterion criterion);
+
 /// The sheet as plain text, one line a quantity, one line a candidate.
 std::string calculationSheetText(const CalculationSheet& sheet);
 
