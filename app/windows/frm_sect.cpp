@@ -7,6 +7,7 @@
 #include "shell/kav_application.h"
 #include "shell/qt_text.h"
 #include "windows/frm_input.h"
+#include "windows/window_growth.h"
 #include "windows/window_support.h"
 
 #include <QCheckBox>
@@ -58,6 +59,8 @@ FrmSect::FrmSect(KavApplication& application) : m_application(application) {
     ok->setObjectName(QStringLiteral("Command5"));
     placeInTwips(ok, windowWidth - 240 - 1215, windowHeight - 600, 1215, 420);
     connect(ok, &QPushButton::clicked, this, &FrmSect::returnToMainWindow);
+    letGrow(this,
+            {{m_list, GrowDown}, {m_grid, GrowRight | GrowDown}, {ok, FollowRight | FollowBottom}});
     connect(&m_application.documentSignals(), &DocumentSignals::changed, this,
             [this](DocumentPart part) {
                 if (part == DocumentPart::Sections || part == DocumentPart::Whole) {

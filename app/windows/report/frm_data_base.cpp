@@ -4,6 +4,7 @@
 #include "shell/kav_application.h"
 #include "shell/qt_text.h"
 #include "windows/report/frm_report.h"
+#include "windows/window_growth.h"
 #include "windows/window_support.h"
 #include "workflow/report_database_steps.h"
 
@@ -75,6 +76,7 @@ FrmDataBase::FrmDataBase(KavApplication& application) : m_application(applicatio
             updateReportDatabaseFile(m_application.document(), m_application.reportDatabase())));
     });
     connectButton("Command4", [this] { returnToReport(); });
+    letGrow(this, {{m_lines, GrowRight}});
 }
 
 void FrmDataBase::openFromReport() {
