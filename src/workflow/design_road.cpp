@@ -68,7 +68,14 @@ RunStepOutcome prepareRun(Document& document, DesignState& state,
 }
 
 fea::AnalysisOutcome analyseModel(const RunFilePaths& paths, fea::ProgressSink& progress) {
-    return fea::RunAnalysis(paths.deck, paths.listing, progress);
+    fea::AnalysisOutcome outcome = fea::RunAnalysis(paths.deck, paths.listing, progress);
+    if (outcome.status == fea::AnalysisOutcome::Status::FileError) {
+        return outcome;
+    }
+    if (std::string failure = shareRunFiles(paths); !failure.empty()) {
+        return {fea::AnalysisOutcome::Status::FileError, std::move(failure)};
+    }
+    return outcome;
 }
 
 DesignStepOutcome designMembers(Document& document, DesignState& state,

@@ -46,7 +46,7 @@ RunStepOutcome prepareRun(Document& document, DesignState& state,
                           const std::filesystem::path& deckPath);
 
 /// The analysis window's run: the engine on the deck, the listing written, progress lines to
-/// the sink.
+/// the sink; then the deck and the listing copied where the paths share them.
 fea::AnalysisOutcome analyseModel(const RunFilePaths& paths, fea::ProgressSink& progress);
 
 /// What "Design" did.

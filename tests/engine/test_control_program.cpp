@@ -134,6 +134,35 @@ TEST(CheckStorage, MeshBeyondTheArraysFailsAtOnce) {
     EXPECT_TRUE(EngineRun(bareDeck("99999", "1", {})).failed()); // beyond 16 bits
 }
 
+// Sizes whose element matrix (NEN x NDF squared) is beyond the R array are refused right
+// after the control record, with the storage error, before any table is sized from them.
+TEST(CheckStorage, ElementMatrixBeyondTheRArrayFailsBeforeTheMesh) {
+    struct Case {
+        const char* NUMNP;
+        const char* NEN;
+        const char* NDF;
+        const char* required;
+    };
+    const Case cases[] = {
+        {"1", "592", "1", "REQUIRED  = 350480 "},       // 1 + 15 mesh slots + 592^2
+        {"1", "5000", "6", "REQUIRED  = 900000021 "},   // 1 + 20 + 30000^2
+        {"0", "99999", "99999", "REQUIRED  = 350012 "}, // NST beyond an int: the limit + 1
+    };
+    for (const Case& size : cases) {
+        const std::string control =
+            record(5, {size.NUMNP, size.NUMNP, "1", "3", size.NDF, size.NEN});
+        EngineRun run(lines({"MESH", "BIG", control, "COOR", "END", "LINE", "END", "STOP"}));
+        EXPECT_TRUE(run.failed()) << size.NEN;
+        auto listing = run.listing();
+        int at =
+            findLine(listing, "     **ERROR 01** INSUFFICIENT STORAGE IN BLANK COMMON R ARRAY");
+        ASSERT_GE(at, 0) << size.NEN;
+        EXPECT_EQ(listing[at + 1], size.required) << size.NEN;
+        EXPECT_EQ(findLine(listing, "     NODAL COORDINATES"), -1) << size.NEN;
+    }
+    EXPECT_FALSE(EngineRun(bareDeck("3", "6", {"TANG"})).failed()) << "NST = 12 fits";
+}
+
 TEST(MacroProgram, TwentyFiveCardsAtMost) {
     std::vector<std::string> cards(24, "DISP");
     std::string deck =
