@@ -28,8 +28,8 @@ long long mStorageWithProfile(const ProblemSize& size, int NEQ) {
 }
 
 long long rStorageBeforeProfile(const ProblemSize& size) {
-    // NEN and NDF come from five-column fields, so NST < 10^10 and NST^2 < 10^20 could pass a
-    // long long: an element matrix of more slots than the array is counted as the limit + 1.
+    // NST^2 of the largest fields passes the range of an int long before the limit: an
+    // element matrix of more slots than the array is counted as the limit + 1.
     const long long NST = 1LL * size.NEN * size.NDF;
     const long long matrix = NST > rArrayLimit ? rArrayLimit + 1 : NST * NST;
     return 1 + rMeshPart(size) + matrix;
