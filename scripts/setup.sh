@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
   libeigen3-dev
   xvfb xauth fonts-dejavu-core imagemagick clang-format
+  clang libclang-rt-14-dev
 )
 
 missing=()
