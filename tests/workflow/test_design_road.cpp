@@ -228,7 +228,8 @@ TEST_F(DesignRoadTest, RunStepRefusesWithItsMessagesAndWritesNoDeck) {
         const RunStepOutcome outcome = prepareRun(document, m_state, m_paths.deck);
         EXPECT_EQ(outcome.status, row.status) << row.message;
         EXPECT_EQ(outcome.message, row.message);
-        EXPECT_FALSE(std::filesystem::exists(m_paths.deck)) << row.message;
+        EXPECT_EQ(std::filesystem::file_size(m_paths.deck), 0u) << row.message;
+        EXPECT_FALSE(std::filesystem::exists(*m_paths.sharedDeck)) << row.message;
     }
     Document document = openExample("three-node-truss.SDS");
     const RunStepOutcome outcome = prepareRun(document, m_state, missingFolder);
