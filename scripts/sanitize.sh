@@ -12,9 +12,10 @@ runs="${KAV_FUZZ_RUNS:-5000}"
 flags="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all"
 flags+=" -fsanitize=fuzzer-no-link"
 
+mkdir -p "$build"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS="$flags" -DKAV_BUILD_APP=OFF -DKAV_BUILD_BENCH=OFF -DKAV_BUILD_FUZZ=ON \
-  > "$build.log" 2>&1 || { cat "$build.log"; exit 1; }
+  > "$build/configure.log" 2>&1 || { cat "$build/configure.log"; exit 1; }
 cmake --build "$build" -j "${KAV_BUILD_JOBS:-2}"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
