@@ -150,4 +150,26 @@ void solveProfile(benchmark::State& state) {
 }
 BENCHMARK(solveProfile)->Unit(benchmark::kMillisecond);
 
+/// Decks whose element matrix cannot fit the R array (NEN 5000 by 6 degrees of freedom, and
+/// the largest fields): refused at the control record, in microseconds and without sizing any
+/// table from them. The peak memory of the process shows that nothing large was allocated.
+void oversizedElementDeck(benchmark::State& state) {
+    const std::string size = std::to_string(state.range(0));
+    const std::string text =
+        "MESH\r\nBIG\r\n" +
+        fields({"1", "1", "1", "3", state.range(0) > 5000 ? size : "6", size}, 5) +
+        "\r\nCOOR\r\nEND\r\nLINE\r\nEND\r\nSTOP\r\n";
+    for (auto _ : state) {
+        DeckReader deck = DeckReader::fromText(text);
+        std::ostringstream listing;
+        kav::fea::SilentProgress progress;
+        auto outcome = kav::fea::RunAnalysis(deck, listing, progress);
+        if (outcome.succeeded()) {
+            state.SkipWithError("an oversized deck ran");
+            break;
+        }
+    }
+}
+BENCHMARK(oversizedElementDeck)->Arg(5000)->Arg(32767)->Unit(benchmark::kMicrosecond);
+
 } // namespace

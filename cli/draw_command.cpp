@@ -6,10 +6,10 @@
 #include "graphics/png_file.h"
 #include "graphics/raster_image.h"
 #include "graphics/svg_picture.h"
+#include "model/file_replacement.h"
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <ostream>
 
 namespace kav::cli {
@@ -71,11 +71,9 @@ int runDraw(const Command& command, const std::vector<std::string>& arguments, s
     std::string bytes = format == PictureFormat::Svg
                             ? drawingSvg(drawing, pictureSize, pictureSize)
                             : pngBytes(rasteriseDrawing(drawing, pictureSize, pictureSize));
-    std::ofstream out(paths[1], std::ios::binary | std::ios::trunc);
-    out << bytes;
-    out.close();
-    if (!out) {
-        err << "kav: cannot write " << paths[1] << '\n';
+    if (std::string failure = replaceFileContents(paths[1], bytes, "the picture");
+        !failure.empty()) {
+        err << "kav: " << failure << '\n';
         return ExitFileError;
     }
     return ExitSuccess;

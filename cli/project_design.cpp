@@ -85,6 +85,7 @@ int designProject(const std::string& project, const DesignOptions& options,
     }
     if (listing) {
         paths->listing = *listing;
+        paths->sharedListing.reset();
     }
     if (options.appendFloorLevels) {
         paths->floorDatabase = options.floorDatabase ? resolveUserPath(*options.floorDatabase)

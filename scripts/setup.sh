@@ -10,6 +10,7 @@ packages=(
   libeigen3-dev
   xvfb xauth fonts-dejavu-core imagemagick clang-format
   dpkg-dev shared-mime-info desktop-file-utils man-db libxml2-utils
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -142,7 +142,11 @@ void FrmDUD::runAnalysis() {
     fea::AnalysisOutcome outcome = analyseModel(m_paths, *m_progress);
     m_progress->flush();
     m_list->scrollToBottom();
-    if (!outcome.succeeded()) {
+    if (outcome.status == fea::AnalysisOutcome::Status::FileError) {
+        // The listing could not be written, or would have passed its limit: the reason says.
+        m_application.prompts().message(this, QStringLiteral("KAV"), qtText(outcome.reason));
+        finish();
+    } else if (!outcome.succeeded()) {
         m_application.prompts().message(this, qtText(fea::inputFileFailureTitle),
                                         qtText(fea::inputFileFailureMessage),
                                         QMessageBox::Question);

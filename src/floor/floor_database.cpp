@@ -2,6 +2,7 @@
 
 #include "fea/deck_writer.h"
 #include "model/field_readers.h"
+#include "model/file_replacement.h"
 #include "model/numbers.h"
 #include "model/table_columns.h"
 #include "model/typed_readers.h"
@@ -245,10 +246,7 @@ FloorLevelsAppend AppendFloorLevels(Document& document, const GridTable& memberF
     for (int level = append.firstLevel; level <= append.lastLevel; ++level) {
         text += "[" + std::to_string(level) + "]" + std::string(lineEnd) + block;
     }
-    std::ofstream out(append.file, std::ios::binary | std::ios::app);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) {
+    if (!appendToFile(append.file, text, "the floor database").empty()) {
         append.status = Status::FileError;
         append.message = "The floor database " + quoted(append.file) + " could not be written.";
         return append;

@@ -1,33 +1,170 @@
 #include "model/file_replacement.h"
 
+#include "model/unique_file.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <fstream>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace kav {
 
-std::string replaceFileContents(const std::filesystem::path& path, std::string_view bytes,
-                                std::string_view what) {
-    std::filesystem::path temporary = path;
-    temporary += ".writing";
-    std::string named = std::string(what) + " \"" + path.string() + "\"";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return "cannot write " + named;
+namespace {
+
+constexpr int linksFollowed = 40;
+
+/// A write past the file-size limit then fails with EFBIG instead of ending the process.
+void ignoreFileSizeSignal() {
+    static const bool ignored = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    (void)ignored;
+}
+
+/// The file a path names after its symbolic links (itself when it is none or missing).
+std::filesystem::path linkTarget(std::filesystem::path path) {
+    for (int link = 0; link < linksFollowed; ++link) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) {
+            break;
+        }
+        std::filesystem::path next = std::filesystem::read_symlink(path, error);
+        if (error) {
+            break;
+        }
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return path;
+}
+
+std::string quotedName(std::string_view what, const std::filesystem::path& path) {
+    return std::string(what) + " \"" + path.string() + "\"";
+}
+
+std::string withReason(std::string message, int error) {
+    if (error != 0) {
+        message += ": ";
+        message += std::strerror(error);
+    }
+    return message;
+}
+
+} // namespace
+
+FileReplacement::FileReplacement(const std::filesystem::path& path, std::string_view what)
+    : m_target(linkTarget(path)), m_named(quotedName(what, path)) {
+    ignoreFileSizeSignal();
+    std::filesystem::path folder = m_target.parent_path();
+    try {
+        m_temporary =
+            createUniqueFile(folder.empty() ? "." : folder, m_target.filename().string() + ".",
+                             ".writing", m_descriptor);
+    } catch (const std::filesystem::filesystem_error& error) {
+        m_failure = withReason("cannot write " + m_named, error.code().value());
+        return;
+    }
+    struct stat old {};
+    if (::stat(m_target.c_str(), &old) == 0) {
+        ::fchmod(m_descriptor, old.st_mode & 07777);
+        if (::fchown(m_descriptor, old.st_uid, old.st_gid) != 0) {
+            // Only the owner's own group or root may give another owner; the mode stays.
         }
     }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return "cannot replace " + named + ": " + error.message();
+    m_buffer = std::make_unique<DescriptorBuffer>(m_descriptor);
+    m_stream.rdbuf(m_buffer.get());
+}
+
+FileReplacement::~FileReplacement() {
+    if (m_descriptor >= 0) {
+        ::close(m_descriptor);
     }
+    if (!m_temporary.empty()) {
+        ::unlink(m_temporary.c_str());
+    }
+}
+
+std::string FileReplacement::failed(std::string_view action, int error) {
+    if (m_descriptor >= 0) {
+        ::close(m_descriptor);
+        m_descriptor = -1;
+    }
+    ::unlink(m_temporary.c_str());
+    m_temporary.clear();
+    return withReason(std::string(action) + " " + m_named, error);
+}
+
+std::string FileReplacement::commit() {
+    if (!m_failure.empty()) {
+        return m_failure;
+    }
+    m_stream.flush();
+    if (!m_stream || m_buffer->error() != 0) {
+        return failed("cannot write", m_buffer->error());
+    }
+    const int descriptor = m_descriptor;
+    m_descriptor = -1;
+    if (::close(descriptor) != 0) {
+        return failed("cannot write", errno);
+    }
+    if (::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
+        return failed("cannot replace", errno);
+    }
+    m_temporary.clear();
     return {};
+}
+
+std::string replaceFileContents(const std::filesystem::path& path, std::string_view bytes,
+                                std::string_view what) {
+    FileReplacement replacement(path, what);
+    replacement.stream().write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return replacement.commit();
+}
+
+std::string replaceFileWithCopy(const std::filesystem::path& path,
+                                const std::filesystem::path& source, std::string_view what) {
+    std::ifstream in(source, std::ios::binary);
+    if (!in) {
+        return "cannot read " + quotedName(what, source);
+    }
+    FileReplacement replacement(path, what);
+    if (!replacement.openFailure().empty()) {
+        return replacement.openFailure();
+    }
+    if (in.peek() != std::ifstream::traits_type::eof()) {
+        replacement.stream() << in.rdbuf();
+    }
+    if (in.bad()) {
+        return "cannot read " + quotedName(what, source);
+    }
+    return replacement.commit();
+}
+
+std::string appendToFile(const std::filesystem::path& path, std::string_view lines,
+                         std::string_view what) {
+    ignoreFileSizeSignal();
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (descriptor < 0) {
+        return withReason("cannot open " + quotedName(what, path) + " to add to it", errno);
+    }
+    // One write of O_APPEND lands at the end as a whole, after whatever another process
+    // appended before it.
+    ssize_t written = -1;
+    do {
+        written = ::write(descriptor, lines.data(), lines.size());
+    } while (written < 0 && errno == EINTR);
+    int error = written < 0 ? errno : 0;
+    if (written >= 0 && static_cast<std::size_t>(written) < lines.size()) {
+        error = ENOSPC; // a short write: the disk or the file-size limit is full
+    }
+    if (::close(descriptor) != 0 && error == 0) {
+        error = errno;
+    }
+    return error == 0 ? std::string() : withReason("cannot write " + quotedName(what, path), error);
 }
 
 } // namespace kav

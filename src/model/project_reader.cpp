@@ -25,14 +25,22 @@ bool isHeaderValueLine(std::size_t index) {
     return (number >= 2 && number <= 7) || (number >= 10 && number <= 13);
 }
 
+/// True when the line at index may start a section: it is the first line or follows an empty
+/// one, and is not a header value. Every section the writer writes follows an empty line,
+/// while a data line never does (an empty cell is written "-"), so a row whose cells join to a
+/// section name ("[NO", "WALL", "LOAD]") or a title "[COOR]" starts nothing and the file
+/// reads back as it was saved.
+bool mayStartSection(const std::vector<std::string>& lines, std::size_t index) {
+    return !isHeaderValueLine(index) && (index == 0 || lines[index - 1].empty());
+}
+
 /// The data lines of the first section of the name, found as a scan from the first line
-/// would: a line equal to the name starts it, the first empty line after it ends it. A header
-/// value that happens to read like a section name (a title "[COOR]") starts nothing, so such a
-/// file reads back as it was saved.
+/// would: a line equal to the name where a section may start starts it, the first empty line
+/// after it ends it.
 std::optional<std::vector<std::string>> findSection(const std::vector<std::string>& lines,
                                                     std::string_view name) {
     std::size_t index = 0;
-    while (index < lines.size() && (lines[index] != name || isHeaderValueLine(index))) {
+    while (index < lines.size() && (lines[index] != name || !mayStartSection(lines, index))) {
         ++index;
     }
     if (index == lines.size()) {

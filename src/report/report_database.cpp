@@ -104,16 +104,7 @@ std::string addToReportDatabase(const std::filesystem::path& path, const GridTab
                              sum + ' ' + std::to_string(sets) + ' ' + setTotal(length, sets) + ' ' +
                              setTotal(sum, sets));
     }
-    std::ofstream file(path, std::ios::binary | std::ios::app);
-    if (!file) {
-        return "cannot open the report database \"" + path.string() + "\" to add to it";
-    }
-    file << lines;
-    file.close();
-    if (!file) {
-        return "cannot write the report database \"" + path.string() + "\"";
-    }
-    return {};
+    return appendToFile(path, lines, "the report database");
 }
 
 ReportDatabase::ReportDatabase() {

@@ -115,7 +115,14 @@ RunStepOutcome prepareRunInMemory(Document& document, DesignState& state, std::s
 }
 
 fea::AnalysisOutcome analyseModel(const RunFilePaths& paths, fea::ProgressSink& progress) {
-    return fea::RunAnalysis(paths.deck, paths.listing, progress);
+    fea::AnalysisOutcome outcome = fea::RunAnalysis(paths.deck, paths.listing, progress);
+    if (outcome.status == fea::AnalysisOutcome::Status::FileError) {
+        return outcome;
+    }
+    if (std::string failure = shareRunFiles(paths); !failure.empty()) {
+        return {fea::AnalysisOutcome::Status::FileError, std::move(failure)};
+    }
+    return outcome;
 }
 
 DesignStepOutcome designMembers(Document& document, DesignState& state,

@@ -51,7 +51,7 @@ RunStepOutcome prepareRun(Document& document, DesignState& state,
 RunStepOutcome prepareRunInMemory(Document& document, DesignState& state, std::string& deck);
 
 /// The analysis window's run: the engine on the deck, the listing written, progress lines to
-/// the sink.
+/// the sink; then the deck and the listing copied where the paths share them.
 fea::AnalysisOutcome analyseModel(const RunFilePaths& paths, fea::ProgressSink& progress);
 
 /// What "Design" did.

@@ -2,9 +2,15 @@
 
 #include "floor/floor_database.h"
 #include "model/document.h"
+#include "model/file_replacement.h"
+#include "model/unique_file.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <string>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace kav {
 
@@ -73,9 +79,78 @@ std::filesystem::path resolveUserPath(std::string_view text) {
     return resolved;
 }
 
+RunFileLease::~RunFileLease() {
+    for (const std::filesystem::path& file : m_files) {
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+    }
+}
+
 RunFilePaths standardRunFilePaths() {
-    ensureRunFileFolder();
-    return {analysisDeckPath(), analysisListingPath()};
+    const std::filesystem::path folder = ensureRunFileFolder();
+    RunFilePaths paths;
+    auto lease = std::make_shared<RunFileLease>();
+    paths.deck = createUniqueFile(folder, "kav-run-", ".dat");
+    lease->add(paths.deck);
+    std::filesystem::path stem = paths.deck;
+    stem.replace_extension(".out");
+    // The listing takes the deck's name where it is free, another otherwise.
+    const int descriptor = ::open(stem.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor >= 0) {
+        ::close(descriptor);
+        paths.listing = stem;
+    } else {
+        paths.listing = createUniqueFile(folder, "kav-run-", ".out");
+    }
+    lease->add(paths.listing);
+    paths.lease = std::move(lease);
+    paths.sharedDeck = analysisDeckPath();
+    paths.sharedListing = analysisListingPath();
+    return paths;
+}
+
+namespace {
+
+/// An exclusive lock on the run file folder's "kav.lock", held while it lives (none when the
+/// lock file cannot be opened: the copies are then made without it).
+class FolderLock {
+public:
+    explicit FolderLock(const std::filesystem::path& folder)
+        : m_descriptor(::open((folder / "kav.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+        if (m_descriptor >= 0) {
+            while (::flock(m_descriptor, LOCK_EX) != 0 && errno == EINTR) {
+            }
+        }
+    }
+    ~FolderLock() {
+        if (m_descriptor >= 0) {
+            ::close(m_descriptor);
+        }
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int m_descriptor;
+};
+
+} // namespace
+
+std::string shareRunFiles(const RunFilePaths& paths) {
+    if (!paths.sharedDeck && !paths.sharedListing) {
+        return {};
+    }
+    FolderLock lock(runFileFolder());
+    if (paths.sharedDeck) {
+        if (std::string failure = replaceFileWithCopy(*paths.sharedDeck, paths.deck, "the deck");
+            !failure.empty()) {
+            return failure;
+        }
+    }
+    if (paths.sharedListing) {
+        return replaceFileWithCopy(*paths.sharedListing, paths.listing, "the listing");
+    }
+    return {};
 }
 
 std::filesystem::path floorDatabasePath(const Document& document) {

@@ -2,10 +2,19 @@
 // Where the run files live. The analysis deck "kav.dat", its listing "kav.out" and the floor
 // database "Floor01.FLO" sit in one per-user folder: $KAV_DATA_DIR when set, else
 // $XDG_DATA_HOME/kav, else ~/.local/share/kav.
+//
+// Runs at once (two windows, a window and a script) never share a deck or a listing: each run
+// writes its own pair, "kav-run-XXXXXX.dat" and "kav-run-XXXXXX.out", names no other run holds,
+// and reads its forces from its own listing. When its analysis ends the pair is copied over
+// kav.dat and kav.out, each copy replacing the old file in one step, so that the last run's
+// files are where an engineer looks; the run's own pair goes when the run is over.
 
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace kav {
 
@@ -20,17 +29,40 @@ std::filesystem::path ensureRunFileFolder();
 std::filesystem::path analysisDeckPath();    ///< kav.dat
 std::filesystem::path analysisListingPath(); ///< kav.out
 
+/// Removes a run's own files when the last copy of its paths goes.
+class RunFileLease {
+public:
+    RunFileLease() = default;
+    ~RunFileLease();
+    void add(std::filesystem::path file) { m_files.push_back(std::move(file)); }
+    RunFileLease(const RunFileLease&) = delete;
+    RunFileLease& operator=(const RunFileLease&) = delete;
+
+private:
+    std::vector<std::filesystem::path> m_files;
+};
+
 /// Where one run writes its deck and its listing, and for a floor the database its "Back"
 /// appends to (none: a batch run that leaves the floor database alone).
 struct RunFilePaths {
     std::filesystem::path deck;
     std::filesystem::path listing;
     std::optional<std::filesystem::path> floorDatabase{};
+    /// Where the analysis copies the deck and the listing for the engineer (none: not copied).
+    std::optional<std::filesystem::path> sharedDeck{};
+    std::optional<std::filesystem::path> sharedListing{};
+    std::shared_ptr<const RunFileLease> lease{};
 };
 
-/// kav.dat and kav.out of the run file folder, the folder created when it does not exist yet.
-/// Throws std::filesystem::filesystem_error when it cannot be created.
+/// A deck and a listing of the run file folder that belong to this run alone, copied to
+/// kav.dat and kav.out after the analysis; the folder created when it does not exist yet.
+/// Throws std::filesystem::filesystem_error when the folder or the files cannot be created.
 RunFilePaths standardRunFilePaths();
+
+/// Copies the run's deck, and its listing when there is one, to the shared files the paths
+/// name, both under the run file folder's lock so that they come from the same run. Returns
+/// an empty text on success, otherwise what went wrong.
+std::string shareRunFiles(const RunFilePaths& paths);
 
 /// The file the floor wizard's "Floor DataBase" box names, resolved as resolveUserPath does,
 /// with its ".FLO" extension.

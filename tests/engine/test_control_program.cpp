@@ -2,6 +2,8 @@
 
 #include "engine_test_support.h"
 
+#include "support/files.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -118,6 +120,22 @@ TEST(RunAnalysis, FilesAndFailures) {
     std::remove(listingPath.c_str());
 }
 
+TEST(RunAnalysis, AListingPastItsLimitStopsTheRunAndKeepsTheOldOne) {
+    kav::testing::ScratchFolder folder("listing-limit");
+    ProgressLog progress;
+    std::ofstream(folder / "kav.dat", std::ios::binary) << bareDeck("2", "1", {"DISP"});
+    std::ofstream(folder / "kav.out", std::ios::binary) << "old";
+    AnalysisOutcome outcome = RunAnalysis(folder / "kav.dat", folder / "kav.out", progress, 500);
+    EXPECT_EQ(outcome.status, AnalysisOutcome::Status::FileError);
+    EXPECT_EQ(outcome.reason,
+              "the listing would pass its limit of 500 bytes; the analysis stopped");
+    EXPECT_EQ(kav::testing::readBytes(folder / "kav.out"), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
+
+    EXPECT_TRUE(RunAnalysis(folder / "kav.dat", folder / "kav.out", progress).succeeded());
+    EXPECT_NE(kav::testing::readBytes(folder / "kav.out").find("NORMAL EXIT"), std::string::npos);
+}
+
 TEST(CheckStorage, BeyondTheLimitPrintsErrorOneAndFails) {
     EngineRun run(bareDeck("9000", "6", {"TANG"}));
     EXPECT_TRUE(run.failed());
@@ -132,6 +150,35 @@ TEST(CheckStorage, MeshBeyondTheArraysFailsAtOnce) {
     EXPECT_TRUE(EngineRun(bareDeck("30000", "6", {})).failed());
     EXPECT_TRUE(EngineRun(bareDeck("-3", "6", {})).failed());
     EXPECT_TRUE(EngineRun(bareDeck("99999", "1", {})).failed()); // beyond 16 bits
+}
+
+// Sizes whose element matrix (NEN x NDF squared) is beyond the R array are refused right
+// after the control record, with the storage error, before any table is sized from them.
+TEST(CheckStorage, ElementMatrixBeyondTheRArrayFailsBeforeTheMesh) {
+    struct Case {
+        const char* NUMNP;
+        const char* NEN;
+        const char* NDF;
+        const char* required;
+    };
+    const Case cases[] = {
+        {"1", "592", "1", "REQUIRED  = 350480 "},       // 1 + 15 mesh slots + 592^2
+        {"1", "5000", "6", "REQUIRED  = 900000021 "},   // 1 + 20 + 30000^2
+        {"0", "32767", "32767", "REQUIRED  = 350012 "}, // the matrix counted as the limit + 1
+    };
+    for (const Case& size : cases) {
+        const std::string control =
+            record(5, {size.NUMNP, size.NUMNP, "1", "3", size.NDF, size.NEN});
+        EngineRun run(lines({"MESH", "BIG", control, "COOR", "END", "LINE", "END", "STOP"}));
+        EXPECT_TRUE(run.failed()) << size.NEN;
+        auto listing = run.listing();
+        int at =
+            findLine(listing, "     **ERROR 01** INSUFFICIENT STORAGE IN BLANK COMMON R ARRAY");
+        ASSERT_GE(at, 0) << size.NEN;
+        EXPECT_EQ(listing[at + 1], size.required) << size.NEN;
+        EXPECT_EQ(findLine(listing, "     NODAL COORDINATES"), -1) << size.NEN;
+    }
+    EXPECT_FALSE(EngineRun(bareDeck("3", "6", {"TANG"})).failed()) << "NST = 12 fits";
 }
 
 TEST(MacroProgram, TwentyFiveCardsAtMost) {

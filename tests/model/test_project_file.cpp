@@ -176,6 +176,29 @@ TEST(ProjectFile, HeaderTextsThatReadLikeSectionNamesStillReadBack) {
     EXPECT_EQ(projectFileText(reread), projectFileText(document));
 }
 
+// A section starts only after an empty line (or on the first line); rows and header values
+// that read like section names start nothing.
+TEST(ProjectFile, CellsThatJoinToASectionNameStillReadBack) {
+    const std::vector<std::vector<std::string>> rows = {
+        {"[NO", "WALL", "LOAD]"}, {"[COOR]", "", ""}, {"[NO", "POINT]", ""}, {"[SECTION]"}};
+    for (const std::vector<std::string>& cells : rows) {
+        Document document = exampleTruss();
+        for (std::size_t col = 0; col < 3; ++col) {
+            document.nodeTable.setTextMatrix(2, static_cast<int>(col) + 1,
+                                             col < cells.size() ? cells[col] : "");
+        }
+        document.wallLoadCount = "1";
+        applyCountLayout(document.wallLoadTable, layouts::wallLoad, "1");
+        document.wallLoadTable.setTextMatrix(1, 1, "7");
+        Document reread = read(projectFileText(document));
+        EXPECT_EQ(reread.wallLoadCount, "1") << cells[0];
+        EXPECT_EQ(reread.pointLoadCount, "1") << cells[0];
+        EXPECT_EQ(reread.nodeTable.textMatrix(3, 1), "3") << cells[0];
+        EXPECT_EQ(reread.chosenSectionTable.dataRows(), 1) << cells[0];
+        EXPECT_EQ(projectFileText(reread), projectFileText(document)) << cells[0];
+    }
+}
+
 TEST(ProjectFile, WhatTheFileDoesNotGiveKeepsItsState) {
     Document before = exampleTruss();
     before.structureKind = StructureKind::Floor;

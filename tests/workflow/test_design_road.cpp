@@ -110,14 +110,16 @@ protected:
 const std::string angle = "L-50X50X3.06(kg/m)";
 
 TEST_F(DesignRoadTest, ThreeNodeExampleGoesFromRunToReport) {
-    EXPECT_EQ(m_paths.deck, m_folder / "runs" / "kav.dat");
-    EXPECT_EQ(m_paths.listing, m_folder / "runs" / "kav.out");
+    EXPECT_EQ(m_paths.sharedDeck, m_folder / "runs" / "kav.dat");
+    EXPECT_EQ(m_paths.sharedListing, m_folder / "runs" / "kav.out");
     Document document = openExample("three-node-truss.SDS");
     const DesignRoadOutcome outcome = runRoad(document);
     ASSERT_TRUE(outcome.reported()) << outcome.message;
 
     EXPECT_EQ(testing::readBytes(m_paths.deck), analysisDeckText(document));
     EXPECT_NE(testing::readBytes(m_paths.listing).find("NORMAL EXIT"), std::string::npos);
+    EXPECT_EQ(testing::readBytes(*m_paths.sharedDeck), testing::readBytes(m_paths.deck));
+    EXPECT_EQ(testing::readBytes(*m_paths.sharedListing), testing::readBytes(m_paths.listing));
     EXPECT_FALSE(m_progress.lines().empty());
     EXPECT_EQ(outcome.design.membersRead, 3);
     EXPECT_EQ(document.memberSectionTable.textMatrix(3, 1), angle);
@@ -226,7 +228,8 @@ TEST_F(DesignRoadTest, RunStepRefusesWithItsMessagesAndWritesNoDeck) {
         const RunStepOutcome outcome = prepareRun(document, m_state, m_paths.deck);
         EXPECT_EQ(outcome.status, row.status) << row.message;
         EXPECT_EQ(outcome.message, row.message);
-        EXPECT_FALSE(std::filesystem::exists(m_paths.deck)) << row.message;
+        EXPECT_EQ(std::filesystem::file_size(m_paths.deck), 0u) << row.message;
+        EXPECT_FALSE(std::filesystem::exists(*m_paths.sharedDeck)) << row.message;
     }
     Document document = openExample("three-node-truss.SDS");
     const RunStepOutcome outcome = prepareRun(document, m_state, missingFolder);

@@ -1,8 +1,11 @@
 #include "workflow/run_files.h"
 
+#include "support/files.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 
 namespace kav {
 namespace {
@@ -20,6 +23,31 @@ TEST(RunFiles, FolderComesFromTheEnvironment) {
     ::setenv("XDG_DATA_HOME", "/tmp/xdg", 1);
     EXPECT_EQ(analysisListingPath(), std::filesystem::path("/tmp/xdg/kav/kav.out"));
     ::unsetenv("XDG_DATA_HOME");
+}
+
+TEST(RunFiles, EachRunHasItsOwnDeckAndListingUntilItsPathsGo) {
+    testing::ScratchFolder folder("own-run-files");
+    ::setenv("KAV_DATA_DIR", folder.path().c_str(), 1);
+    std::optional<RunFilePaths> first = standardRunFilePaths();
+    RunFilePaths second = standardRunFilePaths();
+    ::unsetenv("KAV_DATA_DIR");
+    EXPECT_NE(first->deck, second.deck);
+    EXPECT_NE(first->listing, second.listing);
+    EXPECT_EQ(first->deck.parent_path(), folder.path());
+    EXPECT_EQ(first->deck.stem(), first->listing.stem());
+    EXPECT_EQ(first->sharedDeck, folder / "kav.dat");
+
+    testing::writeBytes(first->deck, "deck");
+    testing::writeBytes(first->listing, "listing");
+    EXPECT_EQ(shareRunFiles(*first), "");
+    EXPECT_EQ(testing::readBytes(folder / "kav.dat"), "deck");
+    EXPECT_EQ(testing::readBytes(folder / "kav.out"), "listing");
+
+    const std::filesystem::path deck = first->deck;
+    first.reset();
+    EXPECT_FALSE(std::filesystem::exists(deck));
+    EXPECT_TRUE(std::filesystem::exists(second.deck));
+    EXPECT_TRUE(std::filesystem::exists(folder / "kav.out"));
 }
 
 } // namespace

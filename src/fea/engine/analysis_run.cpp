@@ -3,9 +3,9 @@
 #include "fea/engine/control_program.h"
 #include "fea/engine/engine.h"
 #include "fea/engine/input_file_failure.h"
+#include "model/file_replacement.h"
 #include "model/numbers.h"
 
-#include <fstream>
 #include <new>
 
 namespace kav::fea {
@@ -65,27 +65,36 @@ int loadStepCount(DeckReader& deck) {
     return steps;
 }
 
-AnalysisOutcome RunAnalysis(DeckReader& deck, std::ostream& listingStream, ProgressSink& progress) {
+AnalysisOutcome RunAnalysis(DeckReader& deck, std::ostream& listingStream, ProgressSink& progress,
+                            std::uint64_t limit) {
     using Status = AnalysisOutcome::Status;
     addBanner(progress);
-    ListingPrinter listing(listingStream);
     try {
-        runSteps(deck, listing, progress, loadStepCount(deck));
-        listing.line(" ");
-        listing.text(" ").text("*********** NORMAL EXIT FROM MAIN PROGRAM *********");
-        listing.endLine();
-    } catch (const InputFileFailure& failure) {
-        return {Status::InputFileFailure, failure.what()};
-    } catch (const NumberOverflow& overflow) {
-        return {Status::InputFileFailure, overflow.what()};
-    } catch (const std::bad_alloc&) {
-        return {Status::InputFileFailure, "out of memory"};
+        ListingPrinter listing(listingStream, limit);
+        try {
+            runSteps(deck, listing, progress, loadStepCount(deck));
+            listing.line(" ");
+            listing.text(" ").text("*********** NORMAL EXIT FROM MAIN PROGRAM *********");
+            listing.endLine();
+        } catch (const InputFileFailure& failure) {
+            listing.flush();
+            return {Status::InputFileFailure, failure.what()};
+        } catch (const NumberOverflow& overflow) {
+            listing.flush();
+            return {Status::InputFileFailure, overflow.what()};
+        } catch (const std::bad_alloc&) {
+            listing.flush();
+            return {Status::InputFileFailure, "out of memory"};
+        }
+    } catch (const ListingStopped& stopped) {
+        return {Status::FileError, stopped.what()};
     }
     return {};
 }
 
 AnalysisOutcome RunAnalysis(const std::filesystem::path& deckPath,
-                            const std::filesystem::path& listingPath, ProgressSink& progress) {
+                            const std::filesystem::path& listingPath, ProgressSink& progress,
+                            std::uint64_t limit) {
     using Status = AnalysisOutcome::Status;
 
     DeckReader deck;
@@ -94,15 +103,16 @@ AnalysisOutcome RunAnalysis(const std::filesystem::path& deckPath,
     } catch (const InputFileFailure& failure) {
         return {Status::FileError, failure.what()};
     }
-    std::ofstream file(listingPath, std::ios::binary | std::ios::trunc);
-    if (!file) {
-        return {Status::FileError, "cannot create the listing " + listingPath.string()};
+    FileReplacement file(listingPath, "the listing");
+    if (!file.openFailure().empty()) {
+        return {Status::FileError, file.openFailure()};
     }
-
-    AnalysisOutcome outcome = RunAnalysis(deck, file, progress);
-    file.close();
-    if (outcome.succeeded() && file.fail()) {
-        return {Status::InputFileFailure, "cannot write the listing " + listingPath.string()};
+    AnalysisOutcome outcome = RunAnalysis(deck, file.stream(), progress, limit);
+    if (outcome.status == Status::FileError && file.stream()) {
+        return outcome; // the limit: the old listing stays
+    }
+    if (std::string failure = file.commit(); !failure.empty()) {
+        return {Status::FileError, failure};
     }
     return outcome;
 }

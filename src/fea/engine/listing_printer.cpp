@@ -75,10 +75,23 @@ ListingPrinter& ListingPrinter::zone() {
     return *this;
 }
 
+void ListingPrinter::write() {
+    if (m_line.size() > m_limit - m_written) {
+        m_line.clear();
+        throw ListingStopped("the listing would pass its limit of " + std::to_string(m_limit) +
+                             " bytes; the analysis stopped");
+    }
+    m_out.write(m_line.data(), static_cast<std::streamsize>(m_line.size()));
+    m_written += m_line.size();
+    m_line.clear();
+    if (!m_out) {
+        throw ListingStopped("the listing cannot be written");
+    }
+}
+
 void ListingPrinter::endLine() {
     m_line.append("\r\n");
-    m_out.write(m_line.data(), static_cast<std::streamsize>(m_line.size()));
-    m_line.clear();
+    write();
 }
 
 void ListingPrinter::line(std::string_view item) {
@@ -93,8 +106,7 @@ void ListingPrinter::emptyLines(int count) {
 }
 
 void ListingPrinter::flush() {
-    m_out.write(m_line.data(), static_cast<std::streamsize>(m_line.size()));
-    m_line.clear();
+    write();
     m_out.flush();
 }
 

@@ -6,20 +6,33 @@
 // one of the system's masks.
 //
 // The printer builds one line at a time in its own buffer and hands finished lines, ended by
-// CR LF, to the stream it was given; the caller owns that stream and keeps it alive.
+// CR LF, to the stream it was given; the caller owns that stream and keeps it alive. A line
+// the stream refuses (a full disk) or one that would take the listing past its size limit
+// stops the run with ListingStopped.
 
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace kav::fea {
 
+/// The listing cannot take another line; what() says why.
+class ListingStopped : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class ListingPrinter {
 public:
     static constexpr std::size_t zoneWidth = 14;
+    static constexpr std::uint64_t unlimited = std::numeric_limits<std::uint64_t>::max();
 
-    explicit ListingPrinter(std::ostream& out) : m_out(out) {}
+    explicit ListingPrinter(std::ostream& out, std::uint64_t byteLimit = unlimited)
+        : m_out(out), m_limit(byteLimit) {}
     ListingPrinter(const ListingPrinter&) = delete;
     ListingPrinter& operator=(const ListingPrinter&) = delete;
     /// Writes an open line as it stands (without a line end), as a closed file would keep it.
@@ -36,6 +49,7 @@ public:
     /// Pads with blanks to the start of the next print zone (at least one blank).
     ListingPrinter& zone();
     /// Ends the open line; with nothing open this prints an empty line (an empty statement).
+    /// Throws ListingStopped when the stream fails or the line would pass the size limit.
     void endLine();
     /// A statement of one text item.
     void line(std::string_view item);
@@ -49,7 +63,11 @@ public:
     static std::string freeFormat(double value);
 
 private:
+    void write();
+
     std::ostream& m_out;
+    std::uint64_t m_limit;
+    std::uint64_t m_written = 0;
     std::string m_line;
 };
 

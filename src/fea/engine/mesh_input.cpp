@@ -45,9 +45,10 @@ void readControlRecord(Engine& engine) {
 }
 
 /// Sizes the mesh tables; values already read stay where they are.
-void allocateMeshTables(EngineState& state) {
+void allocateMeshTables(Engine& engine) {
+    requireMeshFits(engine);
+    EngineState& state = engine.state;
     const ProblemSize& size = state.size;
-    requireMeshFits(size);
     auto count = [](long long n) { return static_cast<std::size_t>(n); };
     state.coordinates.resize(count(1LL * size.NDM * size.NUMNP));
     state.temperatures.resize(count(size.NUMNP));
@@ -287,7 +288,7 @@ void printBoundaryCodes(Engine& engine) {
 void ReadMesh(Engine& engine) {
     readControlRecord(engine);
     EngineState& state = engine.state;
-    allocateMeshTables(state);
+    allocateMeshTables(engine);
     const ProblemSize& size = state.size;
 
     static const std::string_view slots[20] = {

@@ -23,8 +23,14 @@ long long rStorage(const ProblemSize& size, long long NAD, int NEQ);
 /// when the required size is beyond the array.
 void CheckStorage(Engine& engine, long long required, StorageArray array);
 
-/// Throws InputFileFailure when the sizes are negative or the mesh tables alone overflow the
-/// arrays (the mesh input stores into them before any storage check).
-void requireMeshFits(const ProblemSize& size);
+/// R before the profile: the mesh tables and one element's matrix, NST^2 (exact even for sizes
+/// whose products pass the range of an int).
+long long rStorageBeforeProfile(const ProblemSize& size);
+
+/// Checked once the control record is read, before any table is sized from it: throws
+/// InputFileFailure when a size is negative, and prints the ERROR 01 lines and throws when the
+/// mesh tables, or the R mesh tables with one element's matrix, are beyond the arrays. The
+/// arrays the engine then sizes are bounded by the limits, whatever the deck asks for.
+void requireMeshFits(Engine& engine);
 
 } // namespace kav::fea
