@@ -201,21 +201,24 @@ void sortReport(const Document& document, DesignReport& report, int column) {
 
 namespace {
 
+/// The road stopped at a step: its status and why, for the user.
+DesignRoadOutcome& stoppedAt(DesignRoadOutcome& outcome, DesignRoadOutcome::Status status,
+                             std::string message) {
+    outcome.status = status;
+    outcome.message = std::move(message);
+    return outcome;
+}
+
 /// The road after "Design": "Back", "Group / Design" when "Grouping" is ticked and "5. Report".
 DesignRoadOutcome finishRoad(Document& document, const DesignState& state,
                              const std::optional<std::filesystem::path>& floorDatabase,
                              DesignReport& report, DesignRoadOutcome outcome) {
     using Status = DesignRoadOutcome::Status;
-    auto stop = [&outcome](Status status, std::string message) {
-        outcome.status = status;
-        outcome.message = std::move(message);
-        return outcome;
-    };
     SelectionOutcome choice = selectSections(document, state, floorDatabase);
     if (choice.floorLevels.status == FloorLevelsAppend::Status::FileError ||
         choice.floorLevels.status == FloorLevelsAppend::Status::Refused) {
         outcome.floorLevels = choice.floorLevels;
-        return stop(Status::FloorDatabaseFailed, choice.floorLevels.message);
+        return stoppedAt(outcome, Status::FloorDatabaseFailed, choice.floorLevels.message);
     }
     outcome.floorLevels = choice.floorLevels;
     if (document.view.grouping) {
@@ -223,15 +226,15 @@ DesignRoadOutcome finishRoad(Document& document, const DesignState& state,
         choice = groupSections(document, state);
         choice.floorLevels = appended;
         if (!choice.made) {
-            return stop(Status::GroupingRefused, std::string(groupingRefusedMessage));
+            return stoppedAt(outcome, Status::GroupingRefused, std::string(groupingRefusedMessage));
         }
     }
     switch (openReport(document, state, report)) {
     case ReportOpening::Refused:
         outcome.overStressedMembers = std::move(choice.overStressedMembers);
-        return stop(Status::MembersNotPassing, std::string(membersNotPassingMessage));
+        return stoppedAt(outcome, Status::MembersNotPassing, std::string(membersNotPassingMessage));
     case ReportOpening::NoDesign:
-        return stop(Status::NoDesign, std::string(noDesignMessage));
+        return stoppedAt(outcome, Status::NoDesign, std::string(noDesignMessage));
     case ReportOpening::Opened:
         break;
     }
@@ -250,23 +253,18 @@ DesignRoadOutcome runDesignRoad(Document& document, DesignState& state, const Ru
                                 fea::ProgressSink& progress, DesignReport& report) {
     using Status = DesignRoadOutcome::Status;
     DesignRoadOutcome outcome;
-    auto stop = [&outcome](Status status, std::string message) {
-        outcome.status = status;
-        outcome.message = std::move(message);
-        return outcome;
-    };
 
     outcome.run = prepareRun(document, state, paths.deck);
     if (!outcome.run.ready()) {
-        return stop(Status::RunRefused, outcome.run.message);
+        return stoppedAt(outcome, Status::RunRefused, outcome.run.message);
     }
     outcome.analysis = analyseModel(paths, progress);
     if (!outcome.analysis.succeeded()) {
-        return stop(Status::AnalysisFailed, analysisFailure(outcome.analysis));
+        return stoppedAt(outcome, Status::AnalysisFailed, analysisFailure(outcome.analysis));
     }
     outcome.design = designMembers(document, state, paths.listing);
     if (!outcome.design.checked()) {
-        return stop(Status::DesignFailed, outcome.design.message);
+        return stoppedAt(outcome, Status::DesignFailed, outcome.design.message);
     }
     return finishRoad(document, state, paths.floorDatabase, report, std::move(outcome));
 }
@@ -275,26 +273,21 @@ DesignRoadOutcome runDesignRoadInMemory(Document& document, DesignState& state,
                                         fea::ProgressSink& progress, DesignReport& report) {
     using Status = DesignRoadOutcome::Status;
     DesignRoadOutcome outcome;
-    auto stop = [&outcome](Status status, std::string message) {
-        outcome.status = status;
-        outcome.message = std::move(message);
-        return outcome;
-    };
 
     std::string deckText;
     outcome.run = prepareRunInMemory(document, state, deckText);
     if (!outcome.run.ready()) {
-        return stop(Status::RunRefused, outcome.run.message);
+        return stoppedAt(outcome, Status::RunRefused, outcome.run.message);
     }
     fea::DeckReader deck = fea::DeckReader::fromText(deckText);
     std::ostringstream listing;
     outcome.analysis = fea::RunAnalysis(deck, listing, progress);
     if (!outcome.analysis.succeeded()) {
-        return stop(Status::AnalysisFailed, analysisFailure(outcome.analysis));
+        return stoppedAt(outcome, Status::AnalysisFailed, analysisFailure(outcome.analysis));
     }
     outcome.design = designMembersFromListing(document, state, listing.view());
     if (!outcome.design.checked()) {
-        return stop(Status::DesignFailed, outcome.design.message);
+        return stoppedAt(outcome, Status::DesignFailed, outcome.design.message);
     }
     return finishRoad(document, state, std::nullopt, report, std::move(outcome));
 }
