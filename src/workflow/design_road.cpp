@@ -34,7 +34,10 @@ RunStepOutcome refusal(RunStepOutcome::Status status, std::string message) {
 }
 
 SelectionOutcome selectionIn(const Document& document) {
-    return {true, overStressedMembers(document.memberSectionTable)};
+    SelectionOutcome outcome;
+    outcome.made = true;
+    outcome.overStressedMembers = overStressedMembers(document.memberSectionTable);
+    return outcome;
 }
 
 /// "4. Run" up to the deck: the checks of the model in their order and PrepareDesign.
