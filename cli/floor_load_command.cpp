@@ -62,7 +62,7 @@ int runFloorLoad(const Command& command, const std::vector<std::string>& argumen
     const FloorLoadCreation created = createFloorLoads(document);
     tellSkipped(created, err);
     if (!acceptFloorLoads(document).handedOver) {
-        err << "kav: no beam carries a downward load: \"OK\" hands nothing to the force window\n";
+        err << "kav: " << noBeamLoadMessage << '\n';
         return ExitModelError;
     }
     if (const int saved = saveProjectOrReport(document, arguments[1], err); saved != ExitSuccess) {

@@ -57,4 +57,8 @@ struct FloorLoadAcceptance {
 /// row of the uniform load table, which then holds those rows only.
 FloorLoadAcceptance acceptFloorLoads(Document& document);
 
+/// Why "OK" handed nothing over, for the user.
+inline constexpr std::string_view noBeamLoadMessage =
+    "no beam carries a downward load: \"OK\" hands nothing to the force window";
+
 } // namespace kav

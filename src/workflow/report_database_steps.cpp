@@ -19,6 +19,18 @@ std::string openReportDatabase(const Document& document, ReportDatabase& databas
     return problem;
 }
 
+std::string reportDatabaseStateLine(const ReportDatabase& database) {
+    if (!database.fileFound) {
+        return "The database does not exist yet: \"Add\" in the report window creates it.";
+    }
+    if (!database.unreadableLines.empty()) {
+        return std::to_string(database.unreadableLines.size()) +
+               " lines cannot be read: they are shown, left out of the summary and kept as they "
+               "stand by \"Update\".";
+    }
+    return {};
+}
+
 void refreshReportDatabase(const Document& document, ReportDatabase& database) {
     SummarizeProject(database);
     document.shown(DocumentPart::Report);

@@ -20,6 +20,10 @@ std::string addReportToDatabase(const Document& document, const DesignReport& re
 /// "Data Base": the file of the settings read into the window's two tables. "" or why not.
 std::string openReportDatabase(const Document& document, ReportDatabase& database);
 
+/// The line under the window's tables: the file not written yet, or the lines left out of the
+/// summary; "" when there is nothing to say.
+std::string reportDatabaseStateLine(const ReportDatabase& database);
+
 /// "Refresh".
 void refreshReportDatabase(const Document& document, ReportDatabase& database);
 

@@ -6,6 +6,7 @@
 #include "grid/grid_view.h"
 #include "painting/drawing_view.h"
 #include "shell/kav_application.h"
+#include "shell/qt_text.h"
 #include "windows/frm_force.h"
 #include "windows/frm_input.h"
 #include "windows/window_support.h"
@@ -154,7 +155,7 @@ void FrmFloorLoad::accept() {
     moveFocusToSink(this);
     const FloorLoadAcceptance accepted = acceptFloorLoads(m_application.document());
     if (!accepted.handedOver) {
-        m_state->setText(QStringLiteral("No beam carries a load yet: \"Create Load\" first."));
+        m_state->setText(qtText(noBeamLoadMessage));
         return;
     }
     m_application.showInstead(this, m_application.forceWindow());

@@ -88,17 +88,9 @@ void FrmDataBase::openFromReport() {
 }
 
 void FrmDataBase::showState(const QString& problem) {
-    const ReportDatabase& database = m_application.reportDatabase();
-    QString state = problem;
-    if (state.isEmpty() && !database.fileFound) {
-        state = QStringLiteral("The database does not exist yet: \"Add\" in the report window "
-                               "creates it.");
-    } else if (state.isEmpty() && !database.unreadableLines.empty()) {
-        state = QStringLiteral("%1 lines cannot be read: they are shown, left out of the "
-                               "summary and kept as they stand by \"Update\".")
-                    .arg(database.unreadableLines.size());
-    }
-    m_state->setText(state);
+    m_state->setText(problem.isEmpty()
+                         ? qtText(reportDatabaseStateLine(m_application.reportDatabase()))
+                         : problem);
 }
 
 void FrmDataBase::returnToReport() {
