@@ -3,13 +3,8 @@
 #include "command.h"
 
 #include "graphics/model_drawing.h"
-#include "graphics/png_file.h"
-#include "graphics/raster_image.h"
-#include "graphics/svg_picture.h"
-#include "model/file_replacement.h"
+#include "painting/picture_file.h"
 
-#include <algorithm>
-#include <cctype>
 #include <ostream>
 
 namespace kav::cli {
@@ -17,24 +12,6 @@ namespace kav::cli {
 namespace {
 
 constexpr int pictureSize = 800;
-
-enum class PictureFormat { Png, Svg };
-
-/// The format that the file name's extension asks for, either case; false for any other.
-bool formatOf(const std::string& path, PictureFormat& format) {
-    std::string extension = path.size() >= 4 ? path.substr(path.size() - 4) : std::string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char character) { return std::tolower(character); });
-    if (extension == ".png") {
-        format = PictureFormat::Png;
-        return true;
-    }
-    if (extension == ".svg") {
-        format = PictureFormat::Svg;
-        return true;
-    }
-    return false;
-}
 
 int runDraw(const Command& command, const std::vector<std::string>& arguments, std::ostream& err) {
     std::vector<std::string> paths;
@@ -57,8 +34,7 @@ int runDraw(const Command& command, const std::vector<std::string>& arguments, s
             paths.push_back(argument);
         }
     }
-    PictureFormat format = PictureFormat::Svg;
-    if (paths.size() != 2 || !formatOf(paths[1], format)) {
+    if (paths.size() != 2 || !pictureFormatOf(paths[1])) {
         return usageError(command, err);
     }
     ViewOptions view = document.view;
@@ -68,10 +44,7 @@ int runDraw(const Command& command, const std::vector<std::string>& arguments, s
     // The view boxes are the options', not the ones the program had ticked.
     document.view = view;
     Drawing drawing = threeDimensional ? DrawModel3D(document) : DrawModel(document);
-    std::string bytes = format == PictureFormat::Svg
-                            ? drawingSvg(drawing, pictureSize, pictureSize)
-                            : pngBytes(rasteriseDrawing(drawing, pictureSize, pictureSize));
-    if (std::string failure = replaceFileContents(paths[1], bytes, "the picture");
+    if (std::string failure = writePictureFile(drawing, paths[1], pictureSize);
         !failure.empty()) {
         err << "kav: " << failure << '\n';
         return ExitFileError;
@@ -81,9 +54,9 @@ int runDraw(const Command& command, const std::vector<std::string>& arguments, s
 
 Command drawCommand() {
     Command command{"draw",
-                    "IN.SDS OUT.png|OUT.svg [--node --member --load --support --3d]",
+                    "IN.SDS OUT.png|OUT.svg|OUT.pdf [--node --member --load --support --3d]",
                     "Draws the model as the main window does, with the items of the view "
-                    "boxes named, into a PNG or SVG picture of 800 by 800 pixels.",
+                    "boxes named, into a PNG, SVG or PDF picture of 800 by 800 pixels.",
                     {}};
     command.run = [command](const std::vector<std::string>& arguments, std::ostream&,
                             std::ostream& err) { return runDraw(command, arguments, err); };

@@ -3,8 +3,9 @@
 //
 // View coordinates are metres with Y upwards. A drawing knows its view region and its
 // background; lines, boxes and texts are painted in list order, so later primitives lie on
-// top. Colours are numbers of the 16-colour palette of the pictures. Renderers (the windows,
-// the SVG and PNG writers) map the region into their pixels with one scale in X and Y.
+// top. Colours are numbers of the 16-colour palette of the pictures. The painter (for the
+// windows, the picture files and the PDF report alike) maps the region into pixels with one
+// scale in X and Y.
 
 #include <cstdint>
 #include <span>

@@ -23,24 +23,30 @@ TEST(KavDraw, TheExampleTrussAsTheMainWindowShowsIt) {
     auto plain = runKav("draw '" + example + "' '" + svgPath + "'", folder);
     ASSERT_EQ(plain.exitCode, 0) << plain.err;
     std::string svg = testing::readBytes(svgPath);
-    EXPECT_EQ(occurrences(svg, "<line "), 3u) << "members only";
-    EXPECT_EQ(occurrences(svg, "stroke=\"#ffffff\""), 3u);
+    EXPECT_EQ(occurrences(svg, "<polyline "), 3u) << "members only";
+    EXPECT_EQ(occurrences(svg, "stroke=\"#ffffff\""), 1u) << "all three white";
     EXPECT_EQ(occurrences(svg, "<text"), 0u);
 
     auto full =
         runKav("draw '" + example + "' '" + svgPath + "' --node --member --load --support", folder);
     ASSERT_EQ(full.exitCode, 0) << full.err;
     svg = testing::readBytes(svgPath);
-    // Two supports, three node and three member numbers, the load of node 3 with its value.
-    EXPECT_EQ(occurrences(svg, "<rect x="), 2u);
-    EXPECT_EQ(occurrences(svg, "fill=\"#00ff00\">"), 3u);
-    EXPECT_EQ(occurrences(svg, "fill=\"#ffff00\">"), 3u);
+    // Two supports (beside the background), three node and three member numbers, the load of
+    // node 3 with its value.
+    EXPECT_EQ(occurrences(svg, "<rect "), 3u);
+    EXPECT_EQ(occurrences(svg, "<text fill=\"#00ff00\""), 3u);
+    EXPECT_EQ(occurrences(svg, "<text fill=\"#ffff00\""), 3u);
     EXPECT_EQ(occurrences(svg, ">-1000</text>"), 1u);
 
     std::string pngPath = (folder / "truss.PNG").string();
     auto png = runKav("draw '" + example + "' '" + pngPath + "' --3d --member", folder);
     ASSERT_EQ(png.exitCode, 0) << png.err;
     EXPECT_EQ(testing::readBytes(pngPath).substr(0, 8), "\x89PNG\r\n\x1a\n");
+
+    std::string pdfPath = (folder / "truss.pdf").string();
+    auto pdf = runKav("draw '" + example + "' '" + pdfPath + "'", folder);
+    ASSERT_EQ(pdf.exitCode, 0) << pdf.err;
+    EXPECT_EQ(testing::readBytes(pdfPath).substr(0, 5), "%PDF-");
 }
 
 TEST(KavDraw, RefusesWhatItCannotDraw) {

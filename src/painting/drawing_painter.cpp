@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace kav::app {
+namespace kav {
 
 namespace {
 
@@ -94,4 +94,4 @@ QImage drawingImage(const Drawing& drawing, QSize size) {
     return image;
 }
 
-} // namespace kav::app
+} // namespace kav

@@ -1,6 +1,6 @@
 #pragma once
-// Paints the model drawings of the core with QPainter: the main window's picture, the floor
-// loading window's picture and pictures saved to files.
+// Paints the drawings of the core with QPainter: one painter for the windows' pictures, the
+// picture files of `kav draw` and the pictures of the PDF report, so they are the same picture.
 
 #include "graphics/drawing.h"
 
@@ -11,7 +11,7 @@
 
 class QPainter;
 
-namespace kav::app {
+namespace kav {
 
 /// The palette colour as a QColor.
 QColor paletteColour(int colour);
@@ -23,4 +23,4 @@ void paintDrawing(QPainter& painter, const Drawing& drawing, const QRectF& targe
 /// The drawing painted into a new image of the given size.
 QImage drawingImage(const Drawing& drawing, QSize size);
 
-} // namespace kav::app
+} // namespace kav
