@@ -1,9 +1,12 @@
-// kav draw: a picture of a project's model, as the main window shows it, in a PNG or SVG file.
+// kav draw: a picture of a project's model as the main window shows it, or of its analysis and
+// design results, in a PNG, SVG or PDF file.
 
 #include "command.h"
+#include "project_design.h"
 
 #include "graphics/model_drawing.h"
 #include "painting/picture_file.h"
+#include "workflow/result_pictures.h"
 
 #include <ostream>
 
@@ -13,51 +16,95 @@ namespace {
 
 constexpr int pictureSize = 800;
 
-int runDraw(const Command& command, const std::vector<std::string>& arguments, std::ostream& err) {
+struct DrawRequest {
     std::vector<std::string> paths;
-    Document document;
+    ViewOptions view;
     bool threeDimensional = false;
-    for (const std::string& argument : arguments) {
+    std::optional<ResultPicture> result;
+    DesignOptions design;
+};
+
+/// The request the arguments make; none when one of them is not understood.
+std::optional<DrawRequest> parseDraw(const std::vector<std::string>& arguments) {
+    DrawRequest request;
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const std::string& argument = arguments[index];
+        std::optional<ResultPicture> result =
+            argument.starts_with("--") ? resultPictureNamed(argument.substr(2)) : std::nullopt;
         if (argument == "--node") {
-            document.view.nodes = true;
+            request.view.nodes = true;
         } else if (argument == "--member") {
-            document.view.members = true;
+            request.view.members = true;
         } else if (argument == "--load") {
-            document.view.loads = true;
+            request.view.loads = true;
         } else if (argument == "--support") {
-            document.view.supports = true;
+            request.view.supports = true;
         } else if (argument == "--3d") {
-            threeDimensional = true;
+            request.threeDimensional = true;
+        } else if (result && !request.result) {
+            request.result = result;
+        } else if (takeDesignOption(arguments, index, request.design)) {
+            continue;
         } else if (argument.starts_with("--")) {
-            return usageError(command, err);
+            return std::nullopt;
         } else {
-            paths.push_back(argument);
+            request.paths.push_back(argument);
         }
     }
-    if (paths.size() != 2 || !pictureFormatOf(paths[1])) {
-        return usageError(command, err);
+    if (request.paths.size() != 2 || !pictureFormatOf(request.paths[1])) {
+        return std::nullopt;
     }
-    ViewOptions view = document.view;
-    if (!openProjectOrReport(document, paths[0], err)) {
-        return ExitFileError;
-    }
-    // The view boxes are the options', not the ones the program had ticked.
-    document.view = view;
-    Drawing drawing = threeDimensional ? DrawModel3D(document) : DrawModel(document);
-    if (std::string failure = writePictureFile(drawing, paths[1], pictureSize);
-        !failure.empty()) {
+    // A picture leaves the floor database as it is.
+    request.design.appendFloorLevels = false;
+    return request;
+}
+
+int writeDrawing(const Drawing& drawing, const std::string& path, std::ostream& err) {
+    if (std::string failure = writePictureFile(drawing, path, pictureSize); !failure.empty()) {
         err << "kav: " << failure << '\n';
         return ExitFileError;
     }
     return ExitSuccess;
 }
 
+int runDraw(const Command& command, const std::vector<std::string>& arguments, std::ostream& err) {
+    std::optional<DrawRequest> request = parseDraw(arguments);
+    if (!request) {
+        return usageError(command, err);
+    }
+    const std::string& project = request->paths[0];
+    const std::string& picture = request->paths[1];
+    if (request->result) {
+        DesignedProject designed;
+        const int designExit = designProject(project, request->design, {}, designed, err);
+        // Members without a passing section are what a picture of the results shows best.
+        if (designExit != ExitSuccess && designExit != ExitDesignFailed) {
+            return designExit;
+        }
+        const int written = writeDrawing(
+            drawResultPicture(designed.document, designed.state, *request->result), picture, err);
+        return written != ExitSuccess ? written : designExit;
+    }
+    Document document;
+    if (!openProjectOrReport(document, project, err)) {
+        return ExitFileError;
+    }
+    // The view boxes are the options', not the ones the program had ticked.
+    document.view = request->view;
+    return writeDrawing(request->threeDimensional ? DrawModel3D(document) : DrawModel(document),
+                        picture, err);
+}
+
 Command drawCommand() {
-    Command command{"draw",
-                    "IN.SDS OUT.png|OUT.svg|OUT.pdf [--node --member --load --support --3d]",
-                    "Draws the model as the main window does, with the items of the view "
-                    "boxes named, into a PNG, SVG or PDF picture of 800 by 800 pixels.",
-                    {}};
+    Command command{
+        "draw",
+        "IN.SDS OUT.png|OUT.svg|OUT.pdf [--node --member --load --support --3d] | "
+        "[--deformed|--axial|--moment|--utilisation [--grade CAPTION] [--grouping]]",
+        "Draws the model as the main window does, with the items of the view boxes named, into "
+        "a PNG, SVG or PDF picture of 800 by 800 pixels; with a result option, designs the "
+        "project first (as kav design, the floor database left alone) and draws its deformed "
+        "shape, axial forces, bending moments or the utilisation of its sections.",
+        {}};
     command.run = [command](const std::vector<std::string>& arguments, std::ostream&,
                             std::ostream& err) { return runDraw(command, arguments, err); };
     return command;

@@ -1,11 +1,13 @@
 #include "painting/model_picture.h"
 
 #include "graphics/model_drawing.h"
+#include "workflow/result_pictures.h"
 
 namespace kav::app {
 
-ModelPicture::ModelPicture(const Document& document, DocumentSignals& notices, QWidget* parent)
-    : DrawingView(parent), m_document(document) {
+ModelPicture::ModelPicture(const Document& document, const DesignState& state,
+                           DocumentSignals& notices, QWidget* parent)
+    : DrawingView(parent), m_document(document), m_state(state) {
     setObjectName(QStringLiteral("Picture1"));
     connect(&notices, &DocumentSignals::changed, this, [this](DocumentPart part) {
         if (part == DocumentPart::Picture) {
@@ -27,6 +29,9 @@ void ModelPicture::drawRequest() {
     case PictureRequest::View::Oblique:
         // The "3D" view keeps its projection while the user walks through the members.
         setDrawing(member > 0 ? DrawModel3D(m_document, member) : DrawModel3D(m_document));
+        break;
+    case PictureRequest::View::Result:
+        setDrawing(drawResultPicture(m_document, m_state, request.result));
         break;
     }
 }

@@ -23,6 +23,7 @@
 #include "windows/window_support.h"
 #include "workflow/design_road.h"
 #include "workflow/main_workflow.h"
+#include "workflow/result_pictures.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,6 +32,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 namespace kav::app {
@@ -57,7 +59,8 @@ FrmInput::FrmInput(KavApplication& application) : m_application(application) {
     title->setStyleSheet(QStringLiteral("color: #224E8C;"));
     placeInTwips(title, 960, 180, 2760, 480);
 
-    m_picture = new ModelPicture(m_application.document(), m_application.documentSignals(), this);
+    m_picture = new ModelPicture(m_application.document(), m_application.designState(),
+                                 m_application.documentSignals(), this);
     placeInTwips(m_picture, 3840, 840, 7815, 7095);
     createFocusSink(this)->stackUnder(m_picture);
 
@@ -116,8 +119,10 @@ FrmInput::FrmInput(KavApplication& application) : m_application(application) {
                     part == DocumentPart::Whole) {
                     showDocument();
                 }
+                showResultChoice();
             });
     showDocument();
+    showResultChoice();
 }
 
 QToolButton* FrmInput::addButton(const QString& name, Glyph glyph, const QString& caption,
@@ -235,7 +240,7 @@ void FrmInput::buildWorkflow() {
 
 void FrmInput::buildViewBoxes() {
     auto* frame = new QGroupBox(QStringLiteral("View"), this);
-    placeInTwips(frame, 1920, 720, 1455, 2415);
+    placeInTwips(frame, 1920, 720, 1815, 2535);
     const char* captions[4] = {"Node", "Member", "Load", "Support"};
     for (int index = 0; index < 4; ++index) {
         auto* box = new QCheckBox(QString::fromUtf8(captions[index]), frame);
@@ -244,12 +249,24 @@ void FrmInput::buildViewBoxes() {
         connect(box, &QCheckBox::clicked, this, &FrmInput::viewBoxClicked);
         m_viewBoxes[index] = box;
     }
+    m_results = new QComboBox(frame);
+    m_results->setObjectName(QStringLiteral("cboResults"));
+    m_results->addItems({QStringLiteral("Model"), QStringLiteral("Deformed"),
+                         QStringLiteral("Axial force"), QStringLiteral("Moment"),
+                         QStringLiteral("Utilisation")});
+    m_results->setToolTip(QStringLiteral("The results of the design drawn on the model"));
+    placeInTwips(m_results, 120, 1590, 1575, 360);
+    connect(m_results, &QComboBox::activated, this, [this](int index) {
+        showResultPicture(m_application.document(),
+                          index == 0 ? std::nullopt
+                                     : std::optional<ResultPicture>(ResultPicture(index - 1)));
+    });
     m_view3D = addButton(QStringLiteral("Command11"), Glyph::View3D, {}, QStringLiteral("3D"));
     m_view3D->setParent(frame);
-    placeInTwips(m_view3D, 120, 1680, 555, 555);
+    placeInTwips(m_view3D, 120, 1995, 480, 480);
     m_view2D = addButton(QStringLiteral("Command15"), Glyph::View2D, {}, QStringLiteral("2D"));
     m_view2D->setParent(frame);
-    placeInTwips(m_view2D, 780, 1680, 555, 555);
+    placeInTwips(m_view2D, 780, 1995, 480, 480);
     connect(m_view2D, &QToolButton::clicked, this, [this] {
         moveFocusToSink(this);
         for (QCheckBox* box : m_viewBoxes) {
@@ -287,6 +304,16 @@ void FrmInput::showDocument() {
     m_designLoadCaption->setText(QString::fromStdString(document.designLoadCaption));
     m_designLoadCaption->setVisible(document.designLoadCaptionVisible);
     m_statusLine->setText(QString::fromStdString(document.statusHint));
+}
+
+void FrmInput::showResultChoice() {
+    const Document& document = m_application.document();
+    const PictureRequest& picture = document.picture;
+    QSignalBlocker quiet(m_results);
+    m_results->setCurrentIndex(picture.view == PictureRequest::View::Result
+                                   ? static_cast<int>(picture.result) + 1
+                                   : 0);
+    m_results->setEnabled(hasDesignResults(document, m_application.designState()));
 }
 
 void FrmInput::openSectionChooser() {

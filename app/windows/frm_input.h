@@ -50,6 +50,8 @@ private:
     void report();
     void groupDesign();
     void viewBoxClicked();
+    /// The result chooser follows the picture request and is there once a design is.
+    void showResultChoice();
     void sectionCellEntered(int row);
     void openSectionChooser();
     void sectionChosen(int index);
@@ -66,6 +68,7 @@ private:
     QCheckBox* m_grouping = nullptr;
     QToolButton* m_view3D = nullptr;
     QToolButton* m_view2D = nullptr;
+    QComboBox* m_results = nullptr; ///< the model, or one of the pictures of the results
     QLabel* m_credit = nullptr;
     QLabel* m_statusLine = nullptr; ///< what a command that did nothing needs first
 };

@@ -27,6 +27,7 @@ void DesignState::clear() {
     memberLengths.clear();
     candidates.clear();
     designMatrix.reset({});
+    displacements.clear();
 }
 
 } // namespace kav

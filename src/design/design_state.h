@@ -1,9 +1,10 @@
 #pragma once
 // What a design keeps between the Run that prepares it and the reports that read it: the
-// member lengths, the properties of the candidate sections in candidate order, and the
-// DesignMatrix. It is rebuilt by every PrepareDesign and lives as long as the program runs.
+// member lengths, the properties of the candidate sections in candidate order, the
+// DesignMatrix and the node displacements. It is rebuilt by every PrepareDesign and lives as long as the program runs.
 
 #include "design/design_matrix.h"
+#include "model/node_displacements.h"
 
 #include <optional>
 #include <string>
@@ -37,6 +38,8 @@ struct DesignState {
     /// Candidate i (from 1) at [i - 1], lightest first.
     std::vector<CandidateProperties> candidates;
     DesignMatrix designMatrix;
+    /// The node displacements of the analysis that "Design" read, for the deformed shape.
+    NodeDisplacements displacements;
 
     /// Forgets the whole design: no lengths, no candidates, no cells.
     void clear();

@@ -422,7 +422,7 @@ std::string RightJustify(std::string_view text, int width) {
     return justified;
 }
 
-std::unordered_map<int, int> floorLoadSides(const Document& document) {
+std::unordered_map<int, int> memberThirdAxisSides(const Document& document) {
     std::unordered_map<int, int> sides;
     NodeExtremes extremes;
     try {

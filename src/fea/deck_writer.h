@@ -33,11 +33,12 @@ public:
 /// The text preceded by (width - its length) blanks; a longer text is returned unchanged.
 std::string RightJustify(std::string_view text, int width);
 
-/// The side of global Z each member's local 3-axis points to in the deck of a floor, by member
-/// number (the first row of each number): +1 up, -1 down. A floor load is written multiplied
-/// by it so that it acts downward; a member end's Shear-Z times it is the end's vertical force.
+/// The side of global Z each member's local 3-axis points to in the deck, by member number (the
+/// first row of each number): +1 up, -1 down. A floor load is written multiplied by it so that
+/// it acts downward; a member end's Shear-Z times it is the end's vertical force; a moment
+/// times it reads the same way on every member of the X-Y plane.
 /// side = sign((x2 - x1)(yr - y1) - (y2 - y1)(xr - x1)), r the reference node; +1 when 0.
-std::unordered_map<int, int> floorLoadSides(const Document& document);
+std::unordered_map<int, int> memberThirdAxisSides(const Document& document);
 
 /// The bytes of the deck of a document, every line ended by CR LF.
 /// Throws AnalysisDeckError, before anything is produced, for a model the deck cannot carry.

@@ -152,7 +152,7 @@ std::filesystem::path floorDatabaseFile(const std::filesystem::path& path) {
  * downward floor load gives positive node loads on every beam). Single precision sums.
  */
 std::vector<float> floorNodeLoads(const Document& document, const GridTable& memberForceTable) {
-    const std::unordered_map<int, int> sides = floorLoadSides(document);
+    const std::unordered_map<int, int> sides = memberThirdAxisSides(document);
     std::vector<float> loads(1, 0.0f);
     int side = 1;
     for (int row = 1; row < memberForceTable.rows(); ++row) {

@@ -78,7 +78,9 @@ std::vector<MemberLine> memberLines(const GridTable& memberTable, const NodePosi
         std::optional<ViewPoint> from = nodes.find(memberTable, row, 2);
         std::optional<ViewPoint> to = nodes.find(memberTable, row, 3);
         if (from && to) {
-            lines.push_back({numberInCell(memberTable, row, 1), *from, *to});
+            lines.push_back({numberInCell(memberTable, row, 1), *from, *to,
+                             *numberInCell(memberTable, row, 2),
+                             *numberInCell(memberTable, row, 3)});
         }
     }
     return lines;

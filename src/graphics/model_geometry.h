@@ -54,6 +54,8 @@ struct MemberLine {
     std::optional<int> member; ///< none when the "Element" cell is empty
     ViewPoint from;
     ViewPoint to;
+    int fromNode = 0; ///< the node numbers of its two ends
+    int toNode = 0;
 
     ViewPoint middle() const { return {(from.x + to.x) / 2.0, (from.y + to.y) / 2.0}; }
 };

@@ -68,10 +68,14 @@ struct SectionWindowChoices {
 /// What the main window's view boxes ask the drawing to show, and its "Grouping" box.
 /// What the main window's drawing area shows: nothing, the plain view (with a member
 /// highlighted when one is picked) or the floor seen obliquely ("3D").
+/// The pictures of a design's results the main window can show instead of the model.
+enum class ResultPicture { Deformed, Axial, Moment, Utilisation };
+
 struct PictureRequest {
-    enum class View { Cleared, Plain, Oblique };
+    enum class View { Cleared, Plain, Oblique, Result };
     View view = View::Cleared;
     int highlightedMember = 0; ///< 0: none
+    ResultPicture result = ResultPicture::Deformed; ///< for View::Result
 };
 
 struct ViewOptions {

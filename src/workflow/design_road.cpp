@@ -7,6 +7,7 @@
 #include "fea/deck_writer.h"
 #include "fea/engine/input_file_failure.h"
 #include "fea/member_forces.h"
+#include "fea/node_displacement_reader.h"
 #include "model/table_columns.h"
 #include "model/typed_readers.h"
 #include "workflow/main_workflow.h"
@@ -64,9 +65,10 @@ RunStepOutcome prepareDesignOfRun(Document& document, DesignState& state) {
 }
 
 /// "Design" with the member force table filled by readForces, which throws ListingReadError
-/// when the listing cannot be read.
-template <typename ReadForces>
-DesignStepOutcome designFromForces(Document& document, DesignState& state, ReadForces readForces) {
+/// when the listing cannot be read, and the displacements by readDisplacements.
+template <typename ReadForces, typename ReadDisplacements>
+DesignStepOutcome designFromForces(Document& document, DesignState& state, ReadForces readForces,
+                                   ReadDisplacements readDisplacements) {
     using Status = DesignStepOutcome::Status;
     if (!document.steelGrade.empty() && findSteelGrade(document.steelGrade) == nullptr) {
         return {Status::UnknownGrade, "no steel grade is named \"" + document.steelGrade + "\""};
@@ -79,6 +81,7 @@ DesignStepOutcome designFromForces(Document& document, DesignState& state, ReadF
         document.shown(DocumentPart::Design);
         return {Status::ListingUnreadable, error.what()};
     }
+    state.displacements = readDisplacements();
     checkMembers(document, state);
     document.shown(DocumentPart::Design);
     // Three rows per member: first node, midspan, second node.
@@ -131,13 +134,15 @@ fea::AnalysisOutcome analyseModel(const RunFilePaths& paths, fea::ProgressSink& 
 DesignStepOutcome designMembers(Document& document, DesignState& state,
                                 const std::filesystem::path& listingPath) {
     return designFromForces(document, state,
-                            [&](GridTable& forces) { ReadMemberForces(forces, listingPath); });
+                            [&](GridTable& forces) { ReadMemberForces(forces, listingPath); },
+                            [&] { return readNodeDisplacements(listingPath); });
 }
 
 DesignStepOutcome designMembersFromListing(Document& document, DesignState& state,
                                            std::string_view listing) {
     return designFromForces(document, state,
-                            [&](GridTable& forces) { readMemberForcesText(forces, listing); });
+                            [&](GridTable& forces) { readMemberForcesText(forces, listing); },
+                            [&] { return readNodeDisplacementsText(listing); });
 }
 
 SelectionOutcome selectSections(Document& document, const DesignState& state,

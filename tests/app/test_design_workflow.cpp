@@ -5,6 +5,7 @@
 
 #include "design/design_selection.h"
 #include "model/project_file.h"
+#include "painting/drawing_view.h"
 #include "windows/frm_dud.h"
 #include "windows/frm_input.h"
 #include "windows/frm_sect.h"
@@ -214,6 +215,39 @@ TEST_F(DesignWorkflowTest, AFailedRunShowsTheInputFileMessageAndStillFinishes) {
     EXPECT_EQ(prompts.messages[0].title, "แฟ้มข้อมูลป้อนเข้า (Input File) ผิดพลาด");
     EXPECT_EQ(prompts.messages[0].text, "โปรดตรวจสอบข้อมูล Input ด้วยครับ");
     EXPECT_TRUE(child<QPushButton>(analysis, "Command1")->isEnabled());
+}
+
+TEST_F(DesignWorkflowTest, TheResultsAreDrawnOnceADesignIsThere) {
+    auto* results = child<QComboBox>(main, "cboResults");
+    EXPECT_FALSE(results->isEnabled()) << "nothing to show before the design";
+    runAnalysis();
+    click(analysis, "Command1");
+    click(analysis, "Command2");
+    ASSERT_TRUE(main->isVisible());
+    ASSERT_TRUE(results->isEnabled());
+
+    // The user picks "Utilisation" from the list.
+    results->setFocus();
+    QTest::keyClick(results, Qt::Key_End);
+    EXPECT_EQ(results->currentText(), QStringLiteral("Utilisation"));
+    EXPECT_EQ(document().picture.view, PictureRequest::View::Result);
+    auto* picture = child<DrawingView>(main, "Picture1");
+    bool legend = false;
+    for (const Primitive& primitive : picture->drawing().primitives) {
+        if (const auto* text = std::get_if<DrawnText>(&primitive)) {
+            legend = legend || text->text == "0.70 to 1.00";
+        }
+    }
+    EXPECT_TRUE(legend) << "the utilisation picture with its legend";
+
+    // Any command that draws the model again brings the chooser back to it.
+    click(main, "Command10");
+    ASSERT_TRUE(
+        eventually([&] { return analysisState(analysis) == QStringLiteral("Finish"); }));
+    click(analysis, "Command1");
+    click(analysis, "Command2");
+    EXPECT_EQ(results->currentIndex(), 0);
+    EXPECT_EQ(document().picture.view, PictureRequest::View::Plain);
 }
 
 TEST_F(DesignWorkflowTest, ReportAndGroupDesignWaitForADesign) {

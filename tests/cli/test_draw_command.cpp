@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 namespace kav {
 namespace {
 
@@ -49,6 +52,34 @@ TEST(KavDraw, TheExampleTrussAsTheMainWindowShowsIt) {
     EXPECT_EQ(testing::readBytes(pdfPath).substr(0, 5), "%PDF-");
 }
 
+TEST(KavDraw, ResultPicturesDesignTheProjectFirst) {
+    testing::ScratchFolder folder("cli-draw-results");
+    ::setenv("KAV_DATA_DIR", folder.path().c_str(), 1);
+    std::string lattice = testing::sourcePath("examples/lattice-truss.SDS").string();
+    std::string floor = testing::sourcePath("examples/two-storey-floor.SDS").string();
+    std::string svgPath = (folder / "result.svg").string();
+    struct Case {
+        std::string project;
+        std::string option;
+        std::string says;
+    };
+    const Case cases[] = {
+        {lattice, "--utilisation", ">0.70 to 1.00</text>"},
+        {lattice, "--axial", ">compression</text>"},
+        {lattice, "--deformed", "displacements x "},
+        {lattice, "--moment", "a truss carries axial forces only"},
+        {floor, "--moment", "Bending moment (kg-m), largest "},
+    };
+    for (const Case& row : cases) {
+        auto result = runKav("draw '" + row.project + "' '" + svgPath + "' " + row.option, folder);
+        ASSERT_EQ(result.exitCode, 0) << row.option << result.err;
+        EXPECT_NE(testing::readBytes(svgPath).find(row.says), std::string::npos) << row.option;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "two-storey-floor.FLO"))
+        << "a picture appends nothing to the floor database";
+    ::unsetenv("KAV_DATA_DIR");
+}
+
 TEST(KavDraw, RefusesWhatItCannotDraw) {
     testing::ScratchFolder folder("cli-draw-errors");
     std::string example = testing::sourcePath("examples/three-node-truss.SDS").string();
@@ -61,6 +92,8 @@ TEST(KavDraw, RefusesWhatItCannotDraw) {
         {"draw '" + example + "'", 64, "usage: kav draw"},
         {"draw '" + example + "' out.jpg", 64, "usage: kav draw"},
         {"draw '" + example + "' out.svg --labels", 64, "usage: kav draw"},
+        {"draw '" + example + "' out.svg --axial --moment", 64, "usage: kav draw"},
+        {"draw '" + example + "' out.svg --utilisation --grade SS999", 64, "SS999"},
         {"draw '" + (folder / "missing.SDS").string() + "' out.svg", 66, "missing.SDS"},
         {"draw '" + example + "' '" + (folder / "no/folder.svg").string() + "'", 66,
          "cannot write"},

@@ -154,7 +154,7 @@ TEST(FloorNodeLoads, AFloorSupportedAtEveryNodeKeepsItsResults) {
     // The same loads given against each member's local 3-axis: the deck then writes every
     // load as the table holds it.
     Document alongLocalAxes = document;
-    const auto sides = floorLoadSides(document);
+    const auto sides = memberThirdAxisSides(document);
     GridTable& uniform = alongLocalAxes.uniformLoadTable;
     for (int row = 1; row < uniform.rows(); ++row) {
         const int side = sides.at(wholeValue(uniform.textMatrix(row, 1)));

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace kav {
 namespace {
 
@@ -84,13 +86,16 @@ TEST(FloorWizard, ApplyWithAnEmptyBayChangesNoTableButShowsTheCaption) {
 }
 
 TEST(FloorWizard, CaptionTakesTheIntegerPartsOfTheLevels) {
-    const std::pair<FloorWizardFields, const char*> cases[] = {
-        {{.firstLevel = "1", .lastLevel = "5"}, "Floor Level 1 To 5"},
-        {{.firstLevel = "3", .lastLevel = "3"}, "Floor Level 3"},
-        {{.firstLevel = "4.7", .lastLevel = "2"}, "Floor Level 4"},
-        {{.firstLevel = "2.5", .lastLevel = "6.9"}, "Floor Level 2 To 6"},
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"1", "5", "Floor Level 1 To 5"},
+        {"3", "3", "Floor Level 3"},
+        {"4.7", "2", "Floor Level 4"},
+        {"2.5", "6.9", "Floor Level 2 To 6"},
     };
-    for (const auto& [wizard, caption] : cases) {
+    for (const auto& [first, last, caption] : cases) {
+        FloorWizardFields wizard;
+        wizard.firstLevel = first;
+        wizard.lastLevel = last;
         EXPECT_EQ(floorLevelCaption(wizard), caption);
     }
 }

@@ -1,0 +1,17 @@
+#pragma once
+// The displacements of the nodes after an analysis, in the model's global axes and metres.
+
+#include <map>
+
+namespace kav {
+
+struct NodeDisplacement {
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+};
+
+/// By node number; a node the analysis did not print has no entry.
+using NodeDisplacements = std::map<int, NodeDisplacement>;
+
+} // namespace kav

@@ -1,0 +1,35 @@
+#pragma once
+// The result pictures of a designed model, from what the design road left: the member force
+// table, the node displacements and the chosen sections. The main window's view options and
+// `kav draw` show the same pictures through these.
+
+#include "design/design_state.h"
+#include "graphics/drawing.h"
+#include "graphics/result_drawings.h"
+#include "model/document.h"
+
+#include <optional>
+#include <string_view>
+
+namespace kav {
+
+/// "deformed", "axial", "moment" or "utilisation".
+std::string_view resultPictureName(ResultPicture picture);
+std::optional<ResultPicture> resultPictureNamed(std::string_view name);
+
+/// Per member: the axial force of its first end, its moment diagram (Moment-Y for a floor,
+/// Moment-Z for a frame; the first end's value turned to the sign of the other two), and the
+/// utilisation of its chosen section from the member checks.
+MemberResults memberResults(const Document& document, const DesignState& state);
+
+Drawing drawResultPicture(const Document& document, const DesignState& state,
+                          ResultPicture picture);
+
+/// True once "Design" has read the forces of the prepared design: its result pictures can be
+/// drawn.
+bool hasDesignResults(const Document& document, const DesignState& state);
+
+/// The main window's result view: the picture of the results, or the model again (none).
+void showResultPicture(Document& document, std::optional<ResultPicture> picture);
+
+} // namespace kav
