@@ -1,8 +1,6 @@
 #include "calculation_sheets.h"
 
 #include "model/numbers.h"
-#include "model/table_columns.h"
-#include "model/typed_readers.h"
 #include "report/calculation_sheet.h"
 
 #include <cmath>
@@ -11,17 +9,6 @@
 namespace kav::cli {
 
 namespace {
-
-std::vector<int> everyMember(const GridTable& memberSections) {
-    std::vector<int> members;
-    for (int row = 1; row < memberSections.rows(); ++row) {
-        if (std::optional<int> member =
-                numberInCell(memberSections, row, columns::memberSection::member)) {
-            members.push_back(*member);
-        }
-    }
-    return members;
-}
 
 std::string cellOf(std::optional<float> value) {
     return value && std::isfinite(*value) ? shortestSingle(*value) : std::string();
@@ -48,7 +35,7 @@ void printRows(std::ostream& out, const CalculationSheet& sheet) {
 void printCalculationSheets(std::ostream& out, const Document& document, const DesignState& state,
                             const std::vector<int>& members, TableFormat format) {
     const std::vector<int> chosen =
-        members.empty() ? everyMember(document.memberSectionTable) : members;
+        members.empty() ? designedMembers(document.memberSectionTable) : members;
     if (format == TableFormat::Csv) {
         printRow(out,
                  {"Member", "Section", "Check", "KL/r", "Allowable (kg/cm^2)", "Actual (kg/cm^2)",

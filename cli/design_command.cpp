@@ -6,6 +6,9 @@
 #include "project_design.h"
 #include "report_printer.h"
 
+#include "painting/report_pdf.h"
+#include "workflow/printed_report.h"
+
 #include <optional>
 #include <ostream>
 
@@ -19,6 +22,7 @@ struct DesignArguments {
     std::optional<std::filesystem::path> listing;
     bool csv = false;
     std::optional<std::vector<int>> calculationSheets; ///< --calc [MEMBER...]
+    std::optional<std::filesystem::path> pdf;          ///< --pdf FILE: the report as a PDF
 };
 
 /// Whole member numbers after "--calc", as many as follow.
@@ -46,6 +50,8 @@ std::optional<DesignArguments> parseArguments(const std::vector<std::string>& ar
             parsed.calculationSheets = takeMembers(arguments, index);
         } else if (argument == "--listing" && index + 1 < arguments.size()) {
             parsed.listing = arguments[++index];
+        } else if (argument == "--pdf" && index + 1 < arguments.size()) {
+            parsed.pdf = arguments[++index];
         } else if (!argument.starts_with("--") && !projectGiven) {
             parsed.project = argument;
             projectGiven = true;
@@ -79,16 +85,25 @@ int runDesign(const Command& command, const std::vector<std::string>& arguments,
         return exitCode;
     }
     printDesignReport(out, designed.report, format);
+    if (parsed->pdf) {
+        const PrintedReport printed =
+            printedReport(designed.document, designed.state, designed.report);
+        if (std::string failure = writeReportPdf(printed, *parsed->pdf); !failure.empty()) {
+            err << "kav: " << failure << '\n';
+            return ExitFileError;
+        }
+    }
     return ExitSuccess;
 }
 
 Command designCommand() {
     Command command{"design",
                     "PROJECT.SDS [--grade CAPTION] [--grouping] [--listing FILE] [--csv] "
-                    "[--floor-db FILE] [--no-floor-db] [--calc [MEMBER...]]",
+                    "[--floor-db FILE] [--no-floor-db] [--calc [MEMBER...]] [--pdf FILE]",
                     "Designs a project as \"4. Run\", \"Design\", \"Back\" (\"Group / Design\" "
                     "with --grouping) and \"5. Report\" would, and prints the report (the "
-                    "calculation sheets of the members with --calc).",
+                    "calculation sheets of the members with --calc); --pdf also writes the "
+                    "report, its pictures and calculation sheets as a PDF document.",
                     {}};
     command.run = [command](const std::vector<std::string>& arguments, std::ostream& out,
                             std::ostream& err) { return runDesign(command, arguments, out, err); };

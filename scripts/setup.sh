@@ -8,7 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
   libeigen3-dev
-  xvfb xauth fonts-dejavu-core imagemagick clang-format
+  xvfb xauth fonts-dejavu-core imagemagick clang-format poppler-utils
   dpkg-dev shared-mime-info desktop-file-utils man-db libxml2-utils
   clang libclang-rt-14-dev
 )

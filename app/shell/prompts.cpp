@@ -57,4 +57,15 @@ QString Prompts::saveProjectFileName(QWidget* parent, const QString& projectFile
     return dialog.selectedFiles().first();
 }
 
+QString Prompts::savePdfFileName(QWidget* parent, const QString& proposed) {
+    QFileDialog dialog(parent, QStringLiteral("Save PDF"), proposed,
+                       QStringLiteral("PDF documents (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().first();
+}
+
 } // namespace kav::app

@@ -29,6 +29,9 @@ public:
     /// or "Project01.SDS" in the last folder used for a new project; empty when cancelled.
     virtual QString saveProjectFileName(QWidget* parent, const QString& projectFile,
                                         const QString& lastFolder);
+    /// The save dialog titled "Save PDF", proposing the file given (asks before replacing
+    /// one); empty when cancelled.
+    virtual QString savePdfFileName(QWidget* parent, const QString& proposed);
 };
 
 } // namespace kav::app

@@ -72,6 +72,17 @@ void explain(CandidateCalculation& calculation, const CalculationSheet& sheet) {
 
 } // namespace
 
+std::vector<int> designedMembers(const GridTable& memberSectionTable) {
+    std::vector<int> members;
+    for (int row = 1; row < memberSectionTable.rows(); ++row) {
+        if (std::optional<int> member =
+                numberInCell(memberSectionTable, row, columns::memberSection::member)) {
+            members.push_back(*member);
+        }
+    }
+    return members;
+}
+
 CalculationSheet calculationSheet(const Document& document, const DesignState& state, int member) {
     CalculationSheet sheet;
     sheet.member = member;

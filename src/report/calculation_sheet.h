@@ -43,6 +43,9 @@ struct CalculationSheet {
     std::string problem;
 };
 
+/// The members of the member/section table, in row order: whose sheets a report prints.
+std::vector<int> designedMembers(const GridTable& memberSectionTable);
+
 /// The sheet of a member after "Design" (and "Back" for its chosen section).
 CalculationSheet calculationSheet(const Document& document, const DesignState& state, int member);
 

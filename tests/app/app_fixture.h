@@ -46,6 +46,10 @@ public:
         dialogFolders.push_back(lastFolder);
         return nextFileName();
     }
+    QString savePdfFileName(QWidget*, const QString& proposed) override {
+        proposedSaveFiles.push_back(proposed);
+        return nextFileName();
+    }
 
     std::vector<Message> messages;
     std::deque<QString> fileNames;

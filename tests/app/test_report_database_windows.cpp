@@ -114,5 +114,27 @@ TEST_F(ReportDatabaseWindowsTest, ADoubleClickOnAMemberOpensItsCalculationSheet)
     EXPECT_TRUE(text.contains(QStringLiteral("Verdict")));
 }
 
+TEST_F(ReportDatabaseWindowsTest, PdfSavesTheReportWhereTheUserChooses) {
+    const std::filesystem::path pdf = runFiles.path() / "lattice.pdf";
+    prompts.fileNames.push_back(QString::fromStdString(pdf.string()));
+    click(report, "cmdPdf");
+    ASSERT_EQ(prompts.proposedSaveFiles.size(), 1u);
+    EXPECT_TRUE(prompts.proposedSaveFiles[0].endsWith(QStringLiteral("lattice-truss.pdf")))
+        << "beside the project, of its name";
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(kav::testing::readBytes(pdf).substr(0, 5), "%PDF-");
+    EXPECT_TRUE(child<QLabel>(report, "Label3")->text().contains(QStringLiteral("lattice.pdf")));
+
+    // A folder that does not exist: the user is told, nothing is written.
+    prompts.fileNames.push_back(QString::fromStdString((runFiles.path() / "no/r.pdf").string()));
+    click(report, "cmdPdf");
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.contains(QStringLiteral("no/r.pdf")));
+
+    // Cancelled: nothing happens.
+    click(report, "cmdPdf");
+    EXPECT_EQ(prompts.messages.size(), 1u);
+}
+
 } // namespace
 } // namespace kav::app::testing

@@ -3,6 +3,7 @@
 #include "artwork/artwork.h"
 #include "grid/grid_view.h"
 #include "model/typed_readers.h"
+#include "painting/report_pdf.h"
 #include "shell/kav_application.h"
 #include "shell/qt_text.h"
 #include "windows/floor/frm_column_design.h"
@@ -13,6 +14,7 @@
 #include "windows/window_growth.h"
 #include "windows/window_support.h"
 #include "workflow/design_road.h"
+#include "workflow/printed_report.h"
 #include "workflow/report_database_steps.h"
 
 #include <QCloseEvent>
@@ -49,6 +51,7 @@ FrmReport::FrmReport(KavApplication& application) : m_application(application) {
     };
     const Button buttons[] = {{"Command1", "Sort by Member", 240},
                               {"Command2", "Sort by Section", 2040},
+                              {"cmdPdf", "PDF", 3840},
                               {"Command3", "Back", 10260}};
     for (const Button& entry : buttons) {
         auto* button = new QPushButton(QString::fromUtf8(entry.caption), this);
@@ -61,6 +64,8 @@ FrmReport::FrmReport(KavApplication& application) : m_application(application) {
             [this] { sortResults(1); });
     connect(findChild<QPushButton*>(QStringLiteral("Command3")), &QPushButton::clicked, this,
             &FrmReport::goBack);
+    connect(findChild<QPushButton*>(QStringLiteral("cmdPdf")), &QPushButton::clicked, this,
+            &FrmReport::saveAsPdf);
     buildDataBaseFrame();
     // A double click on a member's row opens the numbers behind its section.
     connect(m_results, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
@@ -76,6 +81,7 @@ FrmReport::FrmReport(KavApplication& application) : m_application(application) {
              {m_summary, GrowRight | GrowDown},
              {findChild<QPushButton*>(QStringLiteral("Command1")), FollowBottom},
              {findChild<QPushButton*>(QStringLiteral("Command2")), FollowBottom},
+             {findChild<QPushButton*>(QStringLiteral("cmdPdf")), FollowBottom},
              {findChild<QPushButton*>(QStringLiteral("Command3")), FollowRight | FollowBottom},
              {findChild<QGroupBox*>(QStringLiteral("Frame1")), FollowBottom}});
 }
@@ -158,6 +164,25 @@ void FrmReport::addToDatabase() {
         QStringLiteral("Added as %1 to %2")
             .arg(qtText(document.reportDatabase.setName),
                  QString::fromStdString(reportDatabaseFile(document.reportDatabase).string())));
+}
+
+void FrmReport::saveAsPdf() {
+    moveFocusToSink(this);
+    const Document& document = m_application.document();
+    const QString path = m_application.prompts().savePdfFileName(
+        this, QString::fromStdString(proposedReportPdf(document).string()));
+    if (path.isEmpty()) {
+        return;
+    }
+    const std::string failure =
+        writeReportPdf(printedReport(document, m_application.designState(),
+                                     m_application.designReport()),
+                       path.toStdString());
+    if (!failure.empty()) {
+        m_application.prompts().message(this, QStringLiteral("KAV"), qtText(failure));
+        return;
+    }
+    m_added->setText(QStringLiteral("Report saved as %1").arg(path));
 }
 
 void FrmReport::showEvent(QShowEvent* event) {

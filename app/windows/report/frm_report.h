@@ -33,6 +33,8 @@ private:
     void buildDataBaseFrame();
     void showSettings();
     void addToDatabase();
+    /// "PDF": the report, its pictures and calculation sheets saved as a PDF document.
+    void saveAsPdf();
     void sortResults(int column);
     void goBack();
 

@@ -1,0 +1,308 @@
+#include "painting/report_pdf.h"
+
+#include "model/file_replacement.h"
+#include "painting/drawing_painter.h"
+#include "painting/offscreen_gui.h"
+
+#include <QBuffer>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <sstream>
+
+namespace kav {
+
+namespace {
+
+QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+/// Lengths are points (the writer's resolution is 72 per inch).
+constexpr double margin = 42.0;
+constexpr double pictureSide = 330.0;
+constexpr double cellPadding = 6.0;
+
+struct Fonts {
+    QFont body;
+    QFont bold;
+    QFont heading;
+    QFont small;
+    QFont mono;
+};
+
+Fonts reportFonts() {
+    Fonts fonts;
+    fonts.body = QFont(QStringLiteral("DejaVu Sans"));
+    fonts.body.setPointSizeF(9);
+    fonts.bold = fonts.body;
+    fonts.bold.setBold(true);
+    fonts.heading = fonts.bold;
+    fonts.heading.setPointSizeF(13);
+    fonts.small = fonts.body;
+    fonts.small.setPointSizeF(7.5);
+    fonts.mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fonts.mono.setPointSizeF(7.2);
+    return fonts;
+}
+
+/// Lays the report out page by page. The same layout runs twice: once only to count the
+/// pages, once to paint them with "Page n of N" known.
+class PageLayout {
+public:
+    PageLayout(QPdfWriter& writer, QPainter* painter, const PrintedReport& report, int pages)
+        : m_writer(writer), m_painter(painter), m_report(report), m_pages(pages),
+          m_fonts(reportFonts()) {
+        const QRectF page = writer.pageLayout().paintRect(QPageLayout::Point);
+        m_width = page.width();
+        m_height = page.height();
+        startPage();
+    }
+
+    int pageCount() const { return m_page; }
+
+    void heading(const std::string& text) {
+        room(lineHeight(m_fonts.heading) * 2 + 40.0); // a heading stays with what follows
+        m_y += 6.0;
+        write(m_fonts.heading, margin, text);
+        m_y += 4.0;
+    }
+
+    void labelled(const std::vector<LabelledText>& lines) {
+        for (const auto& [label, value] : lines) {
+            room(lineHeight(m_fonts.body));
+            writeAt(m_fonts.bold, margin, label);
+            write(m_fonts.body, margin + 110.0, value);
+        }
+    }
+
+    /// The drawing in a square, as it is drawn on screen, its numbers in the small font.
+    void picture(const PrintedPicture& picture) {
+        room(lineHeight(m_fonts.bold) + pictureSide + 12.0);
+        m_y += 4.0;
+        write(m_fonts.bold, margin, picture.caption);
+        if (m_painter != nullptr) {
+            m_painter->setFont(m_fonts.small);
+            const QRectF target(margin + (contentWidth() - pictureSide) / 2, m_y + 2.0,
+                                pictureSide, pictureSide);
+            paintDrawing(*m_painter, picture.drawing, target);
+        }
+        m_y += pictureSide + 10.0;
+    }
+
+    /// What follows starts on a page of its own.
+    void pageBreak() {
+        if (m_y > top()) {
+            newPage();
+        }
+    }
+
+    void table(const PrintedTable& table) {
+        heading(table.title);
+        const std::vector<double> widths = columnWidths(table);
+        tableRow(table.header, widths, true);
+        for (const std::vector<std::string>& row : table.rows) {
+            if (m_y + lineHeight(m_fonts.body) > bottom()) {
+                newPage();
+                tableRow(table.header, widths, true); // the captions again on a new page
+            }
+            tableRow(row, widths, false);
+        }
+        m_y += 8.0;
+    }
+
+    /// A block of preformatted lines, kept on one page when it fits on one.
+    void preformatted(const std::string& text) {
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) {
+            lines.push_back(line);
+        }
+        const double height = lineHeight(m_fonts.mono) * static_cast<double>(lines.size());
+        if (height <= bottom() - top()) {
+            room(height);
+        }
+        for (const std::string& line : lines) {
+            room(lineHeight(m_fonts.mono));
+            write(m_fonts.mono, margin, line);
+        }
+        m_y += 6.0;
+    }
+
+private:
+    double contentWidth() const { return m_width - 2 * margin; }
+    double top() const { return margin + 48.0; }
+    double bottom() const { return m_height - margin; }
+
+    double lineHeight(const QFont& font) const {
+        return QFontMetricsF(font, &m_writer).height() + 1.0;
+    }
+    double textWidth(const QFont& font, const std::string& text) const {
+        return QFontMetricsF(font, &m_writer).horizontalAdvance(qt(text));
+    }
+
+    void room(double height) {
+        if (m_y + height > bottom()) {
+            newPage();
+        }
+    }
+
+    void newPage() {
+        if (m_painter != nullptr) {
+            m_writer.newPage();
+        }
+        startPage();
+    }
+
+    void startPage() {
+        ++m_page;
+        m_y = margin;
+        const std::vector<LabelledText>& job = m_report.jobFields;
+        std::string first = "KAV Design Kit - " + m_report.heading;
+        std::string pageText = "Page " + std::to_string(m_page) + " of " + std::to_string(m_pages);
+        std::string second;
+        std::string third;
+        for (std::size_t index = 0; index < job.size(); ++index) {
+            std::string& line = index < 3 ? second : third;
+            line += (line.empty() ? "" : "     ") + job[index].first + ": " + job[index].second;
+        }
+        writeAt(m_fonts.bold, margin, first);
+        writeAt(m_fonts.body, margin + contentWidth() - textWidth(m_fonts.body, pageText),
+                pageText);
+        m_y += lineHeight(m_fonts.bold);
+        write(m_fonts.small, margin, second);
+        write(m_fonts.small, margin, third);
+        if (m_painter != nullptr) {
+            m_painter->setPen(QPen(Qt::black, 0.5));
+            m_painter->drawLine(QPointF(margin, m_y + 2.0), QPointF(m_width - margin, m_y + 2.0));
+        }
+        m_y = std::max(m_y + 8.0, top());
+    }
+
+    /// Writes at the current line without moving down.
+    void writeAt(const QFont& font, double x, const std::string& text) {
+        if (m_painter == nullptr) {
+            return;
+        }
+        m_painter->setFont(font);
+        m_painter->setPen(Qt::black);
+        m_painter->drawText(QPointF(x, m_y + QFontMetricsF(font, &m_writer).ascent()), qt(text));
+    }
+
+    void write(const QFont& font, double x, const std::string& text) {
+        writeAt(font, x, text);
+        m_y += lineHeight(font);
+    }
+
+    std::vector<double> columnWidths(const PrintedTable& table) const {
+        std::vector<double> widths(table.header.size(), 0.0);
+        auto widen = [&](const std::vector<std::string>& cells, const QFont& font) {
+            for (std::size_t col = 0; col < cells.size() && col < widths.size(); ++col) {
+                widths[col] = std::max(widths[col], textWidth(font, cells[col]) + 2 * cellPadding);
+            }
+        };
+        widen(table.header, m_fonts.bold);
+        for (const std::vector<std::string>& row : table.rows) {
+            widen(row, m_fonts.body);
+        }
+        double total = 0.0;
+        for (double width : widths) {
+            total += width;
+        }
+        if (total > contentWidth()) {
+            for (double& width : widths) {
+                width *= contentWidth() / total;
+            }
+        }
+        return widths;
+    }
+
+    void tableRow(const std::vector<std::string>& cells, const std::vector<double>& widths,
+                  bool header) {
+        const QFont& font = header ? m_fonts.bold : m_fonts.body;
+        const double height = lineHeight(font) + 2.0;
+        room(height);
+        if (m_painter != nullptr) {
+            double x = margin;
+            double total = 0.0;
+            for (double width : widths) {
+                total += width;
+            }
+            if (header) {
+                m_painter->fillRect(QRectF(margin, m_y, total, height), QColor(225, 225, 225));
+            }
+            m_painter->setFont(font);
+            m_painter->setPen(Qt::black);
+            const double baseline = m_y + 1.0 + QFontMetricsF(font, &m_writer).ascent();
+            for (std::size_t col = 0; col < cells.size() && col < widths.size(); ++col) {
+                const QRectF cell(x + cellPadding, m_y, widths[col] - 2 * cellPadding, height);
+                const QString text = QFontMetricsF(font, &m_writer)
+                                         .elidedText(qt(cells[col]), Qt::ElideRight, cell.width());
+                m_painter->drawText(QPointF(cell.left(), baseline), text);
+                x += widths[col];
+            }
+            m_painter->setPen(QPen(QColor(160, 160, 160), 0.3));
+            m_painter->drawLine(QPointF(margin, m_y + height), QPointF(margin + total, m_y + height));
+        }
+        m_y += height;
+    }
+
+    QPdfWriter& m_writer;
+    QPainter* m_painter;
+    const PrintedReport& m_report;
+    int m_pages;
+    Fonts m_fonts;
+    double m_width = 0.0;
+    double m_height = 0.0;
+    double m_y = 0.0;
+    int m_page = 0;
+};
+
+/// Lays out the whole report; with a painter it paints it too.
+int layOut(QPdfWriter& writer, QPainter* painter, const PrintedReport& report, int pages) {
+    PageLayout layout(writer, painter, report, pages);
+    layout.heading(report.heading);
+    layout.labelled(report.description);
+    for (const PrintedPicture& picture : report.pictures) {
+        layout.picture(picture);
+    }
+    for (const PrintedTable& table : report.tables) {
+        layout.table(table);
+    }
+    if (!report.calculationSheets.empty()) {
+        layout.pageBreak();
+        layout.heading("Calculation Sheets");
+        for (const std::string& sheet : report.calculationSheets) {
+            layout.preformatted(sheet);
+        }
+    }
+    return layout.pageCount();
+}
+
+} // namespace
+
+std::string reportPdfBytes(const PrintedReport& report) {
+    ensureGuiApplication();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setCreator(QStringLiteral("KAV Design Kit"));
+    writer.setTitle(qt("KAV Design Kit - " + report.heading));
+    writer.setResolution(72);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+    const int pages = layOut(writer, nullptr, report, 0);
+    QPainter painter(&writer);
+    layOut(writer, &painter, report, pages);
+    painter.end();
+    return buffer.data().toStdString();
+}
+
+std::string writeReportPdf(const PrintedReport& report, const std::filesystem::path& path) {
+    return replaceFileContents(path, reportPdfBytes(report), "the PDF report");
+}
+
+} // namespace kav
