@@ -32,6 +32,17 @@ std::vector<DrawnLine> linesIn(const Drawing& drawing, int colour) {
     return found;
 }
 
+/// The lowest and highest Y the lines of one colour reach, the X axis included.
+std::pair<double, double> verticalExtent(const Drawing& drawing, int colour) {
+    double lowest = 0.0;
+    double highest = 0.0;
+    for (const DrawnLine& line : linesIn(drawing, colour)) {
+        lowest = std::min({lowest, line.from.y, line.to.y});
+        highest = std::max({highest, line.from.y, line.to.y});
+    }
+    return {lowest, highest};
+}
+
 TEST(ResultDrawings, UtilisationColoursAtTheirBounds) {
     const std::pair<std::optional<double>, int> cases[] = {
         {0.0, LightGreen}, {0.699, LightGreen}, {0.7, Yellow},     {1.0, Yellow},
@@ -78,12 +89,7 @@ TEST(ResultDrawings, ASaggingMomentLiesBelowTheBeamOnItsTensionSide) {
     MemberResults results;
     results[1].moment = std::array<double, 3>{-10.0, 20.0, -10.0};
     const Drawing drawing = DrawMomentDiagram(beam, results);
-    double lowest = 0.0;
-    double highest = 0.0;
-    for (const DrawnLine& line : linesIn(drawing, Yellow)) {
-        lowest = std::min({lowest, line.from.y, line.to.y});
-        highest = std::max({highest, line.from.y, line.to.y});
-    }
+    const auto [lowest, highest] = verticalExtent(drawing, Yellow);
     EXPECT_LT(lowest, 0.0) << "sagging at midspan";
     EXPECT_GT(highest, 0.0) << "hogging over the ends";
     EXPECT_NEAR(-lowest, 2 * highest, 1e-9) << "20 below against 10 above";
@@ -91,13 +97,8 @@ TEST(ResultDrawings, ASaggingMomentLiesBelowTheBeamOnItsTensionSide) {
 
     Document reversed = beam;
     testing::fillTable(reversed.memberTable, {{"1", "2", "1", "", "", "1"}});
-    const Drawing flipped = DrawMomentDiagram(reversed, results);
-    double flippedLowest = 0.0;
-    double flippedHighest = 0.0;
-    for (const DrawnLine& line : linesIn(flipped, Yellow)) {
-        flippedLowest = std::min({flippedLowest, line.from.y, line.to.y});
-        flippedHighest = std::max({flippedHighest, line.from.y, line.to.y});
-    }
+    const auto [flippedLowest, flippedHighest] =
+        verticalExtent(DrawMomentDiagram(reversed, results), Yellow);
     // The values are read along the member, so the same values on a member running right to
     // left lie on its right hand: above.
     EXPECT_NEAR(flippedHighest, -lowest, 1e-9);
