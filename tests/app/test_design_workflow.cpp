@@ -217,6 +217,54 @@ TEST_F(DesignWorkflowTest, AFailedRunShowsTheInputFileMessageAndStillFinishes) {
     EXPECT_TRUE(child<QPushButton>(analysis, "Command1")->isEnabled());
 }
 
+TEST_F(DesignWorkflowTest, AListingThatCannotBeSharedIsAFileErrorAndTheRunStillFinishes) {
+    // Where the engineer looks for the listing stands a folder of that name.
+    std::filesystem::create_directory(runFiles.path() / "kav.out");
+    runAnalysis();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].title, "KAV") << "a file error, not the input file's";
+    EXPECT_TRUE(prompts.messages[0].text.contains(QStringLiteral("kav.out")))
+        << prompts.messages[0].text.toStdString();
+    EXPECT_TRUE(std::filesystem::is_directory(runFiles.path() / "kav.out")) << "left as it was";
+}
+
+TEST_F(DesignWorkflowTest, TwoProgramsDesigningAtOnceGetTheDesignsOfRunsAlone) {
+    // A second desktop program on the same run folder, designing the example truss of three
+    // members while the first designs the lattice truss.
+    ScriptedPrompts otherPrompts;
+    KavApplication other(otherPrompts);
+    FrmInput* otherMain = other.mainWindow();
+    otherMain->show();
+    otherPrompts.fileNames.push_back(QStringLiteral(KAV_SOURCE_DIR
+                                                    "/examples/three-node-truss.SDS"));
+    click(otherMain, "Command2");
+    const std::string latticeAlone = batchTotal(document(), false);
+    const std::string trussAlone = batchTotal(other.document(), false);
+
+    // Both decks are written before either analysis starts, and each program reads its
+    // listing after the other's analysis ran: shared run files would cross the designs.
+    FrmDUD* otherAnalysis = other.analysisWindow();
+    click(main, "Command10");
+    click(otherMain, "Command10");
+    ASSERT_TRUE(eventually([&] {
+        return analysisState(analysis) == QStringLiteral("Finish") &&
+               analysisState(otherAnalysis) == QStringLiteral("Finish");
+    }));
+    for (auto [window, program] : {std::pair{analysis, &application}, {otherAnalysis, &other}}) {
+        click(window, "Command1");
+        click(window, "Command2");
+        click(program->mainWindow(), "Command12");
+        ASSERT_TRUE(program->reportWindow()->isVisible());
+    }
+    auto total = [](KavApplication& program) {
+        return std::string(summaryTotal(program.designReport().summaryTable));
+    };
+    EXPECT_EQ(total(application), latticeAlone);
+    EXPECT_EQ(total(other), trussAlone);
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_TRUE(otherPrompts.messages.empty());
+}
+
 TEST_F(DesignWorkflowTest, TheResultsAreDrawnOnceADesignIsThere) {
     auto* results = child<QComboBox>(main, "cboResults");
     EXPECT_FALSE(results->isEnabled()) << "nothing to show before the design";
