@@ -86,9 +86,9 @@ double largest(const std::vector<double>& values) {
 }
 
 /// The magnification 1, 2 or 5 times a power of ten at most the wanted one, so that the scale
-/// printed is a round number; at least 1.
+/// printed is a round number (below 1 when the displacements are larger than the model).
 double roundScale(double wanted) {
-    if (!(wanted > 1.0) || !std::isfinite(wanted)) {
+    if (!(wanted > 0.0) || !std::isfinite(wanted)) {
         return 1.0;
     }
     const double decade = std::pow(10.0, std::floor(std::log10(wanted)));
@@ -171,8 +171,13 @@ Drawing DrawDeformedShape(const Document& document, const NodeDisplacements& dis
     } else if (biggest == 0.0) {
         title = "Deformed shape: no node moves";
     } else {
-        title = "Deformed shape, displacements x " + fixed(scale, 0) + "; largest " +
-                fixed(biggest * 1000.0, 2) + " mm at node " + std::to_string(biggestNode);
+        // The analysis gives every member the same nominal section, so the shape is the
+        // model's, the sizes are not the chosen sections'.
+        char magnification[32];
+        std::snprintf(magnification, sizeof magnification, "%g", scale);
+        title = "Deformed shape (every member of one nominal section): displacements x " +
+                std::string(magnification) + ", the largest at node " +
+                std::to_string(biggestNode);
     }
     frame(drawing, points, title,
           {{Grey, "as modelled"}, {LightCyan, floor ? "deformed (vertical)" : "deformed"}});

@@ -32,8 +32,9 @@ struct MemberResult {
 using MemberResults = std::map<int, MemberResult>;
 
 /// The model grey and the deformed model over it, displacements magnified by a round scale so
-/// that the largest is about a tenth of the view; the scale and the largest displacement in
-/// the title. Floors are seen in the oblique view with their vertical displacement.
+/// that the largest is about a tenth of the view; the scale and the node that moves most in
+/// the title (the analysis takes one nominal section for every member, so the shape tells,
+/// the sizes do not). Floors are seen in the oblique view with their vertical displacement.
 Drawing DrawDeformedShape(const Document& document, const NodeDisplacements& displacements);
 
 /// Members in tension cyan, in compression red, without force grey, each with its force (kg).

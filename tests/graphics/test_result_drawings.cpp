@@ -68,7 +68,7 @@ TEST(ResultDrawings, TheDeformedShapeIsMagnifiedByARoundScale) {
     NodeDisplacements moved{{1, {0, 0, 0}}, {2, {0.0004, 0, 0}}, {3, {0.0002, -0.001, 0}}};
     const Drawing drawing = DrawDeformedShape(truss, moved);
     // The view spans about 4.3 m: a tenth of it over 1 mm asks for 430, which rounds to 200.
-    EXPECT_TRUE(hasText(drawing, "displacements x 200; largest 1.02 mm at node 3"));
+    EXPECT_TRUE(hasText(drawing, "displacements x 200, the largest at node 3"));
     const std::vector<DrawnLine> deformed = linesIn(drawing, LightCyan);
     ASSERT_EQ(deformed.size(), 3u);
     // Member 2 runs from node 1 (still) to node 3, moved by 200 times its displacement.
@@ -78,6 +78,8 @@ TEST(ResultDrawings, TheDeformedShapeIsMagnifiedByARoundScale) {
     EXPECT_NEAR(toApex.to.y, 1.5 - 200 * 0.001, 1e-12);
 
     EXPECT_TRUE(hasText(DrawDeformedShape(truss, {}), "not been analysed"));
+    // Displacements larger than the model shrink: 10 m at node 3 over a 4.3 m view.
+    EXPECT_TRUE(hasText(DrawDeformedShape(truss, {{3, {0, -10, 0}}}), "displacements x 0.02,"));
     EXPECT_TRUE(hasText(DrawDeformedShape(truss, {{1, {}}, {2, {}}, {3, {}}}), "no node moves"));
 }
 
