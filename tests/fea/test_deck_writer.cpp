@@ -312,6 +312,25 @@ TEST(DeckWriter, FrameCopiesCellsAndReleasesIntoTheirColumns) {
                   "    2    0       500     -1000         0         0         0         0"}));
 }
 
+TEST(DeckWriter, ALoadOnAHeldFreedomGoesIntoTheSupport) {
+    // Loads at both supports: at node 1 (fixed) both go into the support; at node 3 (a
+    // roller, free in X) the push along X stays a load and the weight goes into the support.
+    Document document = portalFrame();
+    fillTable(document.pointLoadTable, layouts::pointLoad, document.pointLoadCount,
+              {{"1", "300", "-210"}, {"2", "500", "-1000"}, {"3", "40", "-420"}});
+    EXPECT_EQ(block(analysisDeckText(document), "FORC"),
+              (std::vector<std::string>{
+                  "    1    0         0         0         0         0         0         0",
+                  "    2    0       500     -1000         0         0         0         0",
+                  "    3    0        40         0         0         0         0         0"}));
+
+    // A later support row of a node replaces an earlier one, as the engine reads them.
+    fillTable(document.supportTable, layouts::support, document.supportCount,
+              {{"1", "1", "1", "1"}, {"3", "0", "1", "0"}, {"3", "1", "0", "0"}});
+    EXPECT_EQ(block(analysisDeckText(document), "FORC").back(),
+              "    3    0         0      -420         0         0         0         0");
+}
+
 TEST(DeckWriter, ReferenceNodeLiesBeyondTheLargestNodeXAndY) {
     struct Case {
         Rows nodes;

@@ -7,6 +7,7 @@
 #include "support/files.h"
 #include "workflow/design_road.h"
 #include "workflow/result_pictures.h"
+#include "model/typed_readers.h"
 
 #include <gtest/gtest.h>
 
@@ -40,18 +41,25 @@ TEST(ResultPictures, TheLatticeTrussCarriesAxialForcesWithinItsSections) {
     EXPECT_FALSE(state.displacements.empty()) << "Design reads the displacements too";
 }
 
-TEST(ResultPictures, AFramesMomentsReadTheSameOnMirroredMembers) {
-    // The portal of the worked example, columns included: symmetric about its ridge, and its
-    // mirrored members all run from left to right.
+/// A generated portal (L1, L2, L3, Slope, Height, Bay Spancing, Dead Load, Live Load) with the
+/// advisor's candidates.
+Document generatedPortal(const std::array<const char*, 8>& texts, bool columns) {
     Document document;
     document.structureKind = StructureKind::Frame;
     const std::array<int, 8> controls{1, 2, 3, 7, 9, 10, 11, 12};
-    const std::array<const char*, 8> texts{"1.5", "8", "1.5", "1.2", "4", "6", "30", "50"};
     for (std::size_t i = 0; i < controls.size(); ++i) {
         document.portal.text(controls[i]) = texts[i];
     }
-    ASSERT_TRUE(GeneratePortal(document, true).passed());
+    EXPECT_TRUE(GeneratePortal(document, columns).passed());
     chooseAdvisorCandidates(document);
+    return document;
+}
+
+TEST(ResultPictures, AFramesMomentsReadTheSameOnMirroredMembers) {
+    // The portal of the worked example, columns included: symmetric about its ridge, and its
+    // mirrored members all run from left to right.
+    Document document =
+        generatedPortal({"1.5", "8", "1.5", "1.2", "4", "6", "30", "50"}, true);
     DesignState state;
     design(document, state);
 
@@ -66,6 +74,20 @@ TEST(ResultPictures, AFramesMomentsReadTheSameOnMirroredMembers) {
     // Both columns run upward: their moments read alike.
     EXPECT_NEAR((*results.at(11).moment)[2], -(*results.at(12).moment)[2], 0.5)
         << "mirrored columns bend the other way round";
+}
+
+TEST(ResultPictures, SupportsStayWhereTheyAreUnderTheirOwnLoads) {
+    // No cantilever on the left: the first support carries half a panel's load, the second a
+    // whole one. Both go into the supports; neither moves, and the rafter is designed for
+    // the roof's load alone.
+    Document document =
+        generatedPortal({"0", "20", "3", "2", "5", "6", "40", "30"}, false);
+    DesignState state;
+    design(document, state);
+    for (int supportRow = 1; supportRow <= 2; ++supportRow) {
+        const int node = *numberInCell(document.supportTable, supportRow, 1);
+        EXPECT_EQ(state.displacements.at(node).y, 0.0) << "node " << node;
+    }
 }
 
 } // namespace
