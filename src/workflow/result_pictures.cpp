@@ -9,6 +9,7 @@
 #include "workflow/main_workflow.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <unordered_map>
 
@@ -61,6 +62,18 @@ std::optional<ResultPicture> resultPictureNamed(std::string_view name) {
     return std::nullopt;
 }
 
+namespace {
+
+/// The value of a force cell; none for a cell without a number or beyond a double.
+std::optional<double> forceIn(const GridTable& forces, int row, int col) {
+    const std::string& text = forces.textMatrix(row, col);
+    const double value = textValue(text);
+    return readsAsNumber(text) && std::isfinite(value) ? std::optional<double>(value)
+                                                       : std::nullopt;
+}
+
+} // namespace
+
 MemberResults memberResults(const Document& document, const DesignState& state) {
     namespace column = columns::memberForce;
     const GridTable& forces = document.memberForceTable;
@@ -78,19 +91,21 @@ MemberResults memberResults(const Document& document, const DesignState& state) 
             continue;
         }
         MemberResult& result = results[*member];
-        if (readsAsNumber(forces.textMatrix(row, column::axial))) {
-            result.axialForce = textValue(forces.textMatrix(row, column::axial));
-        }
-        if (momentColumn >= 0) {
+        result.axialForce = forceIn(forces, row, column::axial);
+        const std::optional<double> first =
+            momentColumn >= 0 ? forceIn(forces, row, momentColumn) : std::nullopt;
+        const std::optional<double> middle =
+            momentColumn >= 0 ? forceIn(forces, row + 1, momentColumn) : std::nullopt;
+        const std::optional<double> second =
+            momentColumn >= 0 ? forceIn(forces, row + 2, momentColumn) : std::nullopt;
+        if (first && middle && second) {
             // End forces act on the member: the first end's moment turns round to be read
             // along the member as midspan and the second end are. The side of the member's
             // local axes turns every member's moments to one sense in the X-Y plane.
             auto side = sides.find(*member);
             const double sense = side == sides.end() ? 1.0 : side->second;
-            result.moment = std::array<double, 3>{
-                -sense * textValue(forces.textMatrix(row, momentColumn)),
-                sense * textValue(forces.textMatrix(row + 1, momentColumn)),
-                sense * textValue(forces.textMatrix(row + 2, momentColumn))};
+            result.moment = std::array<double, 3>{-sense * *first, sense * *middle,
+                                                  sense * *second};
         }
         result.utilisation = utilisationOf(document, state, *member);
     }
