@@ -222,5 +222,20 @@ TEST_F(KavDesignCommand, CalcPrintsTheSheetsOfTheMembersNamed) {
     EXPECT_NE(every.out.find("Member 3\n"), std::string::npos) << "every member without numbers";
 }
 
+TEST_F(KavDesignCommand, PdfWritesTheReportBesideThePrintedOne) {
+    const std::filesystem::path pdf = m_folder / "truss.pdf";
+    const auto written = design(example("three-node-truss.SDS") + " --pdf '" + pdf.string() + "'");
+    ASSERT_EQ(written.exitCode, 0) << written.err;
+    EXPECT_EQ(written.out, exampleReport) << "the report is printed as always";
+    EXPECT_EQ(testing::readBytes(pdf).substr(0, 5), "%PDF-");
+
+    const std::filesystem::path nowhere = m_folder / "no" / "truss.pdf";
+    const auto refused =
+        design(example("three-node-truss.SDS") + " --pdf '" + nowhere.string() + "'");
+    EXPECT_EQ(refused.exitCode, 66);
+    EXPECT_NE(refused.err.find("the PDF report"), std::string::npos) << refused.err;
+    EXPECT_EQ(design(example("three-node-truss.SDS") + " --pdf").exitCode, 64);
+}
+
 } // namespace
 } // namespace kav
