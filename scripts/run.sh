@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Sets the machine up, builds, and runs the main job on the shipped example project; opens the
-# desktop program on it too when a display is there.
+# Sets the machine up, builds, and runs the main job on the shipped example project (its report
+# printed and saved as a PDF in build/); opens the desktop program on it too when a display is
+# there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh
 project="${1:-examples/lattice-truss.SDS}"
-build/cli/kav design "$project"
+pdf="build/$(basename "${project%.*}").pdf"
+build/cli/kav design "$project" --pdf "$pdf"
+echo "The report with its pictures and calculation sheets: $pdf" >&2
 if [ -n "${DISPLAY:-}" ] && [ -x build/app/kav-design ]; then
   build/app/kav-design "$project"
 fi
