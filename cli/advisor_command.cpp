@@ -50,7 +50,7 @@ std::optional<AdvisorArguments> parseArguments(const std::vector<std::string>& a
     return parsed;
 }
 
-int runAdvisor(const Command& command, const std::vector<std::string>& arguments,
+int runAdvisor(const Command& command, const std::vector<std::string>& arguments, std::ostream&,
                std::ostream& err) {
     std::optional<AdvisorArguments> parsed = parseArguments(arguments);
     if (!parsed) {
@@ -73,19 +73,12 @@ int runAdvisor(const Command& command, const std::vector<std::string>& arguments
     return saveProjectOrReport(document, parsed->output, err);
 }
 
-Command advisorCommand() {
-    Command command{"advisor",
-                    "lattice|howe|arch|none L1 L2 L3 H1 S [--project IN.SDS] OUT.SDS",
-                    "Fills the advisor's type and its five fields (cantilevers, span, column "
-                    "height, bay spacing), presses \"OK\" and saves the project with the "
-                    "proposed truss and the advisor's 57 candidate sections.",
-                    {}};
-    command.run = [command](const std::vector<std::string>& arguments, std::ostream&,
-                            std::ostream& err) { return runAdvisor(command, arguments, err); };
-    return command;
-}
-
-const CommandRegistration registerAdvisor(advisorCommand());
+const CommandRegistration
+    registerAdvisor({"advisor", "lattice|howe|arch|none L1 L2 L3 H1 S [--project IN.SDS] OUT.SDS",
+                     "Fills the advisor's type and its five fields (cantilevers, span, column "
+                     "height, bay spacing), presses \"OK\" and saves the project with the "
+                     "proposed truss and the advisor's 57 candidate sections.",
+                     runAdvisor});
 
 } // namespace
 

@@ -55,17 +55,9 @@ int runAnalyse(const Command& command, const std::vector<std::string>& arguments
     return ExitAnalysisFailed;
 }
 
-Command analyseCommand() {
-    Command command{"analyse",
-                    "DECK LISTING [--progress]",
-                    "Runs the finite-element analysis of a deck and writes its listing.",
-                    {}};
-    command.run = [command](const std::vector<std::string>& arguments, std::ostream& out,
-                            std::ostream& err) { return runAnalyse(command, arguments, out, err); };
-    return command;
-}
-
-const CommandRegistration registerAnalyse(analyseCommand());
+const CommandRegistration registerAnalyse(
+    {"analyse", "DECK LISTING [--progress]",
+     "Runs the finite-element analysis of a deck and writes its listing.", runAnalyse});
 
 } // namespace
 

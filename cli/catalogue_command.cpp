@@ -42,17 +42,10 @@ void printSeries(SectionSeries series, std::ostream& out) {
     }
 }
 
-int runCatalogue(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
-
-const Command catalogueCommand{
-    "catalogue", "[SERIES]",
-    "print the section records, one per line, tab-separated (SERIES: H-SECTION, I-SECTION, "
-    "CHANNELS, ANGLES, \"CUT BEAM\" or 1-5)",
-    runCatalogue};
-
-int runCatalogue(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+int runCatalogue(const Command& command, const std::vector<std::string>& arguments,
+                 std::ostream& out, std::ostream& err) {
     if (arguments.size() > 1) {
-        return usageError(catalogueCommand, err);
+        return usageError(command, err);
     }
     if (arguments.empty()) {
         for (SectionSeries series : allSectionSeries) {
@@ -64,13 +57,17 @@ int runCatalogue(const std::vector<std::string>& arguments, std::ostream& out, s
     if (!series) {
         err << "kav catalogue: no series \"" << arguments.front()
             << "\" (H-SECTION, I-SECTION, CHANNELS, ANGLES, CUT BEAM)\n";
-        return usageError(catalogueCommand, err);
+        return usageError(command, err);
     }
     printSeries(*series, out);
     return ExitSuccess;
 }
 
-const CommandRegistration registration{catalogueCommand};
+const CommandRegistration registration(
+    {"catalogue", "[SERIES]",
+     "print the section records, one per line, tab-separated (SERIES: H-SECTION, I-SECTION, "
+     "CHANNELS, ANGLES, \"CUT BEAM\" or 1-5)",
+     runCatalogue});
 
 } // namespace
 } // namespace kav::cli

@@ -132,20 +132,14 @@ int runColumns(const Command& command, const std::vector<std::string>& arguments
     return outcome.overStressedColumns.empty() ? ExitSuccess : reportOverStressed(outcome, err);
 }
 
-Command columnsCommand() {
-    Command command{"columns",
-                    "PROJECT.SDS [--floor-db FILE] [--level-height H] [--grade CAPTION] "
-                    "[--report] [--csv]",
-                    "Designs the columns of a floor from its floor database as the floor "
-                    "wizard's \"Column Design\" would, and prints their sections (the report "
-                    "with --report).",
-                    {}};
-    command.run = [command](const std::vector<std::string>& arguments, std::ostream& out,
-                            std::ostream& err) { return runColumns(command, arguments, out, err); };
-    return command;
-}
-
-const CommandRegistration registerColumns(columnsCommand());
+const CommandRegistration
+    registerColumns({"columns",
+                     "PROJECT.SDS [--floor-db FILE] [--level-height H] [--grade CAPTION] "
+                     "[--report] [--csv]",
+                     "Designs the columns of a floor from its floor database as the floor "
+                     "wizard's \"Column Design\" would, and prints their sections (the report "
+                     "with --report).",
+                     runColumns});
 
 } // namespace
 

@@ -25,9 +25,10 @@ struct Command {
     std::string name;
     std::string usage;   ///< argument synopsis, e.g. "IN.SDS OUT.SDS"
     std::string summary; ///< one line for `kav --help`
-    /// Runs the command with the arguments after its name; returns an ExitCode.
-    std::function<int(const std::vector<std::string>& arguments, std::ostream& out,
-                      std::ostream& err)>
+    /// Runs the command (given itself, for its usage) with the arguments after its name;
+    /// returns an ExitCode.
+    std::function<int(const Command& command, const std::vector<std::string>& arguments,
+                      std::ostream& out, std::ostream& err)>
         run;
 };
 

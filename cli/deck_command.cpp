@@ -13,7 +13,8 @@ namespace kav::cli {
 
 namespace {
 
-int runDeck(const Command& command, const std::vector<std::string>& arguments, std::ostream& err) {
+int runDeck(const Command& command, const std::vector<std::string>& arguments, std::ostream&,
+            std::ostream& err) {
     if (arguments.size() != 2) {
         return usageError(command, err);
     }
@@ -60,29 +61,14 @@ int runForces(const Command& command, const std::vector<std::string>& arguments,
     return ExitSuccess;
 }
 
-Command deckCommand() {
-    Command command{"deck",
-                    "PROJECT.SDS DECK",
-                    "Checks a project as \"4. Run\" does and writes its analysis deck.",
-                    {}};
-    command.run = [command](const std::vector<std::string>& arguments, std::ostream&,
-                            std::ostream& err) { return runDeck(command, arguments, err); };
-    return command;
-}
-
-Command forcesCommand() {
-    Command command{"forces",
-                    "LISTING",
+const CommandRegistration
+    registerDeck({"deck", "PROJECT.SDS DECK",
+                  "Checks a project as \"4. Run\" does and writes its analysis deck.", runDeck});
+const CommandRegistration
+    registerForces({"forces", "LISTING",
                     "Reads the member end forces of an analysis listing and prints the member "
                     "force table, tab-separated.",
-                    {}};
-    command.run = [command](const std::vector<std::string>& arguments, std::ostream& out,
-                            std::ostream& err) { return runForces(command, arguments, out, err); };
-    return command;
-}
-
-const CommandRegistration registerDeck(deckCommand());
-const CommandRegistration registerForces(forcesCommand());
+                    runForces});
 
 } // namespace
 

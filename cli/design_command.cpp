@@ -96,21 +96,15 @@ int runDesign(const Command& command, const std::vector<std::string>& arguments,
     return ExitSuccess;
 }
 
-Command designCommand() {
-    Command command{"design",
+const CommandRegistration
+    registerDesign({"design",
                     "PROJECT.SDS [--grade CAPTION] [--grouping] [--listing FILE] [--csv] "
                     "[--floor-db FILE] [--no-floor-db] [--calc [MEMBER...]] [--pdf FILE]",
                     "Designs a project as \"4. Run\", \"Design\", \"Back\" (\"Group / Design\" "
                     "with --grouping) and \"5. Report\" would, and prints the report (the "
                     "calculation sheets of the members with --calc); --pdf also writes the "
                     "report, its pictures and calculation sheets as a PDF document.",
-                    {}};
-    command.run = [command](const std::vector<std::string>& arguments, std::ostream& out,
-                            std::ostream& err) { return runDesign(command, arguments, out, err); };
-    return command;
-}
-
-const CommandRegistration registerDesign(designCommand());
+                    runDesign});
 
 } // namespace
 

@@ -67,7 +67,8 @@ int writeDrawing(const Drawing& drawing, const std::string& path, std::ostream& 
     return ExitSuccess;
 }
 
-int runDraw(const Command& command, const std::vector<std::string>& arguments, std::ostream& err) {
+int runDraw(const Command& command, const std::vector<std::string>& arguments, std::ostream&,
+            std::ostream& err) {
     std::optional<DrawRequest> request = parseDraw(arguments);
     if (!request) {
         return usageError(command, err);
@@ -95,22 +96,15 @@ int runDraw(const Command& command, const std::vector<std::string>& arguments, s
                         picture, err);
 }
 
-Command drawCommand() {
-    Command command{
-        "draw",
-        "IN.SDS OUT.png|OUT.svg|OUT.pdf [--node --member --load --support --3d] | "
-        "[--deformed|--axial|--moment|--utilisation [--grade CAPTION] [--grouping]]",
-        "Draws the model as the main window does, with the items of the view boxes named, into "
-        "a PNG, SVG or PDF picture of 800 by 800 pixels; with a result option, designs the "
-        "project first (as kav design, the floor database left alone) and draws its deformed "
-        "shape, axial forces, bending moments or the utilisation of its sections.",
-        {}};
-    command.run = [command](const std::vector<std::string>& arguments, std::ostream&,
-                            std::ostream& err) { return runDraw(command, arguments, err); };
-    return command;
-}
-
-const CommandRegistration registerDraw(drawCommand());
+const CommandRegistration registerDraw(
+    {"draw",
+     "IN.SDS OUT.png|OUT.svg|OUT.pdf [--node --member --load --support --3d] | "
+     "[--deformed|--axial|--moment|--utilisation [--grade CAPTION] [--grouping]]",
+     "Draws the model as the main window does, with the items of the view boxes named, into "
+     "a PNG, SVG or PDF picture of 800 by 800 pixels; with a result option, designs the "
+     "project first (as kav design, the floor database left alone) and draws its deformed "
+     "shape, axial forces, bending moments or the utilisation of its sections.",
+     runDraw});
 
 } // namespace
 

@@ -72,20 +72,11 @@ int runFloorLoad(const Command& command, const std::vector<std::string>& argumen
     return ExitSuccess;
 }
 
-Command floorLoadCommand() {
-    Command command{"floor-load",
-                    "IN.SDS OUT.SDS",
-                    "Presses \"Create Load\" and \"OK\" in the floor loading window, prints the "
-                    "load of every beam (kg/m) and saves the project with its uniform loads.",
-                    {}};
-    command.run = [command](const std::vector<std::string>& arguments, std::ostream& out,
-                            std::ostream& err) {
-        return runFloorLoad(command, arguments, out, err);
-    };
-    return command;
-}
-
-const CommandRegistration registerFloorLoad(floorLoadCommand());
+const CommandRegistration
+    registerFloorLoad({"floor-load", "IN.SDS OUT.SDS",
+                       "Presses \"Create Load\" and \"OK\" in the floor loading window, prints the "
+                       "load of every beam (kg/m) and saves the project with its uniform loads.",
+                       runFloorLoad});
 
 } // namespace
 

@@ -143,23 +143,15 @@ int runFloorWizard(const Command& command, const std::vector<std::string>& argum
     return ExitSuccess;
 }
 
-Command floorWizardCommand() {
-    Command command{"floor-wizard",
-                    "[--project IN.SDS] [--lengths A,B,...] [--widths A,B,...] "
-                    "\"CAPTION=TEXT\"... OUT.SDS",
-                    "Types the floor wizard's boxes by their captions (\"Length\", \"No. Bay\", "
-                    "\"Width\", \"No Bay\", \"Apply to Floor Level\", \"To\", \"Level Height\", "
-                    "\"Floor DataBase\"), lays out the bays, presses \"Apply\" and saves the "
-                    "project, its kind Floor Design.",
-                    {}};
-    command.run = [command](const std::vector<std::string>& arguments, std::ostream& out,
-                            std::ostream& err) {
-        return runFloorWizard(command, arguments, out, err);
-    };
-    return command;
-}
-
-const CommandRegistration registerFloorWizard(floorWizardCommand());
+const CommandRegistration registerFloorWizard(
+    {"floor-wizard",
+     "[--project IN.SDS] [--lengths A,B,...] [--widths A,B,...] "
+     "\"CAPTION=TEXT\"... OUT.SDS",
+     "Types the floor wizard's boxes by their captions (\"Length\", \"No. Bay\", "
+     "\"Width\", \"No Bay\", \"Apply to Floor Level\", \"To\", \"Level Height\", "
+     "\"Floor DataBase\"), lays out the bays, presses \"Apply\" and saves the "
+     "project, its kind Floor Design.",
+     runFloorWizard});
 
 } // namespace
 

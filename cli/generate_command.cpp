@@ -87,7 +87,7 @@ bool lengthTyped(const GenerateArguments& arguments) {
                        [](const TypedField& field) { return field.first == "Length"; });
 }
 
-int runGenerate(const Command& command, const std::vector<std::string>& arguments,
+int runGenerate(const Command& command, const std::vector<std::string>& arguments, std::ostream&,
                 std::ostream& err) {
     if (arguments.empty()) {
         return usageError(command, err);
@@ -132,20 +132,14 @@ int runGenerate(const Command& command, const std::vector<std::string>& argument
     return saveProjectOrReport(document, parsed->output, err);
 }
 
-Command generateCommand() {
-    Command command{"generate",
-                    "lattice|howe|arch|portal|bracing [--project IN.SDS] [--columns] "
-                    "[--member N] \"CAPTION=TEXT\"... OUT.SDS",
-                    "Types the fields of a generator window by their captions (\"L1\", "
-                    "\"No.Web2\", \"Bay Spancing\", ...; \"Length\", \"Bracing Depth\", "
-                    "\"Lateral Force\" for the bracing), presses \"Apply\" and saves the project.",
-                    {}};
-    command.run = [command](const std::vector<std::string>& arguments, std::ostream&,
-                            std::ostream& err) { return runGenerate(command, arguments, err); };
-    return command;
-}
-
-const CommandRegistration registerGenerate(generateCommand());
+const CommandRegistration registerGenerate(
+    {"generate",
+     "lattice|howe|arch|portal|bracing [--project IN.SDS] [--columns] "
+     "[--member N] \"CAPTION=TEXT\"... OUT.SDS",
+     "Types the fields of a generator window by their captions (\"L1\", "
+     "\"No.Web2\", \"Bay Spancing\", ...; \"Length\", \"Bracing Depth\", "
+     "\"Lateral Force\" for the bracing), presses \"Apply\" and saves the project.",
+     runGenerate});
 
 } // namespace
 

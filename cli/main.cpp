@@ -53,7 +53,7 @@ int main(int argumentCount, char** argumentValues) {
         return kav::cli::ExitSuccess;
     }
     try {
-        return found->run(rest, std::cout, std::cerr);
+        return found->run(*found, rest, std::cout, std::cerr);
     } catch (const std::exception& error) {
         std::cerr << "kav " << found->name << ": " << error.what() << '\n';
         return kav::cli::ExitAnalysisFailed;

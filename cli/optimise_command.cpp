@@ -239,23 +239,15 @@ int runOptimise(const Command& command, const std::vector<std::string>& argument
     return saveProjectOrReport(best, *parsed->saveBest, err);
 }
 
-Command optimiseCommand() {
-    Command command{"optimise",
-                    "L1 L2 L3 H1 S [--types lattice,howe,arch] [--depths FROM:TO:STEP] "
-                    "[--grouping] [--grade CAPTION] [--project IN.SDS] [--jobs N] [--top K] "
-                    "[--save-best OUT.SDS] [--csv]",
-                    "Searches truss types, depths and panel counts for the advisor's five "
-                    "values, designs each and ranks those whose every member passes by steel "
-                    "weight; --save-best saves the lightest as a project.",
-                    {}};
-    command.run = [command](const std::vector<std::string>& arguments, std::ostream& out,
-                            std::ostream& err) {
-        return runOptimise(command, arguments, out, err);
-    };
-    return command;
-}
-
-const CommandRegistration registerOptimise(optimiseCommand());
+const CommandRegistration
+    registerOptimise({"optimise",
+                      "L1 L2 L3 H1 S [--types lattice,howe,arch] [--depths FROM:TO:STEP] "
+                      "[--grouping] [--grade CAPTION] [--project IN.SDS] [--jobs N] [--top K] "
+                      "[--save-best OUT.SDS] [--csv]",
+                      "Searches truss types, depths and panel counts for the advisor's five "
+                      "values, designs each and ranks those whose every member passes by steel "
+                      "weight; --save-best saves the lightest as a project.",
+                      runOptimise});
 
 } // namespace
 

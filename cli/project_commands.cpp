@@ -17,7 +17,8 @@ void printTable(std::ostream& out, std::string_view name, const GridTable& table
     out << '\n';
 }
 
-int runSave(const Command& command, const std::vector<std::string>& arguments, std::ostream& err) {
+int runSave(const Command& command, const std::vector<std::string>& arguments, std::ostream&,
+            std::ostream& err) {
     if (arguments.size() != 2) {
         return usageError(command, err);
     }
@@ -77,28 +78,12 @@ int runShow(const Command& command, const std::vector<std::string>& arguments, s
     return ExitSuccess;
 }
 
-Command saveCommand() {
-    Command command{"save",
-                    "IN.SDS OUT.SDS",
-                    "Opens a project file and saves it again (the round trip of Open and Save).",
-                    {}};
-    command.run = [command](const std::vector<std::string>& arguments, std::ostream&,
-                            std::ostream& err) { return runSave(command, arguments, err); };
-    return command;
-}
-
-Command showCommand() {
-    Command command{"show",
-                    "IN.SDS",
-                    "Prints the kind, the counts and every table of a project, tab-separated.",
-                    {}};
-    command.run = [command](const std::vector<std::string>& arguments, std::ostream& out,
-                            std::ostream& err) { return runShow(command, arguments, out, err); };
-    return command;
-}
-
-const CommandRegistration registerSave(saveCommand());
-const CommandRegistration registerShow(showCommand());
+const CommandRegistration registerSave(
+    {"save", "IN.SDS OUT.SDS",
+     "Opens a project file and saves it again (the round trip of Open and Save).", runSave});
+const CommandRegistration registerShow(
+    {"show", "IN.SDS", "Prints the kind, the counts and every table of a project, tab-separated.",
+     runShow});
 
 } // namespace
 

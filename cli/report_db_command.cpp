@@ -195,22 +195,14 @@ int runReportDatabase(const Command& command, const std::vector<std::string>& ar
     return usageError(command, err);
 }
 
-Command reportDatabaseCommand() {
-    Command command{"report-db",
-                    "add DB.Rep PROJECT.SDS --set NAME [--sets N] [--grade CAPTION] [--grouping]"
-                    " | show DB.Rep [--csv] | delete DB.Rep ROW...",
-                    "The report database of a job: \"add\" designs a project and stores its "
-                    "summary as set NAME built N times (2 when not given), \"show\" prints the "
-                    "database and its totals by section, \"delete\" removes rows by number.",
-                    {}};
-    command.run = [command](const std::vector<std::string>& arguments, std::ostream& out,
-                            std::ostream& err) {
-        return runReportDatabase(command, arguments, out, err);
-    };
-    return command;
-}
-
-const CommandRegistration registerReportDatabase(reportDatabaseCommand());
+const CommandRegistration registerReportDatabase(
+    {"report-db",
+     "add DB.Rep PROJECT.SDS --set NAME [--sets N] [--grade CAPTION] [--grouping]"
+     " | show DB.Rep [--csv] | delete DB.Rep ROW...",
+     "The report database of a job: \"add\" designs a project and stores its "
+     "summary as set NAME built N times (2 when not given), \"show\" prints the "
+     "database and its totals by section, \"delete\" removes rows by number.",
+     runReportDatabase});
 
 } // namespace
 
