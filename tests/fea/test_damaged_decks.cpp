@@ -38,5 +38,23 @@ TEST(DamagedDecks, EveryRunEndsInAnOutcome) {
     EXPECT_GT(failures, 0) << "the damage reaches the failure path";
 }
 
+TEST(DamagedDecks, AMeshReadAgainWithFewerNodesEndsInTheFailure) {
+    // The second mesh keeps the first one's elements, whose nodes it no longer has.
+    Document document;
+    OpenProject(document, kav::testing::sourcePath("examples/three-node-truss.SDS"));
+    std::string text = analysisDeckText(document);
+    const std::string firstEnd = "\r\nEND\r\nLINE\r\n";
+    const std::size_t at = text.find(firstEnd);
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at + 7, "MESH\r\nSMALLER\r\n    2    3    3    3    6    3\r\n\r\nEND\r\n");
+    DeckReader deck = DeckReader::fromText(text);
+    std::ostringstream listing;
+    SilentProgress progress;
+    const AnalysisOutcome outcome = RunAnalysis(deck, listing, progress);
+    EXPECT_FALSE(outcome.succeeded());
+    EXPECT_NE(outcome.reason.find("beyond the table of nodes"), std::string::npos)
+        << outcome.reason;
+}
+
 } // namespace
 } // namespace kav::fea

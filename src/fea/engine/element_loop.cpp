@@ -79,6 +79,7 @@ void ElementCall::resize(const ProblemSize& size) {
 void ElementLoop(Engine& engine, int switchValue, bool assembleMatrix, bool assembleVector) {
     EngineState& state = engine.state;
     const ProblemSize& size = state.size;
+    RequireElementNodes(state); // a "MESH" among the macros may have read fewer nodes
     ElementCall call;
     call.resize(size);
     call.switchValue = switchValue;

@@ -1,5 +1,7 @@
 #include "fea/engine/profile_solver.h"
 
+#include "fea/engine/input_file_failure.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -45,7 +47,21 @@ void warn(ProgressSink& progress, const char* before, int j, const char* after) 
 
 } // namespace
 
+void RequireElementNodes(EngineState& state) {
+    const ProblemSize& size = state.size;
+    for (int e = 1; e <= size.NUMEL; ++e) {
+        for (int k = 1; k <= size.NEN; ++k) {
+            const int node = std::abs(state.IX(k, e));
+            if (node > size.NUMNP) {
+                throw InputFileFailure("element " + std::to_string(e) + " names node " +
+                                       std::to_string(node) + ", beyond the table of nodes");
+            }
+        }
+    }
+}
+
 void ComputeProfile(EngineState& state) {
+    RequireElementNodes(state);
     const ProblemSize& size = state.size;
     state.equationNumbers.assign(state.boundaryCodes.size(), 0);
     int NEQ = 0;

@@ -14,6 +14,10 @@
 
 namespace kav::fea {
 
+/// Ends the run with an InputFileFailure when an element names a node beyond the table of
+/// nodes: a mesh read again with fewer nodes keeps the elements of the first one.
+void RequireElementNodes(EngineState& state);
+
 /// Numbers the equations node after node (restrained degrees of freedom get 0) and computes
 /// the column heights, the diagonal pointers, NEQ and NAD from the element connectivity.
 void ComputeProfile(EngineState& state);
