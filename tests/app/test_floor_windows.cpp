@@ -122,6 +122,22 @@ TEST_F(FloorWindowsTest, AFloorGoesFromTheWizardToTheColumnReport) {
     EXPECT_TRUE(child<QPushButton>(columns, "Command1")->isEnabled());
 }
 
+TEST_F(FloorWindowsTest, TheFloorLoadingWindowGrowsWithItsPlanAndTables) {
+    generateFloor();
+    click(main, "Command9"); // "2. Loading"
+    FrmFloorLoad* loading = application.floorLoadWindow();
+    ASSERT_TRUE(loading->isVisible());
+    auto* plan = child<QWidget>(loading, "Picture1");
+    auto* ok = child<QWidget>(loading, "Command2");
+    const QRect planBefore = plan->geometry();
+    const QPoint okBefore = ok->pos();
+
+    loading->resize(loading->size() + QSize(300, 200));
+    EXPECT_EQ(plan->size(), planBefore.size() + QSize(300, 200));
+    EXPECT_EQ(plan->pos(), planBefore.topLeft()) << "the plan grows from where it stands";
+    EXPECT_EQ(ok->pos(), okBefore + QPoint(300, 200)) << "the buttons keep to the corner";
+}
+
 TEST_F(FloorWindowsTest, ResetAsksBeforeItDeletesTheFloorDatabase) {
     generateFloor();
     kav::testing::writeBytes(runFiles / "gui.FLO", "[1]\r\n1 0 0 10\r\n");

@@ -9,6 +9,7 @@
 #include "shell/qt_text.h"
 #include "windows/frm_force.h"
 #include "windows/frm_input.h"
+#include "windows/window_growth.h"
 #include "windows/window_support.h"
 
 #include <QCloseEvent>
@@ -30,9 +31,10 @@ FrmFloorLoad::FrmFloorLoad(KavApplication& application) : m_application(applicat
     placeInTwips(m_picture, 7500, 600, 4860, 4860);
 
     const char* notes[3] = {"Unit", "DL,LL = Kg/m^2", "Weight = Kg/m."};
+    QLabel* noteLabels[3] = {};
     for (int index = 0; index < 3; ++index) {
-        auto* note = new QLabel(QString::fromLatin1(notes[index]), this);
-        placeInTwips(note, 7500, 5640 + index * 300, 3000, 285);
+        noteLabels[index] = new QLabel(QString::fromLatin1(notes[index]), this);
+        placeInTwips(noteLabels[index], 7500, 5640 + index * 300, 3000, 285);
     }
     m_state = new QLabel(this);
     m_state->setObjectName(QStringLiteral("Label9"));
@@ -73,6 +75,20 @@ FrmFloorLoad::FrmFloorLoad(KavApplication& application) : m_application(applicat
                     showDocument();
                 }
             });
+    // The plan and the tables below the counts take what the window grows by.
+    const auto control = [this](const char* name) {
+        return findChild<QWidget*>(QString::fromLatin1(name));
+    };
+    letGrow(this, {{m_picture, GrowRight | GrowDown},
+                   {control("MSFlexGrid2"), GrowDown},
+                   {control("MSFlexGrid3"), GrowDown},
+                   {noteLabels[0], FollowBottom},
+                   {noteLabels[1], FollowBottom},
+                   {noteLabels[2], FollowBottom},
+                   {m_state, GrowRight | FollowBottom},
+                   {control("Command1"), FollowBottom},
+                   {control("Command2"), FollowRight | FollowBottom},
+                   {control("Command3"), FollowRight | FollowBottom}});
 }
 
 void FrmFloorLoad::buildTables() {

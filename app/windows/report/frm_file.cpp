@@ -2,6 +2,7 @@
 
 #include "shell/kav_application.h"
 #include "windows/frm_input.h"
+#include "windows/window_growth.h"
 #include "windows/window_support.h"
 #include "workflow/report_database_steps.h"
 #include "workflow/run_files.h"
@@ -60,6 +61,12 @@ FrmFile::FrmFile(KavApplication& application) : m_application(application) {
     ok->setObjectName(QStringLiteral("Command1"));
     placeInTwips(ok, 3900, 5880, 1260, 420);
     connect(ok, &QPushButton::clicked, this, &FrmFile::accept);
+    letGrow(this, {{m_places, GrowRight},
+                   {m_tree, GrowRight | GrowDown},
+                   {newFolderCaption, FollowBottom},
+                   {m_newFolder, GrowRight | FollowBottom},
+                   {newFolder, FollowBottom},
+                   {ok, FollowRight | FollowBottom}});
     choosePlace(0);
 }
 
