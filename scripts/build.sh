@@ -1,7 +1,14 @@
 #!/usr/bin/env bash
-# Configures and builds everything into build/ (Ninja, at most two jobs on this size of machine).
+# Configures and builds into build/ (Ninja, at most two jobs on this size of machine).
+# Usage: build.sh [TARGET...]   with no target everything (tests, benchmarks) is built; with
+# targets only those and what they need, e.g. `build.sh kav kav-design` for the two programs.
+# Both share build/, so a later full build reuses what a partial one compiled.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > build.log 2>&1 || {
   cat build.log; exit 1; }
-cmake --build build -j "${KAV_BUILD_JOBS:-2}"
+targets=()
+if [ $# -gt 0 ]; then
+  targets=(--target "$@")
+fi
+cmake --build build -j "${KAV_BUILD_JOBS:-2}" "${targets[@]}"

@@ -5,7 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-bash scripts/build.sh
+# Only the two programs run here; scripts/test.sh builds the tests and benchmarks in the same
+# build/ when they are wanted.
+bash scripts/build.sh kav kav-design
 project="${1:-examples/lattice-truss.SDS}"
 pdf="build/$(basename "${project%.*}").pdf"
 build/cli/kav design "$project" --pdf "$pdf"
