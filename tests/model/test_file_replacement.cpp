@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -87,17 +89,65 @@ TEST(FileReplacement, PermissionsLinksAndHardLinks) {
         (std::vector<std::string>{"link.SDS", "one.SDS", "private.SDS", "real.SDS", "two.SDS"}));
 }
 
-TEST(FileReplacement, AReadOnlyFolderKeepsItsFile) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root writes into read-only folders";
+/// The process's limit of open files lowered to the descriptors open now while it lives:
+/// opening any file then fails with EMFILE, as in a program that has run out of descriptors.
+class NoDescriptorLeft {
+public:
+    NoDescriptorLeft() {
+        ::getrlimit(RLIMIT_NOFILE, &m_saved);
+        const int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        ::close(lowestFree);
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = static_cast<rlim_t>(lowestFree);
+        ::setrlimit(RLIMIT_NOFILE, &lowered);
     }
-    testing::ScratchFolder folder("replace-readonly");
-    writeBytes(folder / "a.SDS", "old");
-    ::chmod(folder.path().c_str(), 0500);
-    const std::string failure = replaceFileContents(folder / "a.SDS", "new", "the project file");
-    ::chmod(folder.path().c_str(), 0700);
-    EXPECT_NE(failure.find("Permission denied"), std::string::npos) << failure;
-    EXPECT_EQ(readBytes(folder / "a.SDS"), "old");
+    ~NoDescriptorLeft() { ::setrlimit(RLIMIT_NOFILE, &m_saved); }
+    NoDescriptorLeft(const NoDescriptorLeft&) = delete;
+    NoDescriptorLeft& operator=(const NoDescriptorLeft&) = delete;
+
+private:
+    rlimit m_saved{};
+};
+
+TEST(FileReplacement, AFileThatCannotBeCreatedBesideKeepsTheOldOne) {
+    enum class Fault { ReadOnlyFolder, NameTooLong, NoDescriptorLeft };
+    struct Case {
+        const char* how;
+        Fault fault;
+        std::string name;
+        int error; ///< the reason the message gives
+    };
+    // A name of NAME_MAX bytes is a file, but the longer name beside it cannot be made.
+    const std::string longestName = std::string(251, 'n') + ".SDS";
+    const Case cases[] = {
+        {"a read-only folder", Fault::ReadOnlyFolder, "a.SDS", EACCES},
+        {"a name with no room for the name beside", Fault::NameTooLong, longestName, ENAMETOOLONG},
+        {"no file descriptor left", Fault::NoDescriptorLeft, "a.SDS", EMFILE},
+    };
+    for (const Case& c : cases) {
+        if (c.fault == Fault::ReadOnlyFolder && ::geteuid() == 0) {
+            continue; // root writes into read-only folders; the other faults stand in for it
+        }
+        SCOPED_TRACE(c.how);
+        testing::ScratchFolder folder("replace-beside");
+        writeBytes(folder / c.name, "old");
+        ASSERT_EQ(readBytes(folder / c.name), "old");
+        std::string failure;
+        if (c.fault == Fault::ReadOnlyFolder) {
+            ::chmod(folder.path().c_str(), 0500);
+            failure = replaceFileContents(folder / c.name, "new", "the project file");
+            ::chmod(folder.path().c_str(), 0700);
+        } else if (c.fault == Fault::NoDescriptorLeft) {
+            NoDescriptorLeft limit;
+            failure = replaceFileContents(folder / c.name, "new", "the project file");
+        } else {
+            failure = replaceFileContents(folder / c.name, "new", "the project file");
+        }
+        EXPECT_EQ(failure, "cannot write the project file \"" + (folder / c.name).string() +
+                               "\": " + std::strerror(c.error));
+        EXPECT_EQ(readBytes(folder / c.name), "old");
+        EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{c.name});
+    }
 }
 
 TEST(FileReplacement, AppendsAddWholeLinesOrReportTheFailure) {
