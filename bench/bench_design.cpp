@@ -60,21 +60,23 @@ Document syntheticDesign() {
         document.chosenSectionTable.setTextMatrix(row, 4, formatMask(size * 3.0, "0.00"));
     }
 
-    ApplyLayout(document.memberForceTable, layouts::memberForces, memberCount * 3 + 1, 8, 1, 0);
     for (int member = 1; member <= memberCount; ++member) {
-        const int row = member * 3 - 2;
-        const double axial = ((member * 7919) % 40001) - 20000.0;
-        document.memberForceTable.setTextMatrix(row, 0, std::to_string(member));
-        document.memberForceTable.setTextMatrix(row, 1, "NODE(" + std::to_string(member) + ")");
-        document.memberForceTable.setTextMatrix(row + 1, 1, "MIDSPAN");
-        document.memberForceTable.setTextMatrix(row + 2, 1,
-                                                "NODE(" + std::to_string(member + 1) + ")");
-        document.memberForceTable.setTextMatrix(row, 2, formatMask(axial, "0.0000E+00"));
-        for (int offset = 0; offset < 3; ++offset) {
-            const double moment = ((member * 104729 + offset * 31) % 20001) - 10000.0;
-            document.memberForceTable.setTextMatrix(row + offset, 6, formatMask(moment, "0.00"));
-            document.memberForceTable.setTextMatrix(row + offset, 7, formatMask(-moment, "0.00"));
-        }
+        MemberEndForces& forces = document.analysis.members.emplace_back();
+        forces.member = member;
+        forces.firstNode = member;
+        forces.secondNode = member + 1;
+        forces.first.axial = textValue(formatMask(((member * 7919) % 40001) - 20000.0,
+                                                  "0.0000E+00"));
+        const auto moment = [member](int offset) {
+            return textValue(formatMask(((member * 104729 + offset * 31) % 20001) - 10000.0,
+                                        "0.00"));
+        };
+        forces.first.momentY = moment(0);
+        forces.midspanMomentY = moment(1);
+        forces.second.momentY = moment(2);
+        forces.first.momentZ = -forces.first.momentY;
+        forces.midspanMomentZ = -forces.midspanMomentY;
+        forces.second.momentZ = -forces.second.momentY;
     }
     return document;
 }
@@ -102,7 +104,7 @@ void BM_PrepareDesign(benchmark::State& state) {
 }
 BENCHMARK(BM_PrepareDesign)->Unit(benchmark::kMillisecond);
 
-template <void (*Check)(const GridTable&, std::int16_t, DesignState&)>
+template <void (*Check)(const AnalysisResults&, std::int16_t, DesignState&)>
 void BM_Check(benchmark::State& state) {
     Document document = syntheticDocument();
     DesignState prepared;
@@ -111,7 +113,7 @@ void BM_Check(benchmark::State& state) {
         state.PauseTiming();
         DesignState design = prepared;
         state.ResumeTiming();
-        Check(document.memberForceTable, ss400, design);
+        Check(document.analysis, ss400, design);
         benchmark::DoNotOptimize(design.designMatrix.fails(1, 1));
     }
     reportPeakMemory(state);
@@ -123,7 +125,7 @@ BENCHMARK(BM_Check<CheckFrameMembers>)->Name("BM_CheckFrameMembers")->Unit(bench
 struct CheckedDesign {
     CheckedDesign() : document(syntheticDocument()) {
         PrepareDesign(document, design);
-        CheckTrussMembers(document.memberForceTable, ss400, design);
+        CheckTrussMembers(document.analysis, ss400, design);
         SelectPerMember(design.designMatrix, document.memberCount, document.memberSectionTable);
     }
     Document document;
@@ -159,7 +161,7 @@ void BM_WholeDesign(benchmark::State& state) {
         document.view.grouping = true;
         state.ResumeTiming();
         PrepareDesign(document, design);
-        CheckTrussMembers(document.memberForceTable, ss400, design);
+        CheckTrussMembers(document.analysis, ss400, design);
         SelectPerMember(design.designMatrix, document.memberCount, document.memberSectionTable);
         benchmark::DoNotOptimize(GroupDesign(document, design.designMatrix));
     }

@@ -8,7 +8,7 @@
 #include "fea/deck_writer.h"
 #include "fea/engine/analysis_run.h"
 #include "fea/engine/deck_reader.h"
-#include "fea/member_forces.h"
+#include "fea/listing_reader.h"
 #include "model/document.h"
 #include "model/numbers.h"
 #include "model/table_layouts.h"
@@ -156,9 +156,9 @@ void analysisRoad(benchmark::State& state, const Model& model) {
             break;
         }
         std::string listingText = listing.str();
-        kav::readMemberForcesText(document.memberForceTable, listingText);
+        const kav::AnalysisResults results = kav::readAnalysisResultsText(listingText);
         listingBytes = listingText.size();
-        benchmark::DoNotOptimize(document.memberForceTable.rows());
+        benchmark::DoNotOptimize(results.members.size());
     }
     state.counters["members"] = static_cast<double>(model.members.size());
     state.counters["listing_kB"] = static_cast<double>(listingBytes) / 1024;

@@ -4,7 +4,7 @@
 #include "table_printer.h"
 
 #include "fea/deck_writer.h"
-#include "fea/member_forces.h"
+#include "fea/listing_reader.h"
 #include "fea/run_checks.h"
 
 #include <ostream>
@@ -50,9 +50,8 @@ int runForces(const Command& command, const std::vector<std::string>& arguments,
         return usageError(command, err);
     }
     GridTable table;
-    applyMemberForceLayout(table);
     try {
-        ReadMemberForces(table, arguments[0]);
+        showMemberForces(table, readAnalysisResults(arguments[0]));
     } catch (const ListingReadError& error) {
         err << "kav: " << error.what() << '\n';
         return ExitFileError;

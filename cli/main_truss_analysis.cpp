@@ -20,7 +20,7 @@ int analyseMainTruss(Document& document, std::ostream& err) {
         return reportRunStep(run, err);
     }
     fea::SilentProgress progress;
-    const fea::AnalysisOutcome analysis = analyseModel(*paths, progress);
+    const fea::AnalysisOutcome analysis = analyseModel(state, *paths, progress);
     if (!analysis.succeeded()) {
         return reportAnalysis(analysis, err);
     }

@@ -1,13 +1,14 @@
-// Any bytes as an analysis listing, read into the member force table.
+// Any bytes as an analysis listing, read into typed results and shown as the member force table.
 
 #include "fuzz_input.h"
 
-#include "fea/member_forces.h"
+#include "fea/listing_reader.h"
 #include "model/grid_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const kav::AnalysisResults results =
+        kav::readAnalysisResultsText(kav::fuzzing::inputText(data, size));
     kav::GridTable forces;
-    kav::applyMemberForceLayout(forces);
-    kav::readMemberForcesText(forces, kav::fuzzing::inputText(data, size));
+    kav::showMemberForces(forces, results);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "windows/progress_list_model.h"
 #include "windows/window_growth.h"
 #include "windows/window_support.h"
+#include "workflow/main_workflow.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -30,6 +31,8 @@ QString caption(FrmDUD::State state) {
         return QStringLiteral("Run");
     case FrmDUD::State::Finished:
         return QStringLiteral("Finish");
+    case FrmDUD::State::Failed:
+        return QStringLiteral("Analysis failed");
     }
     return {};
 }
@@ -107,6 +110,7 @@ void FrmDUD::startRun() {
         outcome.status = RunStepOutcome::Status::DeckFileError;
         outcome.message = error.what();
     }
+    showHint(m_application.document(), outcome.hint);
     if (!outcome.ready()) {
         // No candidate section stops the Run without a word; every other refusal says why.
         if (outcome.status != RunStepOutcome::Status::NoCandidateSection) {
@@ -139,7 +143,8 @@ void FrmDUD::tick() {
 void FrmDUD::runAnalysis() {
     setState(State::Running);
     m_progress->clear();
-    fea::AnalysisOutcome outcome = analyseModel(m_paths, *m_progress);
+    DesignState& design = m_application.designState();
+    fea::AnalysisOutcome outcome = analyseModel(design, m_paths, *m_progress);
     m_progress->flush();
     m_list->scrollToBottom();
     if (outcome.status == fea::AnalysisOutcome::Status::FileError) {
@@ -158,9 +163,12 @@ void FrmDUD::finish() {
     if (m_runState != State::Running) {
         return;
     }
-    setState(State::Finished);
     m_timer->stop();
-    m_design->setEnabled(true);
+    // Only an analysis that ended normally can be designed from; a failed one leaves nothing.
+    const bool analysed = m_application.designState().analysed;
+    setState(analysed ? State::Finished : State::Failed);
+    m_design->setEnabled(analysed);
+    m_back->setEnabled(!analysed); // back to the model to mend it
 }
 
 void FrmDUD::design() {
@@ -182,6 +190,8 @@ void FrmDUD::back() {
     Document& document = m_application.document();
     const SelectionOutcome outcome =
         selectSections(document, m_application.designState(), floorDatabasePath(document));
+    showHint(document, outcome.hint);
+    drawModel(document);
     m_application.showInstead(this, m_application.mainWindow());
     const FloorLevelsAppend::Status appended = outcome.floorLevels.status;
     if (appended == FloorLevelsAppend::Status::FileError ||

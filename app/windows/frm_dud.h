@@ -24,7 +24,7 @@ public:
     explicit FrmDUD(KavApplication& application);
 
     /// Where a run stands; the status label shows its caption.
-    enum class State { CreateInputFile, DudAnalysis, Running, Finished };
+    enum class State { CreateInputFile, DudAnalysis, Running, Finished, Failed };
 
     /// What "4. Run" does after its checks: prepares the design, writes the deck and shows
     /// this window in the main window's place with the state "DUD ANALYSIS".

@@ -449,7 +449,8 @@ void FrmInput::report() {
 }
 
 void FrmInput::groupDesign() {
-    groupSections(m_application.document(), m_application.designState());
+    Document& document = m_application.document();
+    showHint(document, groupSections(document, m_application.designState()).hint);
 }
 
 void FrmInput::viewBoxClicked() {

@@ -103,7 +103,7 @@ bool GroupDesign(Document& document, const DesignMatrix& designMatrix) {
     const bool designed = sections.dataRows() > 0 &&
                           sections.cols() > columns::memberSection::section &&
                           !sections.textMatrix(1, columns::memberSection::section).empty();
-    if (!designed || !IsColumnComplete(document.memberForceTable, columns::memberForce::momentZ) ||
+    if (!designed || document.analysis.members.empty() ||
         !IsColumnComplete(document.memberTable, columns::member::group)) {
         return false;
     }

@@ -23,11 +23,31 @@ void MemberLengths::setLength(int member, float metres) {
     m_metres[static_cast<std::size_t>(member)] = metres;
 }
 
+const MemberCheck* DesignState::checkOf(int member) const {
+    for (const MemberCheck& check : checks) {
+        if (check.member == member) {
+            return &check;
+        }
+    }
+    return nullptr;
+}
+
 void DesignState::clear() {
+    revision = 0;
     memberLengths.clear();
     candidates.clear();
     designMatrix.reset({});
-    displacements.clear();
+    analysed = false;
+    checks.clear();
+    checked = false;
+}
+
+DesignStanding designStanding(const Document& document, const DesignState& state) {
+    if (!state.checked) {
+        return DesignStanding::None;
+    }
+    const bool current = state.revision == document.revision() && document.analysisCurrent();
+    return current ? DesignStanding::Current : DesignStanding::Stale;
 }
 
 } // namespace kav

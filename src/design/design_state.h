@@ -1,11 +1,13 @@
 #pragma once
 // What a design keeps between the Run that prepares it and the reports that read it: the
-// member lengths, the properties of the candidate sections in candidate order, the
-// DesignMatrix and the node displacements. It is rebuilt by every PrepareDesign and lives as long as the program runs.
+// model revision it was prepared for, the member lengths, the properties of the candidate
+// sections in candidate order, the DesignMatrix and, after "Design", every member's verdicts.
+// It is rebuilt by every PrepareDesign and lives as long as the program runs.
 
 #include "design/design_matrix.h"
-#include "model/node_displacements.h"
+#include "model/document.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,16 +35,60 @@ struct CandidateProperties {
     float sectionModulus = 0.0f; ///< Sx, cm^3
 };
 
+/// How one candidate fares against one member.
+struct CandidateVerdict {
+    enum class Criterion { Tension, Compression, Bending };
+    /// The capacity ratio; none when the candidate's properties cannot show it adequate.
+    std::optional<float> ratio;
+    Criterion criterion = Criterion::Tension;
+    /// What the ratio was worked out for: the axial force P' (kg) or the moment M (kg-m).
+    float demand = 0.0f;
+
+    bool passes() const { return ratio && *ratio >= 1.0f; }
+};
+
+/// What "Design" found for one member: the force its check takes and every candidate's
+/// verdict, in candidate order.
+struct MemberCheck {
+    int member = 0;
+    /// The axial force P of the first end (kg, + compression) for a truss, the governing
+    /// moment M (kg-m) for a frame or floor.
+    float governingForce = 0.0f;
+    std::vector<CandidateVerdict> verdicts;
+};
+
 struct DesignState {
+    /// The model revision (Document::revision) the design was prepared for.
+    std::uint64_t revision = 0;
     MemberLengths memberLengths;
     /// Candidate i (from 1) at [i - 1], lightest first.
     std::vector<CandidateProperties> candidates;
     DesignMatrix designMatrix;
-    /// The node displacements of the analysis that "Design" read, for the deformed shape.
-    NodeDisplacements displacements;
+    /// True once the analysis of the prepared model ended normally: "Design" may read it.
+    bool analysed = false;
+    /// After "Design": the checks of the members of the analysis, in its order.
+    std::vector<MemberCheck> checks;
+    /// True once "Design" has checked the members.
+    bool checked = false;
 
-    /// Forgets the whole design: no lengths, no candidates, no cells.
+    /// The check of the member (its first entry); nullptr when it was not checked.
+    const MemberCheck* checkOf(int member) const;
+
+    /// Forgets the whole design: no lengths, no candidates, no cells, no checks.
     void clear();
 };
+
+/// Whether a design may be shown as the design of the model.
+enum class DesignStanding {
+    None,    ///< no member has been checked yet
+    Stale,   ///< checked for another revision of the model: the model changed since
+    Current, ///< checked on the current revision's analysis
+};
+
+DesignStanding designStanding(const Document& document, const DesignState& state);
+
+/// Why a stale design is not shown, for the user.
+inline constexpr std::string_view staleDesignMessage =
+    "The model has changed since it was designed: 4. Run again";
 
 } // namespace kav

@@ -3,8 +3,8 @@
 #include "design/capacity_ratios.h"
 #include "design/steel_grade.h"
 #include "model/numbers.h"
-#include "model/table_columns.h"
 #include "model/typed_readers.h"
+#include "model/units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,58 +15,60 @@ namespace kav {
 
 namespace {
 
-constexpr int rowsPerMember = 3; // first node, midspan, second node
-constexpr float centimetresPerMetre = 100.0f;
-
 /// A property a check divides by or multiplies with must be a positive, finite number;
 /// a candidate whose text gives anything else cannot be shown adequate and fails.
 bool usable(float property) {
     return property > 0.0f && std::isfinite(property);
 }
 
-int memberOfRow(const GridTable& forces, int row) {
-    return readWholeNumber(forces.textMatrix(row, columns::memberForce::member)).value_or(-1);
-}
-
-/// Marks every candidate that the member does not pass.
-void markFailures(DesignState& state, int member, const std::vector<CandidateVerdict>& verdicts) {
-    if (!DesignMatrix::holdsMember(member)) {
-        return; // no member of the model has this number: there is no cell to mark
-    }
-    for (std::size_t index = 0; index < verdicts.size(); ++index) {
-        if (!verdicts[index].passes()) {
-            state.designMatrix.markFailed(member, static_cast<int>(index) + 1);
+/// Keeps the member's verdicts and marks every candidate that the member does not pass.
+void keepVerdicts(DesignState& state, int member, float governingForce,
+                  std::vector<CandidateVerdict> verdicts) {
+    if (DesignMatrix::holdsMember(member)) {
+        // A member number no member of the model has gets no cell to mark.
+        for (std::size_t index = 0; index < verdicts.size(); ++index) {
+            if (!verdicts[index].passes()) {
+                state.designMatrix.markFailed(member, static_cast<int>(index) + 1);
+            }
         }
     }
+    state.checks.push_back({member, governingForce, std::move(verdicts)});
 }
 
-void checkBending(const GridTable& forces, int momentColumn, std::int16_t yieldStress,
-                  DesignState& state) {
-    for (int row = 1; row < forces.rows(); row += rowsPerMember) {
-        markFailures(state, memberOfRow(forces, row),
-                     bendingVerdicts(governingMoment(forces, row, momentColumn), state.candidates,
-                                     yieldStress));
+void checkBending(const AnalysisResults& results, StructureKind checkedAs,
+                  std::int16_t yieldStress, DesignState& state) {
+    state.checks.clear();
+    for (const MemberEndForces& forces : results.members) {
+        const float moment = governingMoment(forces, checkedAs);
+        keepVerdicts(state, forces.member, moment,
+                     bendingVerdicts(moment, state.candidates, yieldStress));
     }
+    state.checked = true;
 }
 
 } // namespace
 
 /*
- * Truss members, axial force P (kg) of the member's first row, candidates lightest first:
+ * Truss members, axial force P (kg) at the member's first end, candidates lightest first:
  *   P > 0   compression: CompressionRatio(P, Ag, 100 L, r,min), L the member length in m
  *   P <= 0  tension:     TensionRatio(P, Ag), after which P = tensionForce(P)
  * Ag cm^2, r,min cm; single precision. A ratio below 1 fails the candidate.
  */
-void CheckTrussMembers(const GridTable& memberForceTable, std::int16_t yieldStress,
+void CheckTrussMembers(const AnalysisResults& results, std::int16_t yieldStress,
                        DesignState& state) {
-    for (int row = 1; row < memberForceTable.rows(); row += rowsPerMember) {
-        const int member = memberOfRow(memberForceTable, row);
-        const float force =
-            singleValue(memberForceTable.textMatrix(row, columns::memberForce::axial));
-        const float effectiveLength = state.memberLengths.length(member) * centimetresPerMetre;
-        markFailures(state, member,
+    state.checks.clear();
+    for (const MemberEndForces& forces : results.members) {
+        const float force = trussAxialForce(forces);
+        const float effectiveLength =
+            state.memberLengths.length(forces.member) * units::centimetresPerMetre;
+        keepVerdicts(state, forces.member, force,
                      trussVerdicts(force, effectiveLength, state.candidates, yieldStress));
     }
+    state.checked = true;
+}
+
+float trussAxialForce(const MemberEndForces& forces) {
+    return toSingle(forces.first.axial);
 }
 
 std::vector<CandidateVerdict> trussVerdicts(float axialForce, float effectiveLength,
@@ -124,25 +126,30 @@ std::vector<CandidateVerdict> bendingVerdicts(float moment,
  * Floor members: M = max |Moment-Y| (kg-m) of the member's three rows,
  *   BendingRatio(M, Sx), Sx cm^3; single precision.
  */
-void CheckFloorMembers(const GridTable& memberForceTable, std::int16_t yieldStress,
+void CheckFloorMembers(const AnalysisResults& results, std::int16_t yieldStress,
                        DesignState& state) {
-    checkBending(memberForceTable, columns::memberForce::momentY, yieldStress, state);
+    checkBending(results, StructureKind::Floor, yieldStress, state);
 }
 
 /*
  * Frame members: M = max |Moment-Z| (kg-m) of the member's three rows,
  *   BendingRatio(M, Sx), Sx cm^3; single precision. Axial force is not checked.
  */
-void CheckFrameMembers(const GridTable& memberForceTable, std::int16_t yieldStress,
+void CheckFrameMembers(const AnalysisResults& results, std::int16_t yieldStress,
                        DesignState& state) {
-    checkBending(memberForceTable, columns::memberForce::momentZ, yieldStress, state);
+    checkBending(results, StructureKind::Frame, yieldStress, state);
 }
 
-float governingMoment(const GridTable& forces, int firstRow, int momentColumn) {
-    const int lastRow = std::min(firstRow + rowsPerMember, forces.rows()) - 1;
+float governingMoment(const MemberEndForces& forces, StructureKind checkedAs) {
+    const bool aboutLocalY = checkedAs == StructureKind::Floor;
+    const double moments[] = {
+        aboutLocalY ? forces.first.momentY : forces.first.momentZ,
+        aboutLocalY ? forces.midspanMomentY : forces.midspanMomentZ,
+        aboutLocalY ? forces.second.momentY : forces.second.momentZ,
+    };
     float largest = 0.0f;
-    for (int row = firstRow; row <= lastRow; ++row) {
-        largest = std::max(largest, std::fabs(singleValue(forces.textMatrix(row, momentColumn))));
+    for (double moment : moments) {
+        largest = std::max(largest, std::fabs(toSingle(moment)));
     }
     return largest;
 }
@@ -162,14 +169,14 @@ void checkMembers(const Document& document, DesignState& state) {
     const std::int16_t yieldStress = designYieldStress(document);
     switch (analysedKind(document.structureKind)) {
     case StructureKind::Floor:
-        CheckFloorMembers(document.memberForceTable, yieldStress, state);
+        CheckFloorMembers(document.analysis, yieldStress, state);
         break;
     case StructureKind::Frame:
-        CheckFrameMembers(document.memberForceTable, yieldStress, state);
+        CheckFrameMembers(document.analysis, yieldStress, state);
         break;
     case StructureKind::Truss:
     case StructureKind::None:
-        CheckTrussMembers(document.memberForceTable, yieldStress, state);
+        CheckTrussMembers(document.analysis, yieldStress, state);
         break;
     }
 }

@@ -110,9 +110,10 @@ bool PrepareDesign(Document& document, DesignState& state) {
     for (int row = 1; row < chosen.rows(); ++row) {
         names.push_back(chosen.textMatrix(row, CandidateRow::SectionColumn));
     }
+    state.clear();
+    state.revision = document.revision();
     state.candidates = readCandidateProperties(chosen);
     state.designMatrix.reset(std::move(names));
-    state.memberLengths.clear();
 
     const LengthReader lengths(document.nodeTable, document.memberTable);
     for (int member : members) {

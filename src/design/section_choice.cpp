@@ -78,8 +78,12 @@ bool chooseSteelGrade(Document& document, std::string_view caption) {
     if (grade == nullptr) {
         return false;
     }
+    if (document.steelGrade == grade->caption) {
+        return true;
+    }
+    // The checks take Fy from the grade: a design of another grade is no design of this one.
     document.steelGrade = std::string(grade->caption);
-    document.shown(DocumentPart::Sections);
+    document.changed(DocumentPart::Sections);
     return true;
 }
 

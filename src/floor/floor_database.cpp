@@ -151,36 +151,29 @@ std::filesystem::path floorDatabaseFile(const std::filesystem::path& path) {
  * side(m) = +1 or -1 the side of global Z that member m's local 3-axis points to (so that a
  * downward floor load gives positive node loads on every beam). Single precision sums.
  */
-std::vector<float> floorNodeLoads(const Document& document, const GridTable& memberForceTable) {
+std::vector<float> floorNodeLoads(const Document& document, const AnalysisResults& results) {
     const std::unordered_map<int, int> sides = memberThirdAxisSides(document);
     std::vector<float> loads(1, 0.0f);
-    int side = 1;
-    for (int row = 1; row < memberForceTable.rows(); ++row) {
-        const std::string& member = memberForceTable.textMatrix(row, columns::memberForce::member);
-        if (!member.empty()) {
-            auto found = sides.find(readWholeNumber(member).value_or(0));
-            side = found == sides.end() ? 1 : found->second;
-        }
-        const std::string& label = memberForceTable.textMatrix(row, columns::memberForce::node);
-        if (label.empty() || label.front() != 'N') {
-            continue;
-        }
-        const int node = ExponentField(label, 2);
+    const auto add = [&loads](int node, int side, double shear) {
         if (node < 0 || node > highestLabelNode) {
-            continue;
+            return;
         }
         if (static_cast<std::size_t>(node) >= loads.size()) {
             loads.resize(static_cast<std::size_t>(node) + 1, 0.0f);
         }
-        const double shear =
-            textValue(memberForceTable.textMatrix(row, columns::memberForce::shearZ));
         float& total = loads[static_cast<std::size_t>(node)];
         total = toSingle(static_cast<double>(total) + side * shear);
+    };
+    for (const MemberEndForces& forces : results.members) {
+        const auto found = sides.find(forces.member);
+        const int side = found == sides.end() ? 1 : found->second;
+        add(forces.firstNode, side, forces.first.shearZ);
+        add(forces.secondNode, side, forces.second.shearZ);
     }
     return loads;
 }
 
-FloorLevelsAppend AppendFloorLevels(Document& document, const GridTable& memberForceTable,
+FloorLevelsAppend AppendFloorLevels(Document& document, const AnalysisResults& results,
                                     const std::filesystem::path& file) {
     using Status = FloorLevelsAppend::Status;
     FloorLevelsAppend append;
@@ -194,7 +187,7 @@ FloorLevelsAppend AppendFloorLevels(Document& document, const GridTable& memberF
     const std::string boxName = withFloorDatabaseExtension(std::string_view(wizard.floorDatabase));
     if (boxName != wizard.floorDatabase) {
         wizard.floorDatabase = boxName;
-        document.changed(DocumentPart::Geometry);
+        document.fieldChanged(DocumentPart::Geometry);
     }
     append.file = floorDatabaseFile(file);
     append.firstLevel = integerPart(first);
@@ -218,7 +211,7 @@ FloorLevelsAppend AppendFloorLevels(Document& document, const GridTable& memberF
                       std::to_string(append.nodes));
     }
 
-    std::vector<float> loads = floorNodeLoads(document, memberForceTable);
+    std::vector<float> loads = floorNodeLoads(document, results);
     loads.resize(std::max(loads.size(), static_cast<std::size_t>(append.nodes) + 1), 0.0f);
     const FirstRowIndex nodeRows(document.nodeTable, columns::node::number);
     std::string block;

@@ -31,11 +31,11 @@ std::string withFloorDatabaseExtension(std::string_view name);
 /// The same rule for a file's path.
 std::filesystem::path floorDatabaseFile(const std::filesystem::path& path);
 
-/// The load of each node (kg), by node number (index 0 unused), from the member force table:
-/// the vertical force of every member end at the node, Shear-Z (column 4) times the side its
-/// member's local 3-axis points to in the deck, added in single precision:
+/// The load of each node (kg), by node number (index 0 unused), from the member end forces:
+/// the vertical force of every member end at the node, Shear-Z times the side its member's
+/// local 3-axis points to in the deck, added in single precision:
 /// load(k) = sum over the ends at k of side(member) x Shear-Z.
-std::vector<float> floorNodeLoads(const Document& document, const GridTable& memberForceTable);
+std::vector<float> floorNodeLoads(const Document& document, const AnalysisResults& results);
 
 /// What "Back" did to the floor database.
 struct FloorLevelsAppend {
@@ -58,7 +58,7 @@ struct FloorLevelsAppend {
 /// last (integer parts) is appended to the file, each line ended by CR LF. The ".FLO"
 /// extension is added to the "Floor DataBase" box and to the file when either lacks it.
 /// The caller resolves the box's name to the file; only that file is ever written.
-FloorLevelsAppend AppendFloorLevels(Document& document, const GridTable& memberForceTable,
+FloorLevelsAppend AppendFloorLevels(Document& document, const AnalysisResults& results,
                                     const std::filesystem::path& file);
 
 /// The stored loads of a database and its column loads.

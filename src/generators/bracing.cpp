@@ -13,7 +13,6 @@ namespace kav {
 
 namespace {
 
-constexpr int rowsPerMember = 3;
 constexpr int largestLateralForce = 32767; // kg, a 16-bit load cell
 
 struct LabelField {
@@ -32,19 +31,21 @@ constexpr std::array<LabelField, 4> applyFields{{
 } // namespace
 
 void CaptureMainTruss(Document& document) {
-    const GridTable& forces = document.memberForceTable;
     MainTrussCapture& capture = document.mainTrussCapture;
     int visited = 0;
-    for (int row = 1; row < forces.rows(); row += rowsPerMember) {
+    // Forces of another model would brace this one wrongly: only the current analysis counts.
+    static const std::vector<MemberEndForces> none;
+    const std::vector<MemberEndForces>& members =
+        document.analysisCurrent() ? document.analysis.members : none;
+    for (const MemberEndForces& forces : members) {
         ++visited;
-        const int member = integerPart(textValue(forces.textMatrix(row, 0)));
+        const int member = forces.member;
         if (member < 0 || member > MainTrussCapture::lastMember) {
             continue;
         }
         const auto index = static_cast<std::size_t>(member);
         capture.lengths[index] = MemberLength(document.nodeTable, document.memberTable, member);
-        capture.forces[index] =
-            std::fabs(singleValue(forces.textMatrix(row, columns::memberForce::axial)));
+        capture.forces[index] = std::fabs(toSingle(forces.first.axial));
     }
     capture.mark = static_cast<std::int16_t>(std::min(visited + 1, 32767));
 }

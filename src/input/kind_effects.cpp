@@ -1,13 +1,10 @@
 #include "input/kind_effects.h"
 
-#include "model/table_columns.h"
-#include "model/table_operations.h"
 
 namespace kav {
 
 bool analysisResultsComplete(const Document& document) {
-    return document.memberForceTable.dataRows() > 0 &&
-           IsColumnComplete(document.memberForceTable, columns::memberForce::momentZ);
+    return document.analysisCurrent() && !document.analysis.members.empty();
 }
 
 KindEffects kindEffects(const Document& document) {

@@ -15,7 +15,7 @@ struct KindEffects {
     bool floorViews = false;   ///< the main window's "3D" and "2D" buttons
 };
 
-/// The analysis results are complete when "Moment-Z" is filled in every member force row.
+/// True when the document holds the analysis results of its current model.
 bool analysisResultsComplete(const Document& document);
 
 KindEffects kindEffects(const Document& document);

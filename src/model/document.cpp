@@ -3,15 +3,38 @@
 #include "model/numbers.h"
 #include "model/table_layouts.h"
 
+#include <atomic>
 #include <vector>
 
 namespace kav {
 
 namespace {
 
+/// The parts of the document that results are computed from.
+bool isResultInput(DocumentPart part) {
+    switch (part) {
+    case DocumentPart::Geometry:
+    case DocumentPart::Loads:
+    case DocumentPart::Sections:
+    case DocumentPart::Whole:
+        return true;
+    case DocumentPart::TypedText:
+    case DocumentPart::Description:
+    case DocumentPart::Design:
+    case DocumentPart::View:
+    case DocumentPart::Picture:
+    case DocumentPart::Report:
+        break;
+    }
+    return false;
+}
+
+std::uint64_t nextRevision() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 constexpr int initialSpanRows = 21; // 20 bays to type into
-constexpr int initialMemberSectionRows = 500;
-constexpr int memberForceRows = 2000;
 constexpr int initialFloorLoadRows = 5; // the floor loading window's 4 rows
 
 /// n + 1 rows of span / n; a pair not above 0 (or a count beyond 16 bits) changes nothing.
@@ -64,7 +87,7 @@ std::string_view structureKindFileWord(StructureKind kind) {
     return "";
 }
 
-Document::Document() {
+Document::Document() : m_revision(nextRevision()) {
     applyCountLayout(nodeTable, layouts::node, nodeCount);
     applyCountLayout(memberTable, layouts::member, memberCount);
     applyCountLayout(supportTable, layouts::support, supportCount);
@@ -75,13 +98,39 @@ Document::Document() {
     ApplyLayout(floorLengthTable, layouts::floorLength, initialSpanRows, 2, 1, 1);
     ApplyLayout(floorWidthTable, layouts::floorWidth, initialSpanRows, 2, 1, 1);
     layOutEmptyChosenSections(chosenSectionTable);
-    ApplyLayout(memberSectionTable, layouts::memberSection, initialMemberSectionRows, 2, 1, 1);
-    ApplyLayout(memberForceTable, layouts::memberForces, memberForceRows, 8, 1, 0);
+    ApplyLayout(memberSectionTable, layouts::memberSection, tableSizes::initialMemberSectionRows,
+                2, 1, 1);
+    layOutMemberForces(memberForceTable);
 }
 
 void Document::changed(DocumentPart part) {
     m_modified = true;
+    if (isResultInput(part)) {
+        moveRevisionOn();
+    }
     m_notices.notify(part);
+}
+
+void Document::fieldChanged(DocumentPart part) {
+    m_modified = true;
+    m_notices.notify(part);
+}
+
+void Document::typed(DocumentPart belongsTo) {
+    m_modified = true;
+    if (isResultInput(belongsTo)) {
+        moveRevisionOn();
+    }
+    m_notices.notify(DocumentPart::TypedText);
+}
+
+void Document::replaceModel() {
+    moveRevisionOn();
+    m_modified = false;
+}
+
+void Document::moveRevisionOn() {
+    m_revision = nextRevision();
 }
 
 void Document::shown(DocumentPart part) const {

@@ -5,12 +5,14 @@
 // edit it, the generators overwrite it, the project file saves and restores it, the analysis
 // and the design read it. Texts are UTF-8; numbers are read from them when needed.
 
+#include "model/analysis_results.h"
 #include "model/document_notices.h"
 #include "model/generator_windows.h"
 #include "model/grid_table.h"
 #include "model/report_database_settings.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -135,7 +137,9 @@ struct Document {
     GridTable memberSectionTable;
     ViewOptions view;
 
-    // Analysis results, read back from the listing.
+    // Analysis results: the typed forces and displacements of the last analysis read back, and
+    // the analysis window's force grid that shows them.
+    AnalysisResults analysis;
     GridTable memberForceTable;
 
     // The main window's design-load caption, set by the generators and the floor wizard.
@@ -164,8 +168,19 @@ struct Document {
     /// the next editor used.
     bool cellNavigation = true;
 
-    /// A change a user could lose: the document becomes modified and its views are told.
+    /// A change a user could lose: the document becomes modified and its views are told. A
+    /// change of what results are computed from (the geometry, loads, candidate sections,
+    /// grade, a whole new model) also moves the revision on.
     void changed(DocumentPart part);
+    /// A change a user could lose to a window's field that no result is computed from (a
+    /// generator's boxes, the floor database's name): modified, views told, results stay.
+    void fieldChanged(DocumentPart part);
+    /// The user typed into a field or cell of the part: modified, the revision moved on when
+    /// the part is one results are computed from; the views are told TypedText (the control
+    /// typed into shows it already).
+    void typed(DocumentPart belongsTo);
+    /// A new or opened project: a revision of its own, nothing left to lose.
+    void replaceModel();
     /// A change that is none of the user's work (a layout, results, what to draw): the views
     /// are told, the modified flag stays as it is.
     void shown(DocumentPart part) const;
@@ -176,8 +191,18 @@ struct Document {
 
     DocumentNotices& notices() { return m_notices; }
 
+    /// Which state of the model results were computed from: moves on with every change of an
+    /// input of the analysis or the design. Unique in the program, so that a result of one
+    /// model never passes for a result of another, even of a copy or an opened file.
+    std::uint64_t revision() const { return m_revision; }
+    /// True when analysis holds the results of this revision of the model.
+    bool analysisCurrent() const { return analysis.revision == m_revision; }
+
 private:
+    void moveRevisionOn();
+
     bool m_modified = false;
+    std::uint64_t m_revision = 0;
     DocumentNotices m_notices;
 };
 

@@ -189,6 +189,7 @@ void readProjectFileText(Document& document, std::string_view bytes) {
     ClearDataCells(document.pointLoadTable);
     ClearDataCells(document.uniformLoadTable);
     layOutEmptyChosenSections(document.chosenSectionTable);
+    document.analysis = {};
     ClearDataCells(document.memberForceTable);
     ClearDataCells(document.memberSectionTable);
 
@@ -235,7 +236,7 @@ void OpenProject(Document& document, const std::filesystem::path& path) {
     // Read into a copy, so that the model changes whole or not at all.
     Document opened = document;
     readProjectFileText(opened, bytes);
-    opened.markUnmodified();
+    opened.replaceModel();
     document = std::move(opened);
     document.shown(DocumentPart::Whole);
 }

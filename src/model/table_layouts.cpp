@@ -81,4 +81,8 @@ void layOutEmptyChosenSections(GridTable& table) {
     ApplyLayout(table, layouts::chosenSections, 1, layouts::chosenSections.columnCount(), 1, 0);
 }
 
+void layOutMemberForces(GridTable& table, int rows) {
+    ApplyLayout(table, layouts::memberForces, rows, tableSizes::memberForceColumns, 1, 0);
+}
+
 } // namespace kav

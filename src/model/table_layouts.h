@@ -33,6 +33,14 @@ extern const TableLayout chosenSections;
 extern const TableLayout memberForces;
 } // namespace layouts
 
+/// The sizes of the result tables as a window first shows them.
+namespace tableSizes {
+inline constexpr int memberForceRows = 2000;    ///< the analysis window's force grid
+inline constexpr int memberForceColumns = 8;    ///< "Member" ... "Moment-Z"
+inline constexpr int forceRowsPerMember = 3;    ///< first node, "MIDSPAN", second node
+inline constexpr int initialMemberSectionRows = 500;
+} // namespace tableSizes
+
 /// Sets Rows, Cols, FixedRows, FixedCols in this order, then the widths and alignments, the
 /// captions of row 0 and, for a numbered layout, "r" into cell (r, 0) of every data row.
 /// No other cell is touched, so the data of the remaining rows survives a re-layout.
@@ -45,6 +53,10 @@ int rowsForCount(std::string_view countText);
 
 /// ApplyLayout by the count rule: rowsForCount(countText) rows, the layout's columns, 1, 1.
 void applyCountLayout(GridTable& table, const TableLayout& layout, std::string_view countText);
+
+/// The member force grid laid out: its rows, the captioned columns, one caption row, no
+/// numbered column. The text of the data cells stays.
+void layOutMemberForces(GridTable& table, int rows = tableSizes::memberForceRows);
 
 /// The chosen-section list emptied: every cell cleared, the layout with the caption row only.
 void layOutEmptyChosenSections(GridTable& table);

@@ -1,6 +1,5 @@
 #include "optimise/variant_design.h"
 
-#include "design/member_checks.h"
 #include "model/numbers.h"
 #include "model/table_columns.h"
 #include "model/typed_readers.h"
@@ -13,9 +12,6 @@
 namespace kav {
 
 namespace {
-
-constexpr int rowsPerMember = 3; // the member force table's first node, midspan, second node
-constexpr float centimetresPerMetre = 100.0f;
 
 std::unordered_map<std::string, int> candidateNumbers(const DesignMatrix& matrix) {
     std::unordered_map<std::string, int> numbers;
@@ -54,24 +50,20 @@ GeneratorCheck acceptVariant(Document& document, const TrussVariant& variant, fl
 }
 
 float smallestCapacityRatio(const Document& document, const DesignState& state) {
-    const std::int16_t yieldStress = designYieldStress(document);
     const auto candidates = candidateNumbers(state.designMatrix);
     const auto sections = sectionsOfMembers(document.memberSectionTable);
-    const GridTable& forces = document.memberForceTable;
     float smallest = std::numeric_limits<float>::infinity();
-    for (int row = 1; row < forces.rows(); row += rowsPerMember) {
-        const auto member = readWholeNumber(forces.textMatrix(row, columns::memberForce::member));
-        const auto section = member ? sections.find(*member) : sections.end();
+    for (const MemberCheck& check : state.checks) {
+        const auto section = sections.find(check.member);
         const auto candidate =
             section == sections.end() ? candidates.end() : candidates.find(section->second);
-        if (candidate == candidates.end()) {
+        const auto index = candidate == candidates.end()
+                               ? check.verdicts.size()
+                               : static_cast<std::size_t>(candidate->second - 1);
+        if (index >= check.verdicts.size()) {
             return 0.0f;
         }
-        const float force = singleValue(forces.textMatrix(row, columns::memberForce::axial));
-        const std::optional<float> ratio = trussCapacityRatio(
-            force, state.memberLengths.length(*member) * centimetresPerMetre,
-            state.candidates[static_cast<std::size_t>(candidate->second - 1)], yieldStress);
-        smallest = std::min(smallest, ratio.value_or(0.0f));
+        smallest = std::min(smallest, check.verdicts[index].ratio.value_or(0.0f));
     }
     return smallest;
 }

@@ -41,8 +41,8 @@ GeneratorCheck acceptVariant(Document& document, const TrussVariant& variant, fl
 VariantDesign designVariant(const Document& project, const TrussVariant& variant, float baySpacing);
 
 /// The smallest capacity ratio over the members of a designed truss in the sections the
-/// member/section table gives them (trussCapacityRatio on the member force table); 0 when a
-/// member's section is no candidate.
+/// member/section table gives them, from the members' verdicts; 0 when a member's section is
+/// no candidate.
 float smallestCapacityRatio(const Document& document, const DesignState& state);
 
 } // namespace kav

@@ -4,6 +4,7 @@
 #include "model/numbers.h"
 #include "model/table_columns.h"
 #include "model/typed_readers.h"
+#include "model/units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,19 +14,6 @@
 namespace kav {
 
 namespace {
-
-constexpr int rowsPerMember = 3;
-constexpr float centimetresPerMetre = 100.0f;
-
-/// The first row of the member in the member force table; none when it was not analysed.
-std::optional<int> forceRowOf(const GridTable& forces, int member) {
-    for (int row = 1; row < forces.rows(); row += rowsPerMember) {
-        if (numberInCell(forces, row, columns::memberForce::member) == member) {
-            return row;
-        }
-    }
-    return std::nullopt;
-}
 
 std::string chosenSectionOf(const GridTable& memberSections, int member) {
     std::optional<int> row = firstRowOf(memberSections, columns::memberSection::member, member);
@@ -87,15 +75,16 @@ CalculationSheet calculationSheet(const Document& document, const DesignState& s
     CalculationSheet sheet;
     sheet.member = member;
     sheet.kind = analysedKind(document.structureKind);
-    const GridTable& forces = document.memberForceTable;
-    const std::optional<int> row = forceRowOf(forces, member);
-    if (!row) {
-        sheet.problem = "member " + std::to_string(member) +
-                        " has no forces: the model has not been analysed and designed yet";
+    if (designStanding(document, state) == DesignStanding::Stale) {
+        sheet.problem = staleDesignMessage;
         return sheet;
     }
-    if (state.candidates.empty()) {
-        sheet.problem = "no design has been prepared: \"4. Run\" first";
+    const MemberEndForces* forces = document.analysis.find(member);
+    const MemberCheck* check = state.checkOf(member);
+    if (designStanding(document, state) == DesignStanding::None || forces == nullptr ||
+        check == nullptr) {
+        sheet.problem = "member " + std::to_string(member) +
+                        " has no forces: the model has not been analysed and designed yet";
         return sheet;
     }
     try {
@@ -106,21 +95,15 @@ CalculationSheet calculationSheet(const Document& document, const DesignState& s
     }
     sheet.slendernessLimit = columnSlendernessLimit(sheet.yieldStress);
     sheet.length = state.memberLengths.length(member);
-    sheet.effectiveLength = sheet.length * centimetresPerMetre;
-    sheet.axialForce = singleValue(forces.textMatrix(*row, columns::memberForce::axial));
+    sheet.effectiveLength = sheet.length * units::centimetresPerMetre;
+    sheet.axialForce = trussAxialForce(*forces);
     sheet.chosenSection = chosenSectionOf(document.memberSectionTable, member);
-
-    std::vector<CandidateVerdict> verdicts;
-    if (sheet.kind == StructureKind::Truss) {
-        verdicts = trussVerdicts(sheet.axialForce, sheet.effectiveLength, state.candidates,
-                                 sheet.yieldStress);
-    } else {
-        const int column = sheet.kind == StructureKind::Floor ? columns::memberForce::momentY
-                                                              : columns::memberForce::momentZ;
-        sheet.moment = governingMoment(forces, *row, column);
-        verdicts = bendingVerdicts(sheet.moment, state.candidates, sheet.yieldStress);
+    if (sheet.kind != StructureKind::Truss) {
+        sheet.moment = check->governingForce;
     }
-    for (std::size_t index = 0; index < verdicts.size(); ++index) {
+    const std::vector<CandidateVerdict>& verdicts = check->verdicts;
+    for (std::size_t index = 0; index < verdicts.size() && index < state.candidates.size();
+         ++index) {
         CandidateCalculation calculation;
         calculation.section = state.designMatrix.candidateName(static_cast<int>(index) + 1);
         calculation.properties = state.candidates[index];

@@ -6,11 +6,10 @@
 #include "design/steel_grade.h"
 #include "fea/deck_writer.h"
 #include "fea/engine/input_file_failure.h"
-#include "fea/member_forces.h"
-#include "fea/node_displacement_reader.h"
+#include "fea/listing_reader.h"
 #include "model/table_columns.h"
+#include "model/table_operations.h"
 #include "model/typed_readers.h"
-#include "workflow/main_workflow.h"
 
 #include <sstream>
 
@@ -23,6 +22,8 @@ constexpr std::string_view groupingRefusedMessage =
     "\"Group / Design\" needs a group number for every member (the \"Group\" column of the "
     "member table)";
 constexpr std::string_view noDesignMessage = "there is no design to report";
+constexpr std::string_view notAnalysedMessage =
+    "The analysis of this model did not end normally: nothing to design. 4. Run again";
 constexpr std::string_view chooseSectionsHint = "Choose candidate sections first: 3. KAV Section";
 constexpr std::string_view noReportHint =
     "Nothing to report yet: 4. Run, then \"Design\" and \"Back\"";
@@ -31,7 +32,7 @@ constexpr std::string_view groupingHint =
     "for every member";
 
 RunStepOutcome refusal(RunStepOutcome::Status status, std::string message) {
-    return {status, std::move(message)};
+    return {status, std::move(message), {}};
 }
 
 SelectionOutcome selectionIn(const Document& document) {
@@ -45,47 +46,73 @@ SelectionOutcome selectionIn(const Document& document) {
 RunStepOutcome prepareDesignOfRun(Document& document, DesignState& state) {
     using Status = RunStepOutcome::Status;
     const RunReadiness readiness = checkRunReadiness(document);
-    showHint(document, readiness == RunReadiness::NoCandidateSection ? chooseSectionsHint : "");
     if (readiness == RunReadiness::NoCandidateSection) {
-        return refusal(Status::NoCandidateSection, std::string(noCandidateMessage));
+        RunStepOutcome outcome =
+            refusal(Status::NoCandidateSection, std::string(noCandidateMessage));
+        outcome.hint = chooseSectionsHint;
+        return outcome;
     }
     if (readiness != RunReadiness::Ready) {
         return refusal(Status::ModelIncomplete, runRefusalMessage(document, readiness));
     }
     try {
         if (!PrepareDesign(document, state)) {
-            return refusal(Status::NoCandidateSection, std::string(noCandidateMessage));
+            RunStepOutcome outcome =
+                refusal(Status::NoCandidateSection, std::string(noCandidateMessage));
+            outcome.hint = chooseSectionsHint;
+            return outcome;
         }
     } catch (const DesignLimitError& error) {
         return refusal(Status::DesignLimit,
                        std::string("A design cannot hold this model: ") + error.what() + ".");
     }
     document.shown(DocumentPart::Sections); // the candidates now lightest first
+    // The table and the report hold exactly the model's members.
+    CopyElementColumn(document.memberTable, document.memberSectionTable);
+    // Until this Run's analysis is read, no earlier one stands for the model.
+    document.analysis = {};
+    ClearDataCells(document.memberForceTable);
+    document.shown(DocumentPart::Design);
     return {};
 }
 
-/// "Design" with the member force table filled by readForces, which throws ListingReadError
-/// when the listing cannot be read, and the displacements by readDisplacements.
-template <typename ReadForces, typename ReadDisplacements>
-DesignStepOutcome designFromForces(Document& document, DesignState& state, ReadForces readForces,
-                                   ReadDisplacements readDisplacements) {
+bool designIsCurrent(const Document& document, const DesignState& state) {
+    return designStanding(document, state) == DesignStanding::Current;
+}
+
+/// The hint for a step that needs a design when there is none, or one of an earlier model.
+std::string missingDesignHint(const Document& document, const DesignState& state,
+                              std::string_view noneHint) {
+    return std::string(designStanding(document, state) == DesignStanding::Stale
+                           ? staleDesignMessage
+                           : noneHint);
+}
+
+/// "Design" on the results readResults gives, which throws ListingReadError when the listing
+/// cannot be read.
+template <typename ReadResults>
+DesignStepOutcome designFromResults(Document& document, DesignState& state,
+                                    ReadResults readResults) {
     using Status = DesignStepOutcome::Status;
+    if (!state.analysed || state.revision != document.revision()) {
+        return {Status::NotAnalysed, std::string(notAnalysedMessage)};
+    }
     if (!document.steelGrade.empty() && findSteelGrade(document.steelGrade) == nullptr) {
         return {Status::UnknownGrade, "no steel grade is named \"" + document.steelGrade + "\""};
     }
-    GridTable& forces = document.memberForceTable;
-    applyMemberForceLayout(forces);
     try {
-        readForces(forces);
+        document.analysis = readResults();
     } catch (const ListingReadError& error) {
+        document.analysis = {};
+        showMemberForces(document.memberForceTable, document.analysis);
         document.shown(DocumentPart::Design);
         return {Status::ListingUnreadable, error.what()};
     }
-    state.displacements = readDisplacements();
+    document.analysis.revision = state.revision;
+    showMemberForces(document.memberForceTable, document.analysis);
     checkMembers(document, state);
     document.shown(DocumentPart::Design);
-    // Three rows per member: first node, midspan, second node.
-    return {Status::Checked, {}, forces.dataRows() / 3};
+    return {Status::Checked, {}, static_cast<int>(document.analysis.members.size())};
 }
 
 } // namespace
@@ -120,8 +147,10 @@ RunStepOutcome prepareRunInMemory(Document& document, DesignState& state, std::s
     return {};
 }
 
-fea::AnalysisOutcome analyseModel(const RunFilePaths& paths, fea::ProgressSink& progress) {
+fea::AnalysisOutcome analyseModel(DesignState& state, const RunFilePaths& paths,
+                                  fea::ProgressSink& progress) {
     fea::AnalysisOutcome outcome = fea::RunAnalysis(paths.deck, paths.listing, progress);
+    state.analysed = outcome.succeeded();
     if (outcome.status == fea::AnalysisOutcome::Status::FileError) {
         return outcome;
     }
@@ -133,37 +162,37 @@ fea::AnalysisOutcome analyseModel(const RunFilePaths& paths, fea::ProgressSink& 
 
 DesignStepOutcome designMembers(Document& document, DesignState& state,
                                 const std::filesystem::path& listingPath) {
-    return designFromForces(document, state,
-                            [&](GridTable& forces) { ReadMemberForces(forces, listingPath); },
-                            [&] { return readNodeDisplacements(listingPath); });
+    return designFromResults(document, state, [&] { return readAnalysisResults(listingPath); });
 }
 
 DesignStepOutcome designMembersFromListing(Document& document, DesignState& state,
                                            std::string_view listing) {
-    return designFromForces(document, state,
-                            [&](GridTable& forces) { readMemberForcesText(forces, listing); },
-                            [&] { return readNodeDisplacementsText(listing); });
+    return designFromResults(document, state,
+                             [&] { return readAnalysisResultsText(listing); });
 }
 
 SelectionOutcome selectSections(Document& document, const DesignState& state,
                                 const std::optional<std::filesystem::path>& floorDatabase) {
+    if (!designIsCurrent(document, state)) {
+        SelectionOutcome refused;
+        refused.hint = missingDesignHint(document, state, noReportHint);
+        return refused;
+    }
     SelectPerMember(state.designMatrix, document.memberCount, document.memberSectionTable);
     document.shown(DocumentPart::Design);
     SelectionOutcome outcome = selectionIn(document);
     if (floorDatabase) {
-        outcome.floorLevels =
-            AppendFloorLevels(document, document.memberForceTable, *floorDatabase);
+        outcome.floorLevels = AppendFloorLevels(document, document.analysis, *floorDatabase);
     }
-    drawModel(document);
     return outcome;
 }
 
 SelectionOutcome groupSections(Document& document, const DesignState& state) {
-    if (!GroupDesign(document, state.designMatrix)) {
-        showHint(document, groupingHint);
-        return {};
+    if (!designIsCurrent(document, state) || !GroupDesign(document, state.designMatrix)) {
+        SelectionOutcome refused;
+        refused.hint = missingDesignHint(document, state, groupingHint);
+        return refused;
     }
-    showHint(document, "");
     document.shown(DocumentPart::Design);
     return selectionIn(document);
 }
@@ -171,7 +200,7 @@ SelectionOutcome groupSections(Document& document, const DesignState& state) {
 std::vector<std::string> sectionsOfferedForRow(const Document& document, const DesignState& state,
                                                int row) {
     const GridTable& sections = document.memberSectionTable;
-    if (row < 1 || row >= sections.rows()) {
+    if (row < 1 || row >= sections.rows() || !designIsCurrent(document, state)) {
         return {};
     }
     std::optional<int> member =
@@ -194,12 +223,15 @@ std::vector<std::string> overStressedMembers(const GridTable& memberSectionTable
     return members;
 }
 
-ReportOpening openReport(Document& document, const DesignState& state, DesignReport& report) {
+ReportStepOutcome openReport(Document& document, const DesignState& state,
+                             DesignReport& report) {
+    if (!designIsCurrent(document, state)) {
+        return {ReportOpening::NoDesign, missingDesignHint(document, state, noReportHint)};
+    }
     const ReportOpening opening =
         OpenDesignReport(document.memberSectionTable, state.memberLengths, report);
     document.shown(DocumentPart::Report);
-    showHint(document, opening == ReportOpening::NoDesign ? noReportHint : "");
-    return opening;
+    return {opening, opening == ReportOpening::NoDesign ? std::string(noReportHint) : ""};
 }
 
 void sortReport(const Document& document, DesignReport& report, int column) {
@@ -223,6 +255,9 @@ DesignRoadOutcome finishRoad(Document& document, const DesignState& state,
                              DesignReport& report, DesignRoadOutcome outcome) {
     using Status = DesignRoadOutcome::Status;
     SelectionOutcome choice = selectSections(document, state, floorDatabase);
+    if (!choice.made) {
+        return stoppedAt(outcome, Status::NoDesign, choice.hint);
+    }
     if (choice.floorLevels.status == FloorLevelsAppend::Status::FileError ||
         choice.floorLevels.status == FloorLevelsAppend::Status::Refused) {
         outcome.floorLevels = choice.floorLevels;
@@ -237,7 +272,7 @@ DesignRoadOutcome finishRoad(Document& document, const DesignState& state,
             return stoppedAt(outcome, Status::GroupingRefused, std::string(groupingRefusedMessage));
         }
     }
-    switch (openReport(document, state, report)) {
+    switch (openReport(document, state, report).opening) {
     case ReportOpening::Refused:
         outcome.overStressedMembers = std::move(choice.overStressedMembers);
         return stoppedAt(outcome, Status::MembersNotPassing, std::string(membersNotPassingMessage));
@@ -266,7 +301,7 @@ DesignRoadOutcome runDesignRoad(Document& document, DesignState& state, const Ru
     if (!outcome.run.ready()) {
         return stoppedAt(outcome, Status::RunRefused, outcome.run.message);
     }
-    outcome.analysis = analyseModel(paths, progress);
+    outcome.analysis = analyseModel(state, paths, progress);
     if (!outcome.analysis.succeeded()) {
         return stoppedAt(outcome, Status::AnalysisFailed, analysisFailure(outcome.analysis));
     }
@@ -290,6 +325,7 @@ DesignRoadOutcome runDesignRoadInMemory(Document& document, DesignState& state,
     fea::DeckReader deck = fea::DeckReader::fromText(deckText);
     std::ostringstream listing;
     outcome.analysis = fea::RunAnalysis(deck, listing, progress);
+    state.analysed = outcome.analysis.succeeded();
     if (!outcome.analysis.succeeded()) {
         return stoppedAt(outcome, Status::AnalysisFailed, analysisFailure(outcome.analysis));
     }

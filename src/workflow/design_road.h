@@ -2,10 +2,16 @@
 // The road of a design, from "4. Run" to "5. Report", one step at a time.
 //
 // Each step is what one command of the main window or the analysis window does to the model,
-// and reports what it did in a form both the windows and the command line can show. The caller
-// owns the Document and the DesignState beside it and calls the steps in order (the analysis
-// window calls analyseModel, designMembers and selectSections as its timer and buttons fire);
-// runDesignRoad takes the whole road at once, as a user pressing every button in turn would.
+// and returns what it did in a form both the windows and the command line can show: a step
+// neither draws nor writes the status line; its outcome carries the message or hint, and the
+// front end decides how to show it. The caller owns the Document and the DesignState beside it
+// and calls the steps in order (the analysis window calls analyseModel, designMembers and
+// selectSections as its timer and buttons fire); runDesignRoad takes the whole road at once,
+// as a user pressing every button in turn would.
+//
+// Results know the revision of the model they came from: a step that shows or uses a design
+// refuses one made for another revision (staleDesignMessage), so no result of an earlier model
+// passes for one of the model on screen.
 
 #include "design/design_state.h"
 #include "fea/engine/analysis_run.h"
@@ -37,12 +43,16 @@ struct RunStepOutcome {
     /// For the user: one of the Run step's own messages, or why the step stopped; empty when
     /// Ready. The window shows nothing for NoCandidateSection, the command line does.
     std::string message;
+    /// For the main window's status line: what the user needs first ("" clears it).
+    std::string hint;
 
     bool ready() const { return status == Status::Ready; }
 };
 
 /// "4. Run" up to the analysis: the checks of the model in their order, PrepareDesign (the
-/// candidates ordered by weight, the member lengths, the DesignMatrix) and the deck.
+/// candidates ordered by weight, the member lengths, the DesignMatrix), the member/section
+/// table laid out with the model's members, the results of any earlier analysis dropped, and
+/// the deck.
 RunStepOutcome prepareRun(Document& document, DesignState& state,
                           const std::filesystem::path& deckPath);
 
@@ -51,13 +61,17 @@ RunStepOutcome prepareRun(Document& document, DesignState& state,
 RunStepOutcome prepareRunInMemory(Document& document, DesignState& state, std::string& deck);
 
 /// The analysis window's run: the engine on the deck, the listing written, progress lines to
-/// the sink; then the deck and the listing copied where the paths share them.
-fea::AnalysisOutcome analyseModel(const RunFilePaths& paths, fea::ProgressSink& progress);
+/// the sink; then the deck and the listing copied where the paths share them. The state
+/// records whether the analysis ended normally: only then may "Design" read its listing (a
+/// listing that could not be shared still serves this run).
+fea::AnalysisOutcome analyseModel(DesignState& state, const RunFilePaths& paths,
+                                  fea::ProgressSink& progress);
 
 /// What "Design" did.
 struct DesignStepOutcome {
     enum class Status {
         Checked,           ///< forces read, every member checked against every candidate
+        NotAnalysed,       ///< no analysis of this model ended normally: nothing read
         ListingUnreadable, ///< the listing could not be opened: nothing changed
         UnknownGrade,      ///< the document's steel grade names no grade: nothing checked
     };
@@ -68,9 +82,10 @@ struct DesignStepOutcome {
     bool checked() const { return status == Status::Checked; }
 };
 
-/// "Design": the member force table laid out and read from the listing, then the check of the
-/// structure kind, which marks every failing member/candidate pair. A model without a kind is
-/// analysed as a truss, so it is checked as one.
+/// "Design": the listing read once into the document's typed results (of the design's
+/// revision) and shown in the member force table, then the check of the structure kind, which
+/// keeps every member's verdicts and marks every failing member/candidate pair. A model
+/// without a kind is analysed as a truss, so it is checked as one.
 DesignStepOutcome designMembers(Document& document, DesignState& state,
                                 const std::filesystem::path& listingPath);
 
@@ -80,7 +95,9 @@ DesignStepOutcome designMembersFromListing(Document& document, DesignState& stat
 
 /// What a choice of sections left in the member/section table.
 struct SelectionOutcome {
-    bool made = false; ///< false when "Group / Design" could not act: nothing changed
+    bool made = false; ///< false when the choice could not act: nothing changed
+    /// Why it could not act, for the main window's status line ("" when made).
+    std::string hint;
     /// The member texts whose Section reads "O/S", in row order.
     std::vector<std::string> overStressedMembers;
     /// What "Back" appended to the floor database (NotAFloor for any other model).
@@ -90,25 +107,35 @@ struct SelectionOutcome {
 };
 
 /// "Back": every member's lightest passing candidate, or "O/S"; for a floor model its node
-/// loads appended to the floor database, when one is given; the model drawn again.
+/// loads appended to the floor database, when one is given. Refused for a design of another
+/// revision of the model. The window draws the model again.
 SelectionOutcome selectSections(Document& document, const DesignState& state,
                                 const std::optional<std::filesystem::path>& floorDatabase = {});
 
 /// "Group / Design": per member, or one section per group when "Grouping" is ticked.
-/// Acts only when a design has been made, the forces have been read and every member has a
-/// group.
+/// Acts only when a design of the current model has been made and every member has a group.
 SelectionOutcome groupSections(Document& document, const DesignState& state);
 
 /// What the section chooser of the member/section table offers for a row: the candidates
-/// that pass the member named in the row's "Member" cell, lightest first.
+/// that pass the member named in the row's "Member" cell, lightest first; none while the
+/// design is not the current model's.
 std::vector<std::string> sectionsOfferedForRow(const Document& document, const DesignState& state,
                                                int row);
 
 /// The member texts of the rows whose Section reads "O/S", in row order.
 std::vector<std::string> overStressedMembers(const GridTable& memberSectionTable);
 
-/// "5. Report": both tables of the report, or the refusal.
-ReportOpening openReport(Document& document, const DesignState& state, DesignReport& report);
+/// What "5. Report" did.
+struct ReportStepOutcome {
+    ReportOpening opening = ReportOpening::NoDesign;
+    /// For the main window's status line when nothing opened ("" clears it): no design yet,
+    /// or a design of an earlier model.
+    std::string hint;
+};
+
+/// "5. Report": both tables of the report, or the refusal. A design of another revision of
+/// the model opens nothing (NoDesign, with staleDesignMessage as the hint).
+ReportStepOutcome openReport(Document& document, const DesignState& state, DesignReport& report);
 
 /// "Sort by Member" (column 0) and "Sort by Section" (column 1) of the report window.
 void sortReport(const Document& document, DesignReport& report, int column);

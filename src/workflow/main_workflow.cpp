@@ -32,11 +32,12 @@ void newProject(Document& document) {
 
     layOutEmptyChosenSections(document.chosenSectionTable);
 
+    document.analysis = {};
     ClearDataCells(document.memberForceTable);
     document.designLoadCaptionVisible = false;
     document.picture = {};
     document.projectFile.clear();
-    document.markUnmodified();
+    document.replaceModel();
     document.shown(DocumentPart::Whole);
     document.shown(DocumentPart::Picture);
 }

@@ -3,7 +3,7 @@
 #include "design/design_selection.h"
 #include "fea/deck_writer.h"
 #include "model/numbers.h"
-#include "model/table_columns.h"
+#include "graphics/model_drawing.h"
 #include "model/typed_readers.h"
 #include "report/calculation_sheet.h"
 #include "workflow/main_workflow.h"
@@ -64,58 +64,53 @@ std::optional<ResultPicture> resultPictureNamed(std::string_view name) {
 
 namespace {
 
-/// The value of a force cell; none for a cell without a number or beyond a double.
-std::optional<double> forceIn(const GridTable& forces, int row, int col) {
-    const std::string& text = forces.textMatrix(row, col);
-    const double value = textValue(text);
-    return readsAsNumber(text) && std::isfinite(value) ? std::optional<double>(value)
-                                                       : std::nullopt;
+std::optional<double> finite(double value) {
+    return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+}
+
+/// The moment about the axis a kind is checked for at the first end, midspan, second end.
+std::array<double, 3> momentsOf(const MemberEndForces& forces, StructureKind kind) {
+    if (kind == StructureKind::Floor) {
+        return {forces.first.momentY, forces.midspanMomentY, forces.second.momentY};
+    }
+    return {forces.first.momentZ, forces.midspanMomentZ, forces.second.momentZ};
 }
 
 } // namespace
 
 MemberResults memberResults(const Document& document, const DesignState& state) {
-    namespace column = columns::memberForce;
-    const GridTable& forces = document.memberForceTable;
-    const StructureKind kind = analysedKind(document.structureKind);
-    // A truss carries no bending: no column to read it from.
-    const int momentColumn = kind == StructureKind::Floor   ? column::momentY
-                             : kind == StructureKind::Frame ? column::momentZ
-                                                            : -1;
-    const std::unordered_map<int, int> sides = memberThirdAxisSides(document);
     MemberResults results;
-    // Three rows a member: its first end, midspan, its second end.
-    for (int row = 1; row + 2 <= forces.dataRows(); row += 3) {
-        const std::optional<int> member = numberInCell(forces, row, column::member);
-        if (!member || results.contains(*member)) {
+    if (designStanding(document, state) != DesignStanding::Current) {
+        return results;
+    }
+    const StructureKind kind = analysedKind(document.structureKind);
+    const std::unordered_map<int, int> sides = memberThirdAxisSides(document);
+    for (const MemberEndForces& forces : document.analysis.members) {
+        if (forces.member < 0 || results.contains(forces.member)) {
             continue;
         }
-        MemberResult& result = results[*member];
-        result.axialForce = forceIn(forces, row, column::axial);
-        const std::optional<double> first =
-            momentColumn >= 0 ? forceIn(forces, row, momentColumn) : std::nullopt;
-        const std::optional<double> middle =
-            momentColumn >= 0 ? forceIn(forces, row + 1, momentColumn) : std::nullopt;
-        const std::optional<double> second =
-            momentColumn >= 0 ? forceIn(forces, row + 2, momentColumn) : std::nullopt;
-        if (first && middle && second) {
+        MemberResult& result = results[forces.member];
+        result.axialForce = finite(forces.first.axial);
+        // A truss carries no bending.
+        const std::array<double, 3> moments = momentsOf(forces, kind);
+        if (kind != StructureKind::Truss &&
+            std::all_of(moments.begin(), moments.end(), [](double m) { return std::isfinite(m); })) {
             // End forces act on the member: the first end's moment turns round to be read
             // along the member as midspan and the second end are. The side of the member's
             // local axes turns every member's moments to one sense in the X-Y plane.
-            auto side = sides.find(*member);
+            auto side = sides.find(forces.member);
             const double sense = side == sides.end() ? 1.0 : side->second;
-            result.moment = std::array<double, 3>{-sense * *first, sense * *middle,
-                                                  sense * *second};
+            result.moment = std::array<double, 3>{-sense * moments[0], sense * moments[1],
+                                                  sense * moments[2]};
         }
-        result.utilisation = utilisationOf(document, state, *member);
+        result.utilisation = utilisationOf(document, state, forces.member);
     }
     return results;
 }
 
 bool hasDesignResults(const Document& document, const DesignState& state) {
-    const GridTable& forces = document.memberForceTable;
-    return !state.candidates.empty() && forces.dataRows() >= 3 &&
-           numberInCell(forces, 1, columns::memberForce::member).has_value();
+    return designStanding(document, state) == DesignStanding::Current &&
+           !document.analysis.members.empty();
 }
 
 void showResultPicture(Document& document, std::optional<ResultPicture> picture) {
@@ -129,9 +124,12 @@ void showResultPicture(Document& document, std::optional<ResultPicture> picture)
 
 Drawing drawResultPicture(const Document& document, const DesignState& state,
                           ResultPicture picture) {
+    if (!hasDesignResults(document, state)) {
+        return DrawModel(document); // results of another model are never drawn on this one
+    }
     switch (picture) {
     case ResultPicture::Deformed:
-        return DrawDeformedShape(document, state.displacements);
+        return DrawDeformedShape(document, document.analysis.displacements);
     case ResultPicture::Axial:
         return DrawAxialForces(document, memberResults(document, state));
     case ResultPicture::Moment:

@@ -1,6 +1,6 @@
 #pragma once
-// The result pictures of a designed model, from what the design road left: the member force
-// table, the node displacements and the chosen sections. The main window's view options and
+// The result pictures of a designed model, from what the design road left: the typed member
+// forces and node displacements, the members' verdicts and the chosen sections. The main window's view options and
 // `kav draw` show the same pictures through these.
 
 #include "design/design_state.h"
@@ -19,14 +19,16 @@ std::optional<ResultPicture> resultPictureNamed(std::string_view name);
 
 /// Per member: the axial force of its first end, its moment diagram (Moment-Y for a floor,
 /// Moment-Z for a frame; the first end's value turned to the sign of the other two), and the
-/// utilisation of its chosen section from the member checks.
+/// utilisation of its chosen section from the member checks. Nothing for a design that is not
+/// the current model's.
 MemberResults memberResults(const Document& document, const DesignState& state);
 
+/// The picture; the model alone when the design is not the current model's.
 Drawing drawResultPicture(const Document& document, const DesignState& state,
                           ResultPicture picture);
 
-/// True once "Design" has read the forces of the prepared design: its result pictures can be
-/// drawn.
+/// True once "Design" has checked the forces of an analysis of the current model: its result
+/// pictures can be drawn.
 bool hasDesignResults(const Document& document, const DesignState& state);
 
 /// The main window's result view: the picture of the results, or the model again (none).

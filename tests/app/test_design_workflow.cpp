@@ -207,14 +207,26 @@ TEST_F(DesignWorkflowTest, TheChooserOpensAndPicksWithTheMouse) {
               PassingCandidates(application.designState().designMatrix, 2).back());
 }
 
-TEST_F(DesignWorkflowTest, AFailedRunShowsTheInputFileMessageAndStillFinishes) {
+TEST_F(DesignWorkflowTest, AFailedRunShowsTheInputFileMessageAndLeavesNothingToDesign) {
+    // A design of the model as it was, then a member of zero length.
+    runAnalysis();
+    click(analysis, "Command1");
+    click(analysis, "Command2");
     document().nodeTable.setTextMatrix(2, 2, document().nodeTable.textMatrix(1, 2));
     document().nodeTable.setTextMatrix(2, 3, document().nodeTable.textMatrix(1, 3));
-    runAnalysis();
+    document().changed(DocumentPart::Geometry);
+    click(main, "Command10");
+    ASSERT_TRUE(eventually(
+        [&] { return analysisState(analysis) == QStringLiteral("Analysis failed"); }));
     ASSERT_EQ(prompts.messages.size(), 1u) << "a member of zero length";
     EXPECT_EQ(prompts.messages[0].title, "แฟ้มข้อมูลป้อนเข้า (Input File) ผิดพลาด");
     EXPECT_EQ(prompts.messages[0].text, "โปรดตรวจสอบข้อมูล Input ด้วยครับ");
-    EXPECT_TRUE(child<QPushButton>(analysis, "Command1")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(analysis, "Command1")->isEnabled()) << "no \"Design\"";
+    click(analysis, "Command2"); // "Back" to mend the model
+    ASSERT_TRUE(main->isVisible());
+    click(main, "Command12");
+    EXPECT_FALSE(application.reportWindow()->isVisible()) << "no report of the earlier model";
+    EXPECT_EQ(prompts.messages.size(), 1u);
 }
 
 TEST_F(DesignWorkflowTest, AListingThatCannotBeSharedIsAFileErrorAndTheRunStillFinishes) {

@@ -2,6 +2,7 @@
 
 #include "model/project_file.h"
 #include "model/table_layouts.h"
+#include "workflow/design_road.h"
 #include "painting/model_picture.h"
 #include "windows/frm_about.h"
 #include "windows/frm_force.h"
@@ -72,7 +73,10 @@ TEST_F(MainWindowTest, ReportRefusesWhileAMemberIsOverStressed) {
     openExample();
     click(main, "Command12");
     EXPECT_TRUE(prompts.messages.empty()) << "no design yet: nothing happens";
-    document().memberSectionTable.setTextMatrix(1, 1, "L-50X50X3.06(kg/m)");
+    kav::testing::ScratchFolder folder("app-over-stressed");
+    fea::SilentProgress progress;
+    runDesignRoad(document(), application.designState(),
+                  {folder / "kav.dat", folder / "kav.out"}, progress, application.designReport());
     document().memberSectionTable.setTextMatrix(2, 1, "O/S");
     click(main, "Command12");
     EXPECT_EQ(messageTexts(), QStringList({"Some Members Not Pass the Design Criterion"}));

@@ -3,11 +3,15 @@
 
 #include "app_fixture.h"
 
+#include "windows/frm_dud.h"
 #include "windows/frm_input.h"
 #include "windows/generators/frm_advisor.h"
 #include "windows/generators/frm_optimise.h"
+#include "windows/report/frm_report.h"
 
+#include <QComboBox>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QTableWidget>
 
 namespace kav::app::testing {
@@ -30,6 +34,17 @@ protected:
             const std::string name = "Text" + std::to_string(number);
             typeInto(advisor, name.c_str(), QString::fromLatin1(texts[number - 1]));
         }
+    }
+
+    /// "4. Run", "Design", "Back" on the model the main window holds.
+    void designInTheWindows() {
+        FrmDUD* analysis = application.analysisWindow();
+        click(main, "Command10");
+        ASSERT_TRUE(
+            eventually([&] { return analysisState(analysis) == QStringLiteral("Finish"); }));
+        click(analysis, "Command1");
+        click(analysis, "Command2");
+        ASSERT_TRUE(main->isVisible());
     }
 
     FrmInput* main = nullptr;
@@ -65,6 +80,48 @@ TEST_F(OptimiseWindowTest, ShowsTheRankingAndAppliesTheChosenVariant) {
     EXPECT_EQ(document().memberCount, std::to_string(4 * panels + 3)) << "with its columns";
     EXPECT_EQ(document().chosenSectionTable.dataRows(), 57);
     EXPECT_EQ(document().structureKind, StructureKind::Truss);
+}
+
+TEST_F(OptimiseWindowTest, AnAppliedVariantIsNeverReportedWithTheEarlierDesign) {
+    // The advisor's proposal, designed and reported.
+    QTest::mouseClick(child<QRadioButton>(advisor, "Option1"), Qt::LeftButton);
+    typeValues({"0", "6", "0", "4", "5"});
+    click(advisor, "Command1"); // "OK"
+    ASSERT_TRUE(main->isVisible());
+    designInTheWindows();
+    click(main, "Command12");
+    FrmReport* report = application.reportWindow();
+    ASSERT_TRUE(report->isVisible());
+    const std::string proposalTotal(summaryTotal(application.designReport().summaryTable));
+    // Only the model's members: as many rows as members, no empty ones.
+    const GridTable& results = application.designReport().designResultsTable;
+    EXPECT_EQ(std::to_string(results.dataRows()), document().memberCount);
+    for (int row = 1; row <= results.dataRows(); ++row) {
+        EXPECT_FALSE(results.textMatrix(row, 1).empty()) << "row " << row << " has a section";
+    }
+    click(report, "Command3"); // "Back"
+
+    // A variant of the search applied in its place: the earlier design is no report of it.
+    click(main, "Command4");
+    click(advisor, "cmdOptimise");
+    ASSERT_TRUE(eventually([&] { return !optimise->searching(); }));
+    auto* ranking = child<QTableWidget>(optimise, "grdRanking");
+    ranking->selectRow(0);
+    click(optimise, "cmdApply");
+    ASSERT_TRUE(main->isVisible());
+    click(main, "Command12");
+    EXPECT_FALSE(report->isVisible());
+    EXPECT_EQ(child<QLabel>(main, "Label3")->text(),
+              QStringLiteral("The model has changed since it was designed: 4. Run again"));
+    EXPECT_FALSE(child<QComboBox>(main, "cboResults")->isEnabled()) << "no result pictures";
+
+    // Designed again, the report is the variant's, with exactly its members.
+    designInTheWindows();
+    click(main, "Command12");
+    ASSERT_TRUE(report->isVisible());
+    EXPECT_EQ(std::to_string(results.dataRows()), document().memberCount);
+    EXPECT_NE(std::string(summaryTotal(application.designReport().summaryTable)), proposalTotal);
+    EXPECT_TRUE(prompts.messages.empty());
 }
 
 TEST_F(OptimiseWindowTest, CancelStopsTheSearch) {

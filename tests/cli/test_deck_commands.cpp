@@ -73,19 +73,21 @@ TEST(KavForcesCommand, PrintsTheMemberForceTableOfAListing) {
     testing::writeBytes(
         folder / "kav.out",
         testing::crlf({" CURRENT LINEAR MACRO-COMMAND INSTRUCTION >>>>>>>>>>>>>>> STRE ",
-                       "   1   1 NODE(1)    1.0E+00   2.0E+00   3.0E+00   4.0E+00   5.0E+00   "
-                       "6.0E+00",
-                       "          MIDSPAN            7.0E+00   8.0E+00",
-                       "         NODE(2)    -1.0E+00   -2.0E+00   -3.0E+00   -4.0E+00   "
-                       "-5.0E+00   -6.0E+00",
+                       "   1   1 NODE(1)    1.0000E+00   2.0000E+00   3.0000E+00   4.0000E+00   "
+                       "5.0000E+00   6.0000E+00",
+                       "          MIDSPAN            7.0000E+00   8.0000E+00",
+                       "         NODE(2)    -1.0000E+00   -2.0000E+00   -3.0000E+00   -4.0000E+00"
+                       "   -5.0000E+00   -6.0000E+00",
                        " CURRENT LINEAR MACRO-COMMAND INSTRUCTION >>>>>>>>>>>>>>> DISP "}));
     auto result = runKav("forces " + quoted(folder / "kav.out"), folder);
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out,
               "Member\tNode\tAxial\tShear-Y\tShear-Z\tTorsion\tMoment-Y\tMoment-Z\n"
-              "1\tNODE(1)\t1.0E+00\t2.0E+00\t3.0E+00\t4.0E+00\t5.0E+00\t6.0E+00\n"
-              "\tMIDSPAN\t\t\t\t\t7.0E+00\t8.0E+00\n"
-              "\tNODE(2)\t-1.0E+00\t-2.0E+00\t-3.0E+00\t-4.0E+00\t-5.0E+00\t-6.0E+00\n");
+              "1\tNODE(1)\t1.0000E+00\t2.0000E+00\t3.0000E+00\t4.0000E+00\t5.0000E+00\t"
+              "6.0000E+00\n"
+              "\tMIDSPAN\t\t\t\t\t7.0000E+00\t8.0000E+00\n"
+              "\tNODE(2)\t-1.0000E+00\t-2.0000E+00\t-3.0000E+00\t-4.0000E+00\t-5.0000E+00\t"
+              "-6.0000E+00\n");
     EXPECT_EQ(runKav("forces " + quoted(folder / "missing.out"), folder).exitCode, 66);
     EXPECT_EQ(runKav("forces", folder).exitCode, 64);
 }

@@ -5,6 +5,8 @@
 #include "design/section_catalog.h"
 #include "design/section_record.h"
 #include "model/document.h"
+#include "model/numbers.h"
+#include "model/typed_readers.h"
 #include "model/grid_table.h"
 #include "model/table_layouts.h"
 #include "model/table_operations.h"
@@ -45,8 +47,8 @@ inline void setChosenSections(GridTable& chosen, const std::vector<CandidateRow>
     }
 }
 
-/// One member of a member force table as the listing gives it: the axial force of its first
-/// row and the moments of its three rows (first node, midspan, second node).
+/// One member's forces as the listing prints them: the axial force of its first end and the
+/// moments at its first end, midspan and second end.
 struct MemberForces {
     std::string member;
     std::string axial;
@@ -54,24 +56,23 @@ struct MemberForces {
     std::array<std::string, 3> momentZ{"0", "0", "0"};
 };
 
-inline GridTable memberForceTable(std::initializer_list<MemberForces> members) {
-    GridTable table;
-    ApplyLayout(table, layouts::memberForces, static_cast<int>(members.size()) * 3 + 1, 8, 1, 0);
-    int row = 1;
+/// The analysis results of those members, read from their texts as the listing reader reads.
+inline AnalysisResults analysisOf(std::initializer_list<MemberForces> members) {
+    AnalysisResults results;
     for (const MemberForces& forces : members) {
-        table.setTextMatrix(row, 0, forces.member);
-        table.setTextMatrix(row, 1, "NODE(1)");
-        table.setTextMatrix(row, 2, forces.axial);
-        table.setTextMatrix(row + 1, 1, "MIDSPAN");
-        table.setTextMatrix(row + 2, 1, "NODE(2)");
-        table.setTextMatrix(row + 2, 2, "0.0");
-        for (int offset = 0; offset < 3; ++offset) {
-            table.setTextMatrix(row + offset, 6, forces.momentY[static_cast<std::size_t>(offset)]);
-            table.setTextMatrix(row + offset, 7, forces.momentZ[static_cast<std::size_t>(offset)]);
-        }
-        row += 3;
+        MemberEndForces& read = results.members.emplace_back();
+        read.member = readWholeNumber(forces.member).value_or(-1);
+        read.firstNode = 1;
+        read.secondNode = 2;
+        read.first.axial = textValue(forces.axial);
+        read.first.momentY = textValue(forces.momentY[0]);
+        read.midspanMomentY = textValue(forces.momentY[1]);
+        read.second.momentY = textValue(forces.momentY[2]);
+        read.first.momentZ = textValue(forces.momentZ[0]);
+        read.midspanMomentZ = textValue(forces.momentZ[1]);
+        read.second.momentZ = textValue(forces.momentZ[2]);
     }
-    return table;
+    return results;
 }
 
 struct NodeRow {

@@ -12,7 +12,7 @@
 namespace kav {
 namespace {
 
-using testing::memberForceTable;
+using testing::analysisOf;
 using testing::setGeometry;
 
 /// Candidates, lightest first.
@@ -51,7 +51,7 @@ protected:
         }
         setGeometry(document, {{"1", "0", "0"}, {"2", "1", "0"}}, members);
         document.structureKind = kind;
-        document.memberForceTable = memberForceTable({{"1", "0"}, {"2", "0"}});
+        document.analysis = analysisOf({{"1", "0"}, {"2", "0"}});
         SelectPerMember(matrix, document.memberCount, document.memberSectionTable);
     }
 
@@ -167,7 +167,7 @@ TEST_F(SelectionTest, GroupDesignActsOnlyAfterADesignWithAnalysisAndGroups) {
     EXPECT_TRUE(unchangedBy(noDesign));
 
     Document noAnalysis = document;
-    noAnalysis.memberForceTable.setTextMatrix(5, 7, "");
+    noAnalysis.analysis = {};
     EXPECT_TRUE(unchangedBy(noAnalysis));
 
     Document missingGroup = document;

@@ -13,7 +13,7 @@ namespace {
 
 using testing::candidate;
 using testing::catalogueCandidate;
-using testing::memberForceTable;
+using testing::analysisOf;
 using testing::setChosenSections;
 using testing::setGeometry;
 
@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(TrussCheckTest, CompressionTensionAndZeroForce) {
-    const GridTable forces = memberForceTable({
+    const AnalysisResults forces = analysisOf({
         {"1", "10000"},   // H-100 at 3 m: ratio 1.53
         {"2", "1.0E+04"}, // H-100 at 5 m: ratio 0.56
         {"3", "-20000"},  // H-100 in tension: ratio 1.54
@@ -63,9 +63,9 @@ TEST_F(TrussCheckTest, CompressionTensionAndZeroForce) {
     EXPECT_EQ(state.designMatrix.text(1, 2), "H-100X100X17.2(kg/m)");
 }
 
-TEST_F(TrussCheckTest, OnlyTheFirstRowOfAMemberIsRead) {
-    GridTable forces = memberForceTable({{"1", "-1.0"}});
-    forces.setTextMatrix(3, 2, "1.0E+09"); // the second node's axial force
+TEST_F(TrussCheckTest, OnlyTheFirstEndOfAMemberIsRead) {
+    AnalysisResults forces = analysisOf({{"1", "-1.0"}});
+    forces.members[0].second.axial = 1.0E+09;
     CheckTrussMembers(forces, ss400, state);
     EXPECT_EQ(verdicts(state, 1), "PPX");
 }
@@ -81,7 +81,7 @@ TEST(MemberChecks, AZeroForceStaysATinyForceForTheLaterCandidates) {
     setChosenSections(document.chosenSectionTable, {candidate("A", "0.00001", "1", "1", "1"),
                                                     candidate("B", "0.00001", "2", "1", "1")});
     ASSERT_TRUE(PrepareDesign(document, state));
-    CheckTrussMembers(memberForceTable({{"1", "0"}}), ss400, state);
+    CheckTrussMembers(analysisOf({{"1", "0"}}), ss400, state);
     EXPECT_EQ(verdicts(state, 1), "PX");
 }
 
@@ -93,9 +93,9 @@ TEST(MemberChecks, ARatioOfExactlyOnePasses) {
         state.designMatrix.prepareMember(member);
     }
     // 0.6 x 2350 x 10 = 14 100 kg; 0.66 x 2350 x 100 / 100 = 1551 kg-m.
-    CheckTrussMembers(memberForceTable({{"1", "-14100"}, {"2", "-14101"}}), ss400, state);
+    CheckTrussMembers(analysisOf({{"1", "-14100"}, {"2", "-14101"}}), ss400, state);
     CheckFrameMembers(
-        memberForceTable({{"3", "0", {}, {"0", "1551", "0"}}, {"4", "0", {}, {"0", "1552", "0"}}}),
+        analysisOf({{"3", "0", {}, {"0", "1551", "0"}}, {"4", "0", {}, {"0", "1552", "0"}}}),
         ss400, state);
     EXPECT_EQ(verdicts(state, 1), "P");
     EXPECT_EQ(verdicts(state, 2), "X");
@@ -121,7 +121,7 @@ protected:
 };
 
 TEST_F(BendingCheckTest, FrameTakesTheLargestMomentZOfTheThreeRows) {
-    const GridTable forces = memberForceTable({
+    const AnalysisResults forces = analysisOf({
         {"1", "0", {}, {"2000", "0", "0"}}, // H-200: ratio 1.43
         {"2", "0", {}, {"3000", "-5000", "1000"}},
         {"3", "0", {}, {"-5000", "1000", "3000"}},
@@ -139,7 +139,7 @@ TEST_F(BendingCheckTest, FrameTakesTheLargestMomentZOfTheThreeRows) {
 }
 
 TEST_F(BendingCheckTest, FloorTakesMomentYAndIgnoresMomentZ) {
-    const GridTable forces = memberForceTable({
+    const AnalysisResults forces = analysisOf({
         {"1", "0", {"0", "-5000", "3000"}, {"99999", "0", "0"}},
         {"2", "0", {"0", "0", "0"}, {}},
     });
@@ -150,7 +150,7 @@ TEST_F(BendingCheckTest, FloorTakesMomentYAndIgnoresMomentZ) {
 
 TEST_F(BendingCheckTest, CheckMembersUsesTheKindAndTheGradeOfTheDocument) {
     Document document;
-    document.memberForceTable = memberForceTable({{"1", "0", {"3000", "0", "0"}, {}}});
+    document.analysis = analysisOf({{"1", "0", {"3000", "0", "0"}, {}}});
     document.structureKind = StructureKind::Frame; // reads Moment-Z: 0
     checkMembers(document, state);
     EXPECT_EQ(verdicts(state, 1), "PPPP");
@@ -170,7 +170,7 @@ TEST_F(BendingCheckTest, CheckMembersUsesTheKindAndTheGradeOfTheDocument) {
 
 TEST_F(BendingCheckTest, AModelWithoutAKindIsCheckedAsTheTrussItIsAnalysedAs) {
     Document document;
-    document.memberForceTable = memberForceTable({{"1", "1.0E+06", {}, {}}});
+    document.analysis = analysisOf({{"1", "1.0E+06", {}, {}}});
     checkMembers(document, state);
     EXPECT_EQ(verdicts(state, 1), "XXXX") << "1000 t of compression fails every section";
 }

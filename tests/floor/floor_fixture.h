@@ -4,7 +4,7 @@
 
 #include "fea/deck_writer.h"
 #include "fea/engine/analysis_run.h"
-#include "fea/member_forces.h"
+#include "fea/listing_reader.h"
 #include "model/document.h"
 #include "model/table_layouts.h"
 #include "support/files.h"
@@ -48,8 +48,9 @@ inline void analyse(Document& document, const ScratchFolder& folder) {
     const fea::AnalysisOutcome outcome =
         fea::RunAnalysis(folder / "kav.dat", folder / "kav.out", progress);
     ASSERT_TRUE(outcome.succeeded()) << outcome.reason;
-    applyMemberForceLayout(document.memberForceTable);
-    ReadMemberForces(document.memberForceTable, folder / "kav.out");
+    document.analysis = readAnalysisResults(folder / "kav.out");
+    document.analysis.revision = document.revision();
+    showMemberForces(document.memberForceTable, document.analysis);
 }
 
 /// A column of a table, rows 1 to the last, as texts.

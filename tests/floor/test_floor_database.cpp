@@ -42,7 +42,7 @@ TEST(AppendFloorLevels, WritesTheExampleDatabase) {
     Document document = exampleFloor();
     testing::analyse(document, folder);
     const FloorLevelsAppend append =
-        AppendFloorLevels(document, document.memberForceTable, folder / "Floor01");
+        AppendFloorLevels(document, document.analysis, folder / "Floor01");
 
     ASSERT_EQ(append.status, FloorLevelsAppend::Status::Written) << append.message;
     EXPECT_EQ(append.file, folder / "Floor01.FLO");
@@ -78,7 +78,7 @@ TEST(AppendFloorLevels, WritesNothingOutsideItsConditions) {
         ScratchFolder folder("floor-database-refused");
         Document document = exampleFloor();
         c.change(document);
-        EXPECT_EQ(AppendFloorLevels(document, document.memberForceTable, folder / "F.FLO").status,
+        EXPECT_EQ(AppendFloorLevels(document, document.analysis, folder / "F.FLO").status,
                   c.status)
             << c.name;
         EXPECT_FALSE(std::filesystem::exists(folder / "F.FLO")) << c.name;
@@ -91,7 +91,7 @@ TEST(AppendFloorLevels, AppendsWholeLinesAfterAnOpenLastLine) {
     testing::analyse(document, folder);
     document.floorWizard.lastLevel = "1";
     writeBytes(folder / "F.FLO", "[1]\r\n1 0 0 5"); // edited by hand, no line end
-    AppendFloorLevels(document, document.memberForceTable, folder / "F.FLO");
+    AppendFloorLevels(document, document.analysis, folder / "F.FLO");
     EXPECT_EQ(readBytes(folder / "F.FLO").substr(0, 29), "[1]\r\n1 0 0 5\r\n[1]\r\n1 0 0 2310");
 }
 
@@ -115,7 +115,7 @@ TEST(FloorNodeLoads, ASampleFloorOnFourCornersCarriesItsWholeLoad) {
     acceptFloorLoads(document);
     testing::analyse(document, folder);
 
-    const std::vector<float> loads = floorNodeLoads(document, document.memberForceTable);
+    const std::vector<float> loads = floorNodeLoads(document, document.analysis);
     ASSERT_EQ(loads.size(), 13u);
     EXPECT_NEAR(totalOf(loads), 23232.0, 1.0);
     double corners = 0.0;
@@ -173,7 +173,7 @@ TEST(FloorNodeLoads, AFloorSupportedAtEveryNodeKeepsItsResults) {
             total = toSingle(static_cast<double>(total) + textValue(listed.textMatrix(row, 4)));
         }
     }
-    EXPECT_EQ(floorNodeLoads(downward, downward.memberForceTable), asListed);
+    EXPECT_EQ(floorNodeLoads(downward, downward.analysis), asListed);
     EXPECT_GT(asListed[5], 0.0f);
 
     const auto magnitude = [](std::string text) {

@@ -1,5 +1,6 @@
 #include "generator_fixture.h"
 #include "generators/bracing.h"
+#include "model/numbers.h"
 #include "model/table_layouts.h"
 
 #include <gtest/gtest.h>
@@ -26,15 +27,15 @@ Document analysedTruss(int count, float (*axial)(int)) {
         document.nodeTable.setTextMatrix(node, 3, "0");
         x += 0.5 * node;
     }
-    ApplyLayout(document.memberForceTable, layouts::memberForces, 3 * count + 1, 8, 1, 0);
     for (int member = 1; member <= count; ++member) {
         document.memberTable.setTextMatrix(member, 1, std::to_string(member));
         document.memberTable.setTextMatrix(member, 2, std::to_string(member));
         document.memberTable.setTextMatrix(member, 3, std::to_string(member + 1));
-        const int row = 3 * member - 2;
-        document.memberForceTable.setTextMatrix(row, 0, std::to_string(member));
-        document.memberForceTable.setTextMatrix(row, 2, std::to_string(axial(member)));
+        MemberEndForces& forces = document.analysis.members.emplace_back();
+        forces.member = member;
+        forces.first.axial = textValue(std::to_string(axial(member)));
     }
+    document.analysis.revision = document.revision();
     document.mainTrussName = "Lattice Truss";
     document.mainTrussBay = 6.0f;
     return document;
@@ -92,7 +93,7 @@ TEST(Bracing, WorkedExample) {
 
 TEST(Bracing, BracingToMemberFillsTheLabels) {
     Document document = analysedTruss(9, compressionOf2500);
-    document.memberForceTable.setTextMatrix(10, 2, ""); // member 4 without a force: 0
+    document.analysis.members[3].first.axial = 0.0; // member 4 without a force
     CaptureMainTruss(document);
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"1", "247", "0.50"},                        // 0.2 x 1237 = 247.4
@@ -112,8 +113,8 @@ TEST(Bracing, BracingToMemberFillsTheLabels) {
 TEST(Bracing, CaptureKeepsWhatItDoesNotFindAndSkipsMembersBeyond1000) {
     Document document = analysedTruss(2, compressionOf2500);
     CaptureMainTruss(document);
-    document.memberForceTable.setTextMatrix(4, 0, "1500");
-    document.memberForceTable.setTextMatrix(4, 2, "99");
+    document.analysis.members[1].member = 1500;
+    document.analysis.members[1].first.axial = 99.0;
     CaptureMainTruss(document);
     EXPECT_EQ(document.mainTrussCapture.mark, 3);
     EXPECT_FLOAT_EQ(document.mainTrussCapture.forces[2], 2474.0f) << "kept from the first";

@@ -145,14 +145,14 @@ TEST_F(DesignRoadTest, FrameStepsSizeTheBeamForItsMomentAndGrade) {
         DesignState state;
         ASSERT_TRUE(prepareRun(document, state, m_paths.deck).ready()) << row.grade;
         EXPECT_EQ(document.chosenSectionTable.textMatrix(1, 0), "H-150X75X14(kg/m)");
-        ASSERT_TRUE(analyseModel(m_paths, m_progress).succeeded()) << row.grade;
+        ASSERT_TRUE(analyseModel(state, m_paths, m_progress).succeeded()) << row.grade;
         ASSERT_TRUE(designMembers(document, state, m_paths.listing).checked()) << row.grade;
         EXPECT_EQ(document.memberForceTable.textMatrix(3, 7), "1.5000E+03");
 
         const SelectionOutcome choice = selectSections(document, state);
         EXPECT_TRUE(choice.allPass()) << row.grade;
         DesignReport report;
-        ASSERT_EQ(openReport(document, state, report), ReportOpening::Opened);
+        ASSERT_EQ(openReport(document, state, report).opening, ReportOpening::Opened);
         EXPECT_EQ(dataRows(report.designResultsTable),
                   (Rows{{"1", row.section, "3.00"}, {"2", row.section, "3.00"}}))
             << row.grade;
@@ -261,9 +261,12 @@ TEST_F(DesignRoadTest, OverStressedMembersRefuseTheReport) {
 TEST_F(DesignRoadTest, DesignStepReportsWhatKeepsItFromChecking) {
     Document document = openExample("three-node-truss.SDS");
     ASSERT_TRUE(prepareRun(document, m_state, m_paths.deck).ready());
+    EXPECT_EQ(designMembers(document, m_state, m_paths.listing).status,
+              DesignStepOutcome::Status::NotAnalysed)
+        << "no analysis of this model has ended";
+    ASSERT_TRUE(analyseModel(m_state, m_paths, m_progress).succeeded());
     EXPECT_EQ(designMembers(document, m_state, m_folder / "none.out").status,
               DesignStepOutcome::Status::ListingUnreadable);
-    ASSERT_TRUE(analyseModel(m_paths, m_progress).succeeded());
     document.steelGrade = "SS41";
     const DesignStepOutcome unknown = designMembers(document, m_state, m_paths.listing);
     EXPECT_EQ(unknown.status, DesignStepOutcome::Status::UnknownGrade);

@@ -38,7 +38,7 @@ TEST(ResultPictures, TheLatticeTrussCarriesAxialForcesWithinItsSections) {
         EXPECT_GT(*result.utilisation, 0.0) << member;
         EXPECT_LE(*result.utilisation, 1.0) << "every member passes: " << member;
     }
-    EXPECT_FALSE(state.displacements.empty()) << "Design reads the displacements too";
+    EXPECT_FALSE(document.analysis.displacements.empty()) << "Design reads the displacements too";
 }
 
 /// A generated portal (L1, L2, L3, Slope, Height, Bay Spancing, Dead Load, Live Load) with the
@@ -86,7 +86,7 @@ TEST(ResultPictures, SupportsStayWhereTheyAreUnderTheirOwnLoads) {
     design(document, state);
     for (int supportRow = 1; supportRow <= 2; ++supportRow) {
         const int node = *numberInCell(document.supportTable, supportRow, 1);
-        EXPECT_EQ(state.displacements.at(node).y, 0.0) << "node " << node;
+        EXPECT_EQ(document.analysis.displacements.at(node).y, 0.0) << "node " << node;
     }
 }
 

@@ -14,6 +14,7 @@
 #include "windows/window_growth.h"
 #include "windows/window_support.h"
 #include "workflow/design_road.h"
+#include "workflow/main_workflow.h"
 #include "workflow/printed_report.h"
 #include "workflow/report_database_steps.h"
 
@@ -192,7 +193,10 @@ void FrmReport::showEvent(QShowEvent* event) {
 
 void FrmReport::openFromMainWindow() {
     DesignReport& report = m_application.designReport();
-    switch (openReport(m_application.document(), m_application.designState(), report)) {
+    const ReportStepOutcome outcome =
+        openReport(m_application.document(), m_application.designState(), report);
+    showHint(m_application.document(), outcome.hint);
+    switch (outcome.opening) {
     case ReportOpening::Refused:
         m_application.prompts().message(m_application.mainWindow(), QStringLiteral("KAV"),
                                         qtText(membersNotPassingMessage));

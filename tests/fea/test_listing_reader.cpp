@@ -1,4 +1,4 @@
-#include "fea/member_forces.h"
+#include "fea/listing_reader.h"
 
 #include "fea/deck_writer.h"
 #include "fea/engine/analysis_run.h"
@@ -53,15 +53,26 @@ Row tableRow(const GridTable& table, int row) {
     return cells;
 }
 
-GridTable laidOutTable() {
-    GridTable table;
-    applyMemberForceLayout(table);
-    return table;
-}
+TEST(ListingReader, TwoMemberFrameGivesTypedForcesAndTheirTableOfThreeRowsPerMember) {
+    const AnalysisResults results = readAnalysisResultsText(stressSection(2));
+    ASSERT_EQ(results.members.size(), 2u);
+    const MemberEndForces& first = results.members[0];
+    EXPECT_EQ(first.member, 1);
+    EXPECT_EQ(first.firstNode, 1);
+    EXPECT_EQ(first.secondNode, 2);
+    EXPECT_EQ(first.first.axial, -1000.0);
+    EXPECT_EQ(first.first.shearY, 20.0);
+    EXPECT_EQ(first.first.momentZ, 150.0);
+    EXPECT_EQ(first.midspanMomentZ, -250.0);
+    EXPECT_EQ(first.second.axial, 1000.0);
+    EXPECT_EQ(first.second.momentZ, -10.0);
+    EXPECT_EQ(results.find(2), &results.members[1]);
+    EXPECT_EQ(results.find(3), nullptr);
 
-TEST(MemberForceReader, TwoMemberFrameGivesThreeRowsPerMember) {
-    GridTable table = laidOutTable();
-    readMemberForcesText(table, stressSection(2));
+    // The analysis window's grid shows the numbers as the listing printed them.
+    GridTable table(9, 8, 1, 0);
+    table.setTextMatrix(8, 1, "an earlier run");
+    showMemberForces(table, results);
     ASSERT_EQ(table.rows(), 7);
     EXPECT_EQ(tableRow(table, 0), (Row{"Member", "Node", "Axial", "Shear-Y", "Shear-Z", "Torsion",
                                        "Moment-Y", "Moment-Z"}));
@@ -72,91 +83,81 @@ TEST(MemberForceReader, TwoMemberFrameGivesThreeRowsPerMember) {
     EXPECT_EQ(tableRow(table, 3), (Row{"", "NODE(2)", "1.0000E+03", "-2.0000E+01", "0.0000E+00",
                                        "0.0000E+00", "0.0000E+00", "-1.0000E+01"}));
     EXPECT_EQ(table.textMatrix(4, 0), "2");
-    EXPECT_EQ(table.textMatrix(5, 1), "MIDSPAN");
     EXPECT_EQ(table.textMatrix(6, 1), "NODE(3)");
-}
 
-TEST(MemberForceReader, KeepsCellsItDoesNotWriteAndEndsAfterTheRowsRead) {
-    GridTable table = laidOutTable();
-    table.setTextMatrix(2, 0, "old");
-    table.setTextMatrix(2, 3, "old");
-    table.setTextMatrix(9, 1, "old");
-    readMemberForcesText(table, stressSection(1));
-    EXPECT_EQ(table.rows(), 4);
-    EXPECT_EQ(tableRow(table, 2),
-              (Row{"old", "MIDSPAN", "", "old", "", "", "0.0000E+00", "-2.5000E+02"}));
     // A run that failed before its STRE output leaves a table without data rows.
-    applyMemberForceLayout(table);
-    EXPECT_EQ(table.textMatrix(9, 1), "");
-    readMemberForcesText(table, stressLine + "\r\n" + displacementLine + "\r\n");
+    showMemberForces(table, readAnalysisResultsText(stressLine + "\r\n" + displacementLine));
     EXPECT_EQ(table.rows(), 1);
 }
 
-TEST(MemberForceReader, GrowsBeyondTheTwoThousandRowsOfItsLayout) {
-    GridTable table = laidOutTable();
-    readMemberForcesText(table, stressSection(700));
-    ASSERT_EQ(table.rows(), 2101);
+TEST(ListingReader, ReadsEveryStressSectionOfALoadStepListingAndLargeModels) {
+    EXPECT_EQ(readAnalysisResultsText(stressSection(1) + stressSection(2)).members.size(), 3u);
+    const AnalysisResults large = readAnalysisResultsText(stressSection(700));
+    ASSERT_EQ(large.members.size(), 700u);
+    GridTable table;
+    showMemberForces(table, large);
+    ASSERT_EQ(table.rows(), 2101); // beyond the 2000 rows the grid first has
     EXPECT_EQ(table.textMatrix(2098, 0), "700");
-    EXPECT_EQ(table.textMatrix(2099, 1), "MIDSPAN");
     EXPECT_EQ(table.textMatrix(2100, 1), "NODE(701)");
 }
 
-TEST(MemberForceReader, ReadsEveryStressSectionOfALoadStepListing) {
-    GridTable table = laidOutTable();
-    readMemberForcesText(table, stressSection(1) + stressSection(2));
-    ASSERT_EQ(table.rows(), 10);
-    EXPECT_EQ(table.textMatrix(4, 0), "1");
-    EXPECT_EQ(table.textMatrix(7, 0), "2");
-}
-
-TEST(MemberForceReader, TakesMalformedLinesWordByWordWithinTheTable) {
+TEST(ListingReader, TakesMalformedLinesWithoutInventingMembers) {
     struct Case {
         std::string lines;
-        int rows;
-        Row first; // row 1 after the transfer, empty when there is none
+        std::size_t entries;
+        int member; // of the first entry
     };
     const Case cases[] = {
-        {"1 1 NODE(1)", 1, {"1", "NODE(1)", "", "", "", "", "", ""}},
-        {"MIDSPAN", 1, {"", "MIDSPAN", "", "", "", "", "", ""}},
-        // The first-node and second-node tests both hold: two rows from one line.
-        {"NODE(1) x NODE(2) a b c d e f g",
-         2,
-         {"NODE(1)", "NODE(2)", "a", "b", "c", "d", "e", "f"}},
-        {"MIDSPAN 1 NODEX 4", 2, {"MIDSPAN", "NODEX", "4", "", "", "", "", ""}},
-        {"NOD 1 NOD\r\n\x01\xff NODE\r\n\r\n   01   01     +1.0000E+00+2.0000E+00", 0, {}},
-        {"\tNODE(1) 5", 0, {}},
+        {"1 1 NODE(1)", 1, 1},                         // a first end without forces: all 0
+        {"MIDSPAN", 1, -1},                            // no first end before it: no member
+        {"NODE(1) x NODE(2) a b c d e f g", 1, 0},     // a first end naming no member
+        {"NOD 1 NOD\r\n\x01\xff NODE\r\n\r\n   01   01     +1.0000E+00", 0, 0},
+        {"\tNODE(1) 5", 0, 0},
     };
     for (const Case& row : cases) {
-        GridTable table(5, 2, 1, 0); // narrower than the layout
-        readMemberForcesText(table, stressLine + "\r\n" + row.lines + "\r\n");
-        EXPECT_EQ(table.rows(), row.rows + 1) << row.lines;
-        if (!row.first.empty()) {
-            EXPECT_EQ(tableRow(table, 1), row.first) << row.lines;
+        const AnalysisResults results = readAnalysisResultsText(stressLine + "\r\n" + row.lines);
+        ASSERT_EQ(results.members.size(), row.entries) << row.lines;
+        if (row.entries > 0) {
+            EXPECT_EQ(results.members[0].member, row.member) << row.lines;
         }
+        GridTable table;
+        showMemberForces(table, results); // every entry has its three rows
+        EXPECT_EQ(table.rows(), static_cast<int>(3 * row.entries) + 1);
     }
 }
 
-TEST(MemberForceReader, StartsOnlyAtTheExactStressInstructionLine) {
+TEST(ListingReader, StartsOnlyAtTheExactStressInstructionLine) {
     const std::string lines[] = {
         " CURRENT LINEAR MACRO-COMMAND INSTRUCTION >>>>>>>>>>>>>>> STRE",
         " CURRENT LINEAR MACRO-COMMAND INSTRUCTION >>>>>>>>>>>>>>> STRE  ",
         "CURRENT LINEAR MACRO-COMMAND INSTRUCTION >>>>>>>>>>>>>>> STRE ",
     };
     for (const std::string& line : lines) {
-        GridTable table = laidOutTable();
-        readMemberForcesText(table, line + "\n" + beamLines(1, 1, 2));
-        EXPECT_EQ(table.rows(), 1) << line;
+        EXPECT_TRUE(readAnalysisResultsText(line + "\n" + beamLines(1, 1, 2)).members.empty())
+            << line;
     }
-    GridTable table = laidOutTable();
-    readMemberForcesText(table, stressLine + "\n" + beamLines(1, 1, 2)); // LF line ends
-    EXPECT_EQ(table.rows(), 4);
+    // LF line ends read as CR LF do.
+    EXPECT_EQ(readAnalysisResultsText(stressLine + "\n" + beamLines(1, 1, 2)).members.size(), 1u);
 }
 
-TEST(MemberForceReader, MissingListingIsReportedAndChangesNothing) {
+TEST(ListingReader, MissingListingIsReported) {
     testing::ScratchFolder folder("member-forces-missing");
-    GridTable table = laidOutTable();
-    EXPECT_THROW(ReadMemberForces(table, folder / "kav.out"), ListingReadError);
-    EXPECT_EQ(table.rows(), 2000);
+    EXPECT_THROW(readAnalysisResults(folder / "kav.out"), ListingReadError);
+}
+
+TEST(ListingReader, OnlyTheFirstDisplacementSectionAndWholeLinesAreRead) {
+    const std::string section = "     NODAL DISPLACEMENTS AT TIME\r\n\r\n\r\n"
+                                "  NODE    1  DISPL   2  DISPL   3  DISPL\r\n";
+    const std::string listing =
+        "1\r\n" + section + "         1   1.0000E-03  -2.0000E-03   0.0000E+00\r\n" +
+        "         2   5.0000E-04\r\n" + // cut short: the section ends here
+        "         3   9.0000E-03   9.0000E-03   9.0000E-03\r\n" + section +
+        "         1   7.0000E-03   7.0000E-03   7.0000E-03\r\n";
+    const NodeDisplacements read = readAnalysisResultsText(listing).displacements;
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read.at(1).x, 1e-3);
+    EXPECT_EQ(read.at(1).y, -2e-3);
+    EXPECT_TRUE(readAnalysisResultsText("no listing at all").displacements.empty());
 }
 
 /// Writes the document's deck, runs the engine on it and reads the listing back.
@@ -166,40 +167,47 @@ void analyse(Document& document, const testing::ScratchFolder& folder) {
     fea::AnalysisOutcome outcome =
         fea::RunAnalysis(folder / "kav.dat", folder / "kav.out", progress);
     ASSERT_TRUE(outcome.succeeded()) << outcome.reason;
-    ReadMemberForces(document.memberForceTable, folder / "kav.out");
+    document.analysis = readAnalysisResults(folder / "kav.out");
 }
 
-TEST(MemberForceReader, ReadsTheEngineListingOfTheExampleTruss) {
+TEST(ListingReader, ReadsTheEngineListingOfTheExampleTruss) {
     testing::ScratchFolder folder("member-forces-engine");
     Document document;
     OpenProject(document, testing::sourcePath("examples/three-node-truss.SDS"));
     analyse(document, folder);
 
-    const GridTable& table = document.memberForceTable;
-    ASSERT_EQ(table.rows(), 10);
+    const AnalysisResults& results = document.analysis;
+    ASSERT_EQ(results.members.size(), 3u);
     // The joints are stiff but the members slender: close to the pin-jointed truss, whose
     // chord pulls 666.7 kg and whose rafters push 833.3 kg (axial is positive in compression).
     struct Member {
-        const char* number;
-        const char* first;
-        const char* second;
+        int number;
+        int first;
+        int second;
         double axial;
     };
-    const Member members[] = {{"1", "NODE(1)", "NODE(2)", -666.67},
-                              {"2", "NODE(1)", "NODE(3)", 833.33},
-                              {"3", "NODE(3)", "NODE(2)", 833.33}};
-    for (int m = 0; m < 3; ++m) {
-        int row = 3 * m + 1;
-        EXPECT_EQ(table.textMatrix(row, 0), members[m].number);
-        EXPECT_EQ(table.textMatrix(row, 1), members[m].first);
-        EXPECT_EQ(table.textMatrix(row + 1, 1), "MIDSPAN");
-        EXPECT_EQ(table.textMatrix(row + 2, 1), members[m].second);
-        EXPECT_NEAR(textValue(table.textMatrix(row, 2)), members[m].axial, 5.0);
-        EXPECT_NEAR(textValue(table.textMatrix(row + 2, 2)), -members[m].axial, 5.0);
+    const Member members[] = {{1, 1, 2, -666.67}, {2, 1, 3, 833.33}, {3, 3, 2, 833.33}};
+    for (std::size_t m = 0; m < 3; ++m) {
+        const MemberEndForces& read = results.members[m];
+        EXPECT_EQ(read.member, members[m].number);
+        EXPECT_EQ(read.firstNode, members[m].first);
+        EXPECT_EQ(read.secondNode, members[m].second);
+        EXPECT_NEAR(read.first.axial, members[m].axial, 5.0);
+        EXPECT_NEAR(read.second.axial, -members[m].axial, 5.0);
     }
+    // The displacements of the same reading: pin and roller hold, the apex goes down.
+    const NodeDisplacements& moved = results.displacements;
+    ASSERT_TRUE(moved.contains(1) && moved.contains(2) && moved.contains(3));
+    EXPECT_EQ(moved.at(1).x, 0.0) << "the pin holds";
+    EXPECT_EQ(moved.at(2).y, 0.0) << "the roller holds vertically";
+    EXPECT_GT(moved.at(2).x, 0.0) << "and rolls out as the chord stretches";
+    EXPECT_LT(moved.at(3).y, 0.0) << "the loaded apex goes down";
+    EXPECT_NEAR(moved.at(3).x, moved.at(2).x / 2, 1e-9) << "half as far as the roller";
+    EXPECT_EQ(readAnalysisResultsText(testing::readBytes(folder / "kav.out")).displacements.at(3).y,
+              moved.at(3).y);
 }
 
-TEST(MemberForceReader, ReadsTheMidspanMomentOfAFloorBeam) {
+TEST(ListingReader, ReadsTheMidspanMomentOfAFloorBeam) {
     // One 4 m beam on two supports under 1500 kg/m: w L^2 / 8 = 3000 at midspan.
     testing::ScratchFolder folder("member-forces-floor");
     Document document;
@@ -227,11 +235,11 @@ TEST(MemberForceReader, ReadsTheMidspanMomentOfAFloorBeam) {
     document.uniformLoadTable.setTextMatrix(1, 2, "1500");
     analyse(document, folder);
 
-    const GridTable& table = document.memberForceTable;
-    ASSERT_EQ(table.rows(), 4);
-    EXPECT_NEAR(std::abs(textValue(table.textMatrix(2, 6))), 3000.0, 1.0);
-    EXPECT_NEAR(textValue(table.textMatrix(1, 6)), 0.0, 1.0);
-    EXPECT_NEAR(textValue(table.textMatrix(3, 6)), 0.0, 1.0);
+    ASSERT_EQ(document.analysis.members.size(), 1u);
+    const MemberEndForces& beam = document.analysis.members[0];
+    EXPECT_NEAR(std::abs(beam.midspanMomentY), 3000.0, 1.0);
+    EXPECT_NEAR(beam.first.momentY, 0.0, 1.0);
+    EXPECT_NEAR(beam.second.momentY, 0.0, 1.0);
 }
 
 } // namespace
