@@ -31,6 +31,7 @@ public:
 
     DocumentNotices() = default;
     DocumentNotices(const DocumentNotices&) {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): nothing is copied, so nothing to guard
     DocumentNotices& operator=(const DocumentNotices&) { return *this; }
 
     /// Adds a listener; the number it returns takes it off again.
