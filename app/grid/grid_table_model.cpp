@@ -54,7 +54,8 @@ bool GridTableModel::setData(const QModelIndex& index, const QVariant& value, in
         return true;
     }
     m_table.setTextMatrix(tableRow(index), tableCol(index), std::move(text));
-    m_document.changed(DocumentPart::TypedText); // the views show it through dataChanged
+    // The views show it through dataChanged.
+    m_document.typed(partOfTable(m_document, m_table));
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     return true;
 }

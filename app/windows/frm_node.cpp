@@ -185,8 +185,8 @@ void FrmNode::buildTables() {
         placeInTwips(count, entry.left + entry.width - 855, 1770, 855, 315);
         std::string* countText = counts[index];
         connect(count, &QLineEdit::textEdited, this, [this, countText](const QString& text) {
-            *countText = text.toStdString();
-            m_application.document().changed(DocumentPart::TypedText);
+            typeText(m_application.document(), *countText, text.toStdString(),
+                     DocumentPart::Geometry);
         });
         m_counts[index] = count;
 

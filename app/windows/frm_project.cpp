@@ -35,8 +35,8 @@ FrmProject::FrmProject(KavApplication& application) : m_application(application)
         placeInTwips(text, 1320, top, 2955, 285);
         connect(text, &QLineEdit::textEdited, this, [this, index](const QString& value) {
             Document& document = m_application.document();
-            *descriptionTexts(document)[static_cast<std::size_t>(index)] = value.toStdString();
-            document.changed(DocumentPart::TypedText);
+            typeText(document, *descriptionTexts(document)[static_cast<std::size_t>(index)],
+                     value.toStdString(), DocumentPart::Description);
         });
         m_texts[static_cast<std::size_t>(index)] = text;
     }

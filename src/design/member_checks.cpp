@@ -76,6 +76,7 @@ std::vector<CandidateVerdict> trussVerdicts(float axialForce, float effectiveLen
                                             std::int16_t yieldStress) {
     using Criterion = CandidateVerdict::Criterion;
     std::vector<CandidateVerdict> verdicts;
+    verdicts.reserve(candidates.size());
     float force = axialForce;
     for (const CandidateProperties& candidate : candidates) {
         CandidateVerdict verdict;
@@ -112,6 +113,7 @@ std::vector<CandidateVerdict> bendingVerdicts(float moment,
                                               const std::vector<CandidateProperties>& candidates,
                                               std::int16_t yieldStress) {
     std::vector<CandidateVerdict> verdicts;
+    verdicts.reserve(candidates.size());
     for (const CandidateProperties& candidate : candidates) {
         CandidateVerdict verdict{{}, CandidateVerdict::Criterion::Bending, moment};
         if (usable(candidate.sectionModulus)) {

@@ -129,6 +129,11 @@ void Document::replaceModel() {
     m_modified = false;
 }
 
+void typeText(Document& document, std::string& field, std::string text, DocumentPart belongsTo) {
+    field = std::move(text);
+    document.typed(belongsTo);
+}
+
 void Document::moveRevisionOn() {
     m_revision = nextRevision();
 }

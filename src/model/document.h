@@ -206,6 +206,10 @@ private:
     DocumentNotices m_notices;
 };
 
+/// A text box of a window assigns its field: the field takes the text and the document is told
+/// the user typed into a field of the part (Document::typed).
+void typeText(Document& document, std::string& field, std::string text, DocumentPart belongsTo);
+
 /// The part of the document a table belongs to; Report for a table the document does not
 /// hold (the report's tables live beside it).
 DocumentPart partOfTable(const Document& document, const GridTable& table);

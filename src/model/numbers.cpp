@@ -288,6 +288,31 @@ constexpr int doubleDigits = 15;
 
 } // namespace
 
+namespace {
+
+/// The value of a number as scanNumber leaves it ("-1.5e3"): the nearest double; beyond the
+/// range of a double +-infinity, below it +-0.
+double valueOfNumber(std::string_view number) {
+    double value = 0.0;
+    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    (void)end;
+    if (error == std::errc::result_out_of_range) {
+        // from_chars leaves the value alone; decide between overflow and underflow.
+        bool negative = number.front() == '-';
+        std::size_t exponentAt = number.find('e');
+        bool tiny = exponentAt != std::string_view::npos && exponentAt + 1 < number.size() &&
+                    number[exponentAt + 1] == '-';
+        if (tiny) {
+            return negative ? -0.0 : 0.0;
+        }
+        return negative ? -std::numeric_limits<double>::infinity()
+                        : std::numeric_limits<double>::infinity();
+    }
+    return value;
+}
+
+} // namespace
+
 double textValue(std::string_view text) {
     std::string compact;
     compact.reserve(text.size());
@@ -301,22 +326,7 @@ double textValue(std::string_view text) {
     if (number.empty()) {
         return 0.0;
     }
-    double value = 0.0;
-    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    (void)end;
-    if (error == std::errc::result_out_of_range) {
-        // from_chars leaves the value alone; decide between overflow and underflow.
-        bool negative = number.front() == '-';
-        std::size_t exponentAt = number.find('e');
-        bool tiny = exponentAt != std::string::npos && exponentAt + 1 < number.size() &&
-                    number[exponentAt + 1] == '-';
-        if (tiny) {
-            return negative ? -0.0 : 0.0;
-        }
-        return negative ? -std::numeric_limits<double>::infinity()
-                        : std::numeric_limits<double>::infinity();
-    }
-    return value;
+    return valueOfNumber(number);
 }
 
 bool readsAsNumber(std::string_view text) {
@@ -393,6 +403,28 @@ std::string formatSingleMask(float value, std::string_view mask) {
         return shortestSingle(value);
     }
     return formatDigits(decimalDigits(value, singleDigits), mask);
+}
+
+double scientificMaskValue(double value, int significantDigits) {
+    if (!std::isfinite(value) || value == 0.0) {
+        return value == 0.0 ? 0.0 : value;
+    }
+    DecimalDigits number = decimalDigits(value, doubleDigits);
+    roundDigits(number, significantDigits);
+    if (std::all_of(number.digits.begin(), number.digits.end(), [](char d) { return d == '0'; })) {
+        return 0.0; // printed without a minus sign
+    }
+    // "d.ddddEx" with the exponent the point position gives.
+    std::string text;
+    if (number.negative) {
+        text.push_back('-');
+    }
+    text.push_back(number.digits.front());
+    text.push_back('.');
+    text.append(number.digits, 1, std::string::npos);
+    text.push_back('e');
+    text.append(std::to_string(number.pointPosition - 1));
+    return valueOfNumber(text);
 }
 
 } // namespace kav

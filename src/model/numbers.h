@@ -70,6 +70,11 @@ std::string shortestDouble(double value);
 /// minus sign. An empty mask gives shortestDouble (shortestSingle).
 std::string formatMask(double value, std::string_view mask);
 
+/// The value a reader finds in formatMask(value, mask) for a scientific mask of that many
+/// significant digits ("0.0000E+00" has 5): textValue of the text, without the text. A value
+/// that rounds to zero reads +0; one that is not finite stays as it is.
+double scientificMaskValue(double value, int significantDigits);
+
 /// formatMask for a single-precision value: its 7-digit decimal form is what gets rounded,
 /// so 2.675f gives "2.68" with "0.00".
 std::string formatSingleMask(float value, std::string_view mask);

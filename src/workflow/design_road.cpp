@@ -8,6 +8,7 @@
 #include "fea/engine/input_file_failure.h"
 #include "fea/listing_reader.h"
 #include "model/table_columns.h"
+#include "model/table_layouts.h"
 #include "model/table_operations.h"
 #include "model/typed_readers.h"
 
@@ -71,7 +72,7 @@ RunStepOutcome prepareDesignOfRun(Document& document, DesignState& state) {
     CopyElementColumn(document.memberTable, document.memberSectionTable);
     // Until this Run's analysis is read, no earlier one stands for the model.
     document.analysis = {};
-    ClearDataCells(document.memberForceTable);
+    layOutMemberForces(document.memberForceTable, 1); // nothing to show until "Design"
     document.shown(DocumentPart::Design);
     return {};
 }
@@ -88,11 +89,14 @@ std::string missingDesignHint(const Document& document, const DesignState& state
                            : noneHint);
 }
 
+/// How "Design" leaves the analysis window's force grid.
+enum class ForceGrid { Shown, Untouched };
+
 /// "Design" on the results readResults gives, which throws ListingReadError when the listing
-/// cannot be read.
+/// cannot be read. A road that no window shows leaves the grid alone.
 template <typename ReadResults>
 DesignStepOutcome designFromResults(Document& document, DesignState& state,
-                                    ReadResults readResults) {
+                                    ReadResults readResults, ForceGrid grid = ForceGrid::Shown) {
     using Status = DesignStepOutcome::Status;
     if (!state.analysed || state.revision != document.revision()) {
         return {Status::NotAnalysed, std::string(notAnalysedMessage)};
@@ -109,7 +113,9 @@ DesignStepOutcome designFromResults(Document& document, DesignState& state,
         return {Status::ListingUnreadable, error.what()};
     }
     document.analysis.revision = state.revision;
-    showMemberForces(document.memberForceTable, document.analysis);
+    if (grid == ForceGrid::Shown) {
+        showMemberForces(document.memberForceTable, document.analysis);
+    }
     checkMembers(document, state);
     document.shown(DocumentPart::Design);
     return {Status::Checked, {}, static_cast<int>(document.analysis.members.size())};
@@ -323,13 +329,14 @@ DesignRoadOutcome runDesignRoadInMemory(Document& document, DesignState& state,
         return stoppedAt(outcome, Status::RunRefused, outcome.run.message);
     }
     fea::DeckReader deck = fea::DeckReader::fromText(deckText);
-    std::ostringstream listing;
-    outcome.analysis = fea::RunAnalysis(deck, listing, progress);
+    AnalysisResults results;
+    outcome.analysis = fea::runAnalysisInMemory(deck, progress, results);
     state.analysed = outcome.analysis.succeeded();
     if (!outcome.analysis.succeeded()) {
         return stoppedAt(outcome, Status::AnalysisFailed, analysisFailure(outcome.analysis));
     }
-    outcome.design = designMembersFromListing(document, state, listing.view());
+    outcome.design = designFromResults(
+        document, state, [&] { return std::move(results); }, ForceGrid::Untouched);
     if (!outcome.design.checked()) {
         return stoppedAt(outcome, Status::DesignFailed, outcome.design.message);
     }

@@ -75,8 +75,9 @@ void FrmWizardFloor::buildBoxes() {
         placeInTwips(box, boxLefts[index], tops[index] - 30, widths[index], 315);
         connect(box, &QLineEdit::textEdited, this, [this, index](const QString& typed) {
             Document& document = m_application.document();
-            *boxTexts(document.floorWizard)[static_cast<std::size_t>(index)] = typed.toStdString();
-            document.changed(DocumentPart::TypedText);
+            // The wizard's boxes shape no model until "Create": no result depends on them.
+            typeText(document, *boxTexts(document.floorWizard)[static_cast<std::size_t>(index)],
+                     typed.toStdString(), DocumentPart::TypedText);
         });
         m_boxes[static_cast<std::size_t>(index)] = box;
     }

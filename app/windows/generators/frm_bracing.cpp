@@ -73,9 +73,9 @@ FrmBracing::FrmBracing(KavApplication& application) : m_application(application)
     }
     connect(m_member, &QLineEdit::textEdited, this, [this](const QString& typed) {
         Document& document = m_application.document();
-        document.bracing.bracingToMember = typed.toStdString();
+        typeText(document, document.bracing.bracingToMember, typed.toStdString(),
+                 DocumentPart::TypedText);
         bracingToMemberChanged(document);
-        document.changed(DocumentPart::TypedText);
         showValues();
     });
 

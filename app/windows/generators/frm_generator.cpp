@@ -85,7 +85,7 @@ FrmGenerator::FrmGenerator(KavApplication& application, GeneratorWindow window)
     placeInTwips(m_includingColumn, 240, 3480, 2400, 300);
     connect(m_includingColumn, &QCheckBox::clicked, this, [this](bool ticked) {
         fields().includingColumn = ticked ? CheckState::Ticked : CheckState::Clear;
-        m_application.document().changed(DocumentPart::TypedText);
+        m_application.document().typed(DocumentPart::TypedText);
     });
 
     m_notePicture = new QLabel(this);
@@ -146,8 +146,9 @@ void FrmGenerator::buildFields() {
         auto* unit = new QLabel(unitOf(number), this);
         placeInTwips(unit, 6540, top, 900, 300);
         connect(text, &QLineEdit::textEdited, this, [this, number](const QString& typed) {
-            fields().text(number) = typed.toStdString();
-            m_application.document().changed(DocumentPart::TypedText);
+            // A generator's boxes shape no model until "Apply": no result depends on them.
+            typeText(m_application.document(), fields().text(number), typed.toStdString(),
+                     DocumentPart::TypedText);
         });
         if (number == 11) {
             // The dead load note sits beside "Dead Load".

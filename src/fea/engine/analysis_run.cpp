@@ -26,8 +26,10 @@ void addBanner(ProgressSink& progress) {
 }
 
 /// Runs the control program once per load step (once when there are none).
-void runSteps(DeckReader& deck, ListingPrinter& listing, ProgressSink& progress, int steps) {
+void runSteps(DeckReader& deck, ListingPrinter& listing, ProgressSink& progress, int steps,
+              AnalysisResults* results) {
     Engine engine(deck, listing, progress);
+    engine.results = results;
     if (steps <= 0) {
         RunControlProgram(engine);
         return;
@@ -65,31 +67,52 @@ int loadStepCount(DeckReader& deck) {
     return steps;
 }
 
-AnalysisOutcome RunAnalysis(DeckReader& deck, std::ostream& listingStream, ProgressSink& progress,
-                            std::uint64_t limit) {
+namespace {
+
+/// The run on a printer the caller made; the printer's own failures are the caller's.
+AnalysisOutcome runOnPrinter(DeckReader& deck, ListingPrinter& listing, ProgressSink& progress,
+                             AnalysisResults* results) {
     using Status = AnalysisOutcome::Status;
     addBanner(progress);
     try {
-        ListingPrinter listing(listingStream, limit);
-        try {
-            runSteps(deck, listing, progress, loadStepCount(deck));
-            listing.line(" ");
-            listing.text(" ").text("*********** NORMAL EXIT FROM MAIN PROGRAM *********");
-            listing.endLine();
-        } catch (const InputFileFailure& failure) {
-            listing.flush();
-            return {Status::InputFileFailure, failure.what()};
-        } catch (const NumberOverflow& overflow) {
-            listing.flush();
-            return {Status::InputFileFailure, overflow.what()};
-        } catch (const std::bad_alloc&) {
-            listing.flush();
-            return {Status::InputFileFailure, "out of memory"};
-        }
-    } catch (const ListingStopped& stopped) {
-        return {Status::FileError, stopped.what()};
+        runSteps(deck, listing, progress, loadStepCount(deck), results);
+        listing.line(" ");
+        listing.text(" ").text("*********** NORMAL EXIT FROM MAIN PROGRAM *********");
+        listing.endLine();
+    } catch (const InputFileFailure& failure) {
+        listing.flush();
+        return {Status::InputFileFailure, failure.what()};
+    } catch (const NumberOverflow& overflow) {
+        listing.flush();
+        return {Status::InputFileFailure, overflow.what()};
+    } catch (const std::bad_alloc&) {
+        listing.flush();
+        return {Status::InputFileFailure, "out of memory"};
     }
     return {};
+}
+
+} // namespace
+
+AnalysisOutcome RunAnalysis(DeckReader& deck, std::ostream& listingStream, ProgressSink& progress,
+                            std::uint64_t limit) {
+    try {
+        ListingPrinter listing(listingStream, limit);
+        return runOnPrinter(deck, listing, progress, nullptr);
+    } catch (const ListingStopped& stopped) {
+        return {AnalysisOutcome::Status::FileError, stopped.what()};
+    }
+}
+
+AnalysisOutcome runAnalysisInMemory(DeckReader& deck, ProgressSink& progress,
+                                    AnalysisResults& results) {
+    ListingPrinter nothingPrinted;
+    results = {};
+    AnalysisOutcome outcome = runOnPrinter(deck, nothingPrinted, progress, &results);
+    if (!outcome.succeeded()) {
+        results = {}; // a failed run leaves no result
+    }
+    return outcome;
 }
 
 AnalysisOutcome RunAnalysis(const std::filesystem::path& deckPath,

@@ -6,6 +6,7 @@
 #include "fea/engine/deck_reader.h"
 #include "fea/engine/listing_printer.h"
 #include "fea/engine/progress_sink.h"
+#include "model/analysis_results.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -43,6 +44,12 @@ AnalysisOutcome RunAnalysis(const std::filesystem::path& deckPath,
 /// A FileError then says that the stream failed or the listing reached the limit.
 AnalysisOutcome RunAnalysis(DeckReader& deck, std::ostream& listing, ProgressSink& progress,
                             std::uint64_t limit = ListingPrinter::unlimited);
+
+/// The same run without a listing: its results handed over typed, each number the value its
+/// printed text would read, so that a design from them equals one read from the listing. No
+/// text is printed or read back. After a run that fails, results holds nothing.
+AnalysisOutcome runAnalysisInMemory(DeckReader& deck, ProgressSink& progress,
+                                    AnalysisResults& results);
 
 /// The number of load steps of a deck: columns 36 to 40 of the record two lines after the
 /// first line that is exactly "MESH"; 0 when there is none.

@@ -12,6 +12,7 @@
 #include "fea/engine/beam3d.h"
 
 #include "fea/engine/input_file_failure.h"
+#include "fea/engine/listing_masks.h"
 #include "model/numbers.h"
 
 #include <array>
@@ -255,9 +256,29 @@ void formResidual(const EndForces& forces, const BeamAxes& axes, ElementCall& ca
 
 void printEnd(ListingPrinter& listing, const BeamVector& f, int first) {
     for (int k = first; k < first + 6; ++k) {
-        listing.text("   ").masked(f[k], "0.0000E+00").zone();
+        listing.text("   ").masked(f[k], listingMasks::endForce).zone();
     }
     listing.endLine();
+}
+
+/// One end's six forces as the listing prints them.
+kav::EndForces printedEnd(const BeamVector& f, int first) {
+    const auto printed = [&f, first](int k) {
+        return ListingPrinter::printedValue(f[first + k], listingMasks::endForce);
+    };
+    return {printed(0), printed(1), printed(2), printed(3), printed(4), printed(5)};
+}
+
+/// The resultants handed over typed, each the value its printed text reads.
+void takeResultants(AnalysisResults& results, const ElementCall& call, const EndForces& forces) {
+    MemberEndForces& taken = results.members.emplace_back();
+    taken.member = call.element;
+    taken.firstNode = call.nodes[0];
+    taken.secondNode = call.nodes[1];
+    taken.first = printedEnd(forces.f, 0);
+    taken.midspanMomentY = ListingPrinter::printedValue(forces.m2, listingMasks::endForce);
+    taken.midspanMomentZ = ListingPrinter::printedValue(forces.m3, listingMasks::midspanMomentZ);
+    taken.second = printedEnd(forces.f, 6);
 }
 
 void printResultants(Engine& engine, const ElementCall& call, const EndForces& forces) {
@@ -277,10 +298,14 @@ void printResultants(Engine& engine, const ElementCall& call, const EndForces& f
     listing.text(" NODE(").plain(call.nodes[0]).text(") ").zone();
     printEnd(listing, forces.f, 0);
     listing.text(std::string(10, ' ')).text("MIDSPAN  ").text(std::string(99, ' '));
-    listing.masked(forces.m2, "0.0000E+00").text("   ").masked(forces.m3, "#.0000E+00");
+    listing.masked(forces.m2, listingMasks::endForce).text("   ");
+    listing.masked(forces.m3, listingMasks::midspanMomentZ);
     listing.endLine();
     listing.text(std::string(9, ' ')).text("NODE(").plain(call.nodes[1]).text(") ").zone();
     printEnd(listing, forces.f, 6);
+    if (engine.results != nullptr) {
+        takeResultants(*engine.results, call, forces);
+    }
 }
 
 void readProperties(Engine& engine) {

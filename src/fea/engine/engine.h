@@ -11,6 +11,7 @@
 #include "fea/engine/deck_reader.h"
 #include "fea/engine/listing_printer.h"
 #include "fea/engine/progress_sink.h"
+#include "model/analysis_results.h"
 
 #include <array>
 #include <string>
@@ -88,6 +89,11 @@ struct Engine {
     DeckReader& deck;
     ListingPrinter& listing;
     ProgressSink& progress;
+    /// Where the run also hands its results over typed, as a reader of its listing would find
+    /// them: the member end forces of every STRE, the displacements of the first DISP. None for
+    /// a run whose results are read back from its listing.
+    AnalysisResults* results = nullptr;
+    bool displacementsTaken = false;
     /// 0 when the deck has no load steps, else the step being run.
     int currentLoadStep = 0;
     EngineState state;

@@ -3,6 +3,7 @@
 #include "fea/engine/input_file_failure.h"
 #include "model/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -50,48 +51,65 @@ ListingPrinter::~ListingPrinter() {
 }
 
 ListingPrinter& ListingPrinter::text(std::string_view item) {
-    m_line.append(item);
+    if (printing()) {
+        m_line.append(item);
+    }
     return *this;
 }
 
 ListingPrinter& ListingPrinter::number(double value) {
+    if (!printing()) {
+        requireFinite(value);
+        return *this;
+    }
     appendFreeFormat(m_line, value);
     return *this;
 }
 
 ListingPrinter& ListingPrinter::plain(long long value) {
-    appendWhole(m_line, value);
+    if (printing()) {
+        appendWhole(m_line, value);
+    }
     return *this;
 }
 
 ListingPrinter& ListingPrinter::masked(double value, std::string_view mask) {
     requireFinite(value);
-    m_line.append(formatMask(value, mask));
+    if (printing()) {
+        m_line.append(formatMask(value, mask));
+    }
     return *this;
 }
 
 ListingPrinter& ListingPrinter::zone() {
-    m_line.append(zoneWidth - m_line.size() % zoneWidth, ' ');
+    if (printing()) {
+        m_line.append(zoneWidth - m_line.size() % zoneWidth, ' ');
+    }
     return *this;
 }
 
 void ListingPrinter::write() {
+    if (!printing()) {
+        return;
+    }
     if (m_line.size() > m_limit - m_written) {
         m_line.clear();
         throw ListingStopped("the listing would pass its limit of " + std::to_string(m_limit) +
                              " bytes; the analysis stopped");
     }
-    m_out.write(m_line.data(), static_cast<std::streamsize>(m_line.size()));
+    m_out->write(m_line.data(), static_cast<std::streamsize>(m_line.size()));
     m_written += m_line.size();
     m_line.clear();
-    if (!m_out) {
+    if (!*m_out) {
         throw ListingStopped("the listing cannot be written");
     }
 }
 
 void ListingPrinter::endLine() {
-    m_line.append("\r\n");
-    write();
+    if (printing()) {
+        m_line.append("\r\n");
+        write();
+    }
 }
 
 void ListingPrinter::line(std::string_view item) {
@@ -106,8 +124,18 @@ void ListingPrinter::emptyLines(int count) {
 }
 
 void ListingPrinter::flush() {
-    write();
-    m_out.flush();
+    if (printing()) {
+        write();
+        m_out->flush();
+    }
+}
+
+double ListingPrinter::printedValue(double value, std::string_view mask) {
+    // The digit places before the exponent are the significant digits ("0.0000E+00": 5).
+    const std::string_view mantissa = mask.substr(0, mask.find('E'));
+    const auto places = std::count_if(mantissa.begin(), mantissa.end(),
+                                      [](char place) { return place == '0' || place == '#'; });
+    return scientificMaskValue(value, static_cast<int>(places));
 }
 
 std::string ListingPrinter::freeFormat(double value) {

@@ -32,7 +32,11 @@ public:
     static constexpr std::uint64_t unlimited = std::numeric_limits<std::uint64_t>::max();
 
     explicit ListingPrinter(std::ostream& out, std::uint64_t byteLimit = unlimited)
-        : m_out(out), m_limit(byteLimit) {}
+        : m_out(&out), m_limit(byteLimit) {}
+    /// A printer that prints nothing, for a run whose results are taken typed: every statement
+    /// costs nothing but the check that a number to print is finite, so that a run fails
+    /// exactly where a printed run would.
+    ListingPrinter() : m_out(nullptr), m_limit(unlimited) {}
     ListingPrinter(const ListingPrinter&) = delete;
     ListingPrinter& operator=(const ListingPrinter&) = delete;
     /// Writes an open line as it stands (without a line end), as a closed file would keep it.
@@ -59,13 +63,17 @@ public:
 
     /// Number of characters on the open line.
     std::size_t column() const { return m_line.size(); }
+    /// False for the printer that prints nothing.
+    bool printing() const { return m_out != nullptr; }
     /// The free-format text of a number; throws InputFileFailure for a value that is not finite.
     static std::string freeFormat(double value);
+    /// The value a reader of the listing finds where the number is printed by the mask.
+    static double printedValue(double value, std::string_view mask);
 
 private:
     void write();
 
-    std::ostream& m_out;
+    std::ostream* m_out; ///< nullptr: nothing is printed
     std::uint64_t m_limit;
     std::uint64_t m_written = 0;
     std::string m_line;

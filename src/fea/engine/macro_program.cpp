@@ -2,10 +2,12 @@
 
 #include "fea/engine/element_loop.h"
 #include "fea/engine/input_file_failure.h"
+#include "fea/engine/listing_masks.h"
 #include "fea/engine/mesh_input.h"
 #include "fea/engine/profile_solver.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -188,14 +190,25 @@ void PrintDisplacements(Engine& engine) {
         listing.plain(i).text("  DIS").text("PL   ").text(std::string(7, ' ')).zone();
     }
     listing.endLine();
+    // A reader of the listing takes the first section's X, Y and Z of every node.
+    AnalysisResults* taken = engine.displacementsTaken ? nullptr : engine.results;
+    engine.displacementsTaken = true;
     for (int n = 1; n <= state.size.NUMNP; ++n) {
         listing.text(std::string(8, ' ')).text(" ").plain(n).text("    ").zone();
+        std::array<double, 3> moved{};
         for (int j = 1; j <= NDF; ++j) {
             int e = state.equation(j, n);
             double v = e > 0 ? state.nodalSolution[e] : state.F(j, n);
-            listing.text(v < 0 ? "    " : "     ").masked(v, "0.0000E+00").zone();
+            listing.text(v < 0 ? "    " : "     ").masked(v, listingMasks::displacement).zone();
+            if (j <= 3) {
+                moved[static_cast<std::size_t>(j - 1)] =
+                    ListingPrinter::printedValue(v, listingMasks::displacement);
+            }
         }
         listing.endLine();
+        if (taken != nullptr && NDF >= 3) {
+            taken->displacements.insert_or_assign(n, NodeDisplacement{moved[0], moved[1], moved[2]});
+        }
     }
 }
 
