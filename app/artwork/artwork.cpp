@@ -364,8 +364,7 @@ QPixmap startupPicture(QSize size) {
         subtitle.setPixelSize(subtitle.pixelSize() - 1);
     }
     painter.setFont(subtitle);
-    painter.drawText(QRectF(0, height * 0.17, width, height * 0.08), Qt::AlignCenter,
-                     subtitleText);
+    painter.drawText(QRectF(0, height * 0.17, width, height * 0.08), Qt::AlignCenter, subtitleText);
     painter.drawText(QRectF(0, height * 0.91, width, height * 0.08), Qt::AlignCenter,
                      QStringLiteral("Based on AISC - ASD"));
     return pixmap;

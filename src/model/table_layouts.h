@@ -35,9 +35,9 @@ extern const TableLayout memberForces;
 
 /// The sizes of the result tables as a window first shows them.
 namespace tableSizes {
-inline constexpr int memberForceRows = 2000;    ///< the analysis window's force grid
-inline constexpr int memberForceColumns = 8;    ///< "Member" ... "Moment-Z"
-inline constexpr int forceRowsPerMember = 3;    ///< first node, "MIDSPAN", second node
+inline constexpr int memberForceRows = 2000; ///< the analysis window's force grid
+inline constexpr int memberForceColumns = 8; ///< "Member" ... "Moment-Z"
+inline constexpr int forceRowsPerMember = 3; ///< first node, "MIDSPAN", second node
 inline constexpr int initialMemberSectionRows = 500;
 } // namespace tableSizes
 

@@ -21,7 +21,6 @@ std::string pictureBytes(const Drawing& drawing, PictureFormat format, int pixel
 
 /// Writes the picture as the file; an empty text on success, else what went wrong, the old file
 /// left as it was. The path's extension must name a format.
-std::string writePictureFile(const Drawing& drawing, const std::filesystem::path& path,
-                             int pixels);
+std::string writePictureFile(const Drawing& drawing, const std::filesystem::path& path, int pixels);
 
 } // namespace kav

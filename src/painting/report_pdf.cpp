@@ -19,7 +19,9 @@ namespace kav {
 
 namespace {
 
-QString qt(const std::string& text) { return QString::fromStdString(text); }
+QString qt(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 /// Lengths are points (the writer's resolution is 72 per inch).
 constexpr double margin = 42.0;
@@ -86,8 +88,8 @@ public:
         write(m_fonts.bold, margin, picture.caption);
         if (m_painter != nullptr) {
             m_painter->setFont(m_fonts.small);
-            const QRectF target(margin + (contentWidth() - pictureSide) / 2, m_y + 2.0,
-                                pictureSide, pictureSide);
+            const QRectF target(margin + (contentWidth() - pictureSide) / 2, m_y + 2.0, pictureSide,
+                                pictureSide);
             paintDrawing(*m_painter, picture.drawing, target);
         }
         m_y += pictureSide + 10.0;
@@ -245,7 +247,8 @@ private:
                 x += widths[col];
             }
             m_painter->setPen(QPen(QColor(160, 160, 160), 0.3));
-            m_painter->drawLine(QPointF(margin, m_y + height), QPointF(margin + total, m_y + height));
+            m_painter->drawLine(QPointF(margin, m_y + height),
+                                QPointF(margin + total, m_y + height));
         }
         m_y += height;
     }

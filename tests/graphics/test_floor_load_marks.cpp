@@ -15,10 +15,18 @@ using testing::fillTable;
 Document loadedFloor() {
     Document document;
     document.structureKind = StructureKind::Floor;
-    fillTable(document.nodeTable, {{"1", "0", "0"}, {"2", "4", "0"}, {"3", "8", "0"},
-                                   {"4", "0", "3"}, {"5", "4", "3"}, {"6", "8", "3"}});
-    fillTable(document.memberTable, {{"1", "1", "2"}, {"2", "2", "3"}, {"3", "4", "5"},
-                                     {"4", "5", "6"}, {"5", "1", "4"}, {"6", "2", "5"},
+    fillTable(document.nodeTable, {{"1", "0", "0"},
+                                   {"2", "4", "0"},
+                                   {"3", "8", "0"},
+                                   {"4", "0", "3"},
+                                   {"5", "4", "3"},
+                                   {"6", "8", "3"}});
+    fillTable(document.memberTable, {{"1", "1", "2"},
+                                     {"2", "2", "3"},
+                                     {"3", "4", "5"},
+                                     {"4", "5", "6"},
+                                     {"5", "1", "4"},
+                                     {"6", "2", "5"},
                                      {"7", "3", "6"}});
     fillTable(document.floorLoadTable, {{"1", "2", "5", "4", "360", "150", "1", "0"},
                                         {"2", "3", "6", "5", "360", "200", "1", "90"},

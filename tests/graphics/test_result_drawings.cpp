@@ -45,7 +45,7 @@ std::pair<double, double> verticalExtent(const Drawing& drawing, int colour) {
 
 TEST(ResultDrawings, UtilisationColoursAtTheirBounds) {
     const std::pair<std::optional<double>, int> cases[] = {
-        {0.0, LightGreen}, {0.699, LightGreen}, {0.7, Yellow},     {1.0, Yellow},
+        {0.0, LightGreen}, {0.699, LightGreen}, {0.7, Yellow},        {1.0, Yellow},
         {1.001, LightRed}, {7.5, LightRed},     {std::nullopt, Grey},
     };
     for (const auto& [utilisation, colour] : cases) {

@@ -21,7 +21,9 @@ Drawing smallDrawing() {
     return drawing;
 }
 
-QColor at(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
+QColor at(const QImage& image, int x, int y) {
+    return image.pixelColor(x, y);
+}
 
 TEST(DrawingPainter, PrimitivesFitTheRegionWithYUpwards) {
     ensureGuiApplication();

@@ -32,9 +32,9 @@ TEST(ReportPdf, OpensAndHoldsTheTotalWeightTheSheetsAndPageNumbers) {
     const std::string read = testing::readBytes(text);
     const std::string total(summaryTotal(report.summaryTable));
     ASSERT_EQ(total, "280.75");
-    const std::string parts[] = {"Total", total, "Design Results", "Summary", "Member 34",
-                                 "Calculation Sheets", "Job No.: EX-01", "Page 1 of ",
-                                 "L-50X50X3.06(kg/m)"};
+    const std::string parts[] = {"Total",          total,        "Design Results",
+                                 "Summary",        "Member 34",  "Calculation Sheets",
+                                 "Job No.: EX-01", "Page 1 of ", "L-50X50X3.06(kg/m)"};
     for (const std::string& part : parts) {
         EXPECT_NE(read.find(part), std::string::npos) << part;
     }
