@@ -228,11 +228,26 @@ std::vector<FloorLoad> floorLoads(const NamedTable& members, const NamedTable& l
     return list;
 }
 
-/// The deck's lines, each ended by CR LF.
-class DeckText {
+/// Where the writer puts the deck: its lines of words (command words, titles, empty lines
+/// that end a block) and its records of fields, each field's text already in its columns.
+class DeckOut {
 public:
-    void line(std::string_view text) {
+    virtual ~DeckOut() = default;
+    virtual void line(std::string_view text) = 0;
+    virtual void record(std::initializer_list<std::string_view> fields) = 0;
+};
+
+/// The deck's lines, each ended by CR LF.
+class DeckText final : public DeckOut {
+public:
+    void line(std::string_view text) override {
         m_text += text;
+        m_text += "\r\n";
+    }
+    void record(std::initializer_list<std::string_view> fields) override {
+        for (std::string_view field : fields) {
+            m_text += field;
+        }
         m_text += "\r\n";
     }
     std::string take() { return std::move(m_text); }
@@ -241,19 +256,140 @@ private:
     std::string m_text;
 };
 
+/// The deck as the engine's numbers: each field read by the rule the engine reads its columns
+/// with, so that the input stands for the deck exactly.
+class DeckNumbers final : public DeckOut {
+public:
+    void line(std::string_view text) override {
+        if (m_block == Block::Title) {
+            m_input.title = std::string(text);
+            m_block = Block::Control;
+            return;
+        }
+        if (text.empty()) {
+            m_block = Block::None;
+            return;
+        }
+        const std::pair<std::string_view, Block> words[] = {
+            {"MESH", Block::Title},      {"COOR", Block::Nodes},     {"ELEM", Block::Elements},
+            {"MATE", Block::Materials},  {"BOUN", Block::Supports},  {"FORC", Block::Forces}};
+        m_block = Block::None;
+        for (const auto& [word, block] : words) {
+            if (text == word) {
+                m_block = block;
+            }
+        }
+    }
+
+    void record(std::initializer_list<std::string_view> fields) override {
+        const std::vector<std::string_view> f(fields);
+        switch (m_block) {
+        case Block::Control:
+            m_input.nodeCount = whole(f, 0);
+            m_input.elementCount = whole(f, 1);
+            m_input.materialCount = whole(f, 2);
+            m_input.plain = m_input.plain && whole(f, 3) == fea::AnalysisInput::dimensions &&
+                            whole(f, 4) == fea::AnalysisInput::freedoms &&
+                            whole(f, 5) == fea::AnalysisInput::elementNodes && f.size() == 6;
+            m_block = Block::None;
+            break;
+        case Block::Nodes:
+            // node, generation, X, Y, Z
+            m_input.plain = m_input.plain && whole(f, 1) == 0;
+            m_input.nodes.push_back({whole(f, 0), {real(f, 2), real(f, 3), real(f, 4)}});
+            break;
+        case Block::Elements:
+            // element, material set, node 1, node 2, reference node, ...
+            m_input.elements.push_back(
+                {whole(f, 0), whole(f, 1), {whole(f, 2), whole(f, 3), whole(f, 4)}});
+            break;
+        case Block::Materials:
+            material(f);
+            break;
+        case Block::Supports:
+            // node, generation, six codes
+            m_input.plain = m_input.plain && whole(f, 1) == 0;
+            m_input.supports.push_back({whole(f, 0),
+                                        {whole(f, 2), whole(f, 3), whole(f, 4), whole(f, 5),
+                                         whole(f, 6), whole(f, 7)}});
+            break;
+        case Block::Forces:
+            // node, generation, six values
+            m_input.plain = m_input.plain && whole(f, 1) == 0;
+            m_input.forces.push_back({whole(f, 0),
+                                      {real(f, 2), real(f, 3), real(f, 4), real(f, 5), real(f, 6),
+                                       real(f, 7)}});
+            break;
+        case Block::None:
+        case Block::Title:
+            m_input.plain = false;
+            break;
+        }
+    }
+
+    fea::AnalysisInput take() { return std::move(m_input); }
+
+private:
+    enum class Block { None, Title, Control, Nodes, Elements, Materials, Supports, Forces };
+    enum class MaterialRecord { Header, Properties, Direction };
+
+    /// A header (set, class), the eight properties, and the direction of a uniform load.
+    void material(const std::vector<std::string_view>& f) {
+        switch (m_material) {
+        case MaterialRecord::Header:
+            m_input.materials.push_back({whole(f, 0), whole(f, 1), {}, 0.0});
+            m_material = MaterialRecord::Properties;
+            return;
+        case MaterialRecord::Properties: {
+            fea::AnalysisInput::Material& last = m_input.materials.back();
+            for (std::size_t i = 0; i < last.properties.size(); ++i) {
+                last.properties[i] = real(f, i);
+            }
+            m_material = last.properties[7] != 0 ? MaterialRecord::Direction
+                                                 : MaterialRecord::Header;
+            return;
+        }
+        case MaterialRecord::Direction:
+            m_input.materials.back().loadDirection = real(f, 0);
+            m_material = MaterialRecord::Header;
+            return;
+        }
+    }
+
+    /// The engine's real field: the value of the field's text; a missing field reads 0.
+    static double real(const std::vector<std::string_view>& f, std::size_t index) {
+        return index < f.size() ? textValue(f[index]) : 0.0;
+    }
+
+    /// The engine's whole field: 16 bits, halves to even; beyond them the deck's own reading
+    /// ends the run, so the input is not plain.
+    int whole(const std::vector<std::string_view>& f, std::size_t index) {
+        try {
+            return toWhole16(real(f, index));
+        } catch (const NumberOverflow&) {
+            m_input.plain = false;
+            return 0;
+        }
+    }
+
+    fea::AnalysisInput m_input;
+    Block m_block = Block::None;
+    MaterialRecord m_material = MaterialRecord::Header;
+};
+
 class DeckWriter {
 public:
-    explicit DeckWriter(const Document& document)
+    DeckWriter(const Document& document, DeckOut& deck)
         : m_document(document),
           m_floor(analysedKind(document.structureKind) == StructureKind::Floor),
-          m_nodes{document.nodeTable, layouts::node, "node table"}, m_members{document.memberTable,
-                                                                              layouts::member,
-                                                                              "member table"},
+          m_nodes{document.nodeTable, layouts::node, "node table"},
+          m_members{document.memberTable, layouts::member, "member table"},
           m_supports{document.supportTable, layouts::support, "support table"},
           m_pointLoads{document.pointLoadTable, layouts::pointLoad, "point load table"},
-          m_uniformLoads{document.uniformLoadTable, layouts::uniformLoad, "uniform load table"} {}
+          m_uniformLoads{document.uniformLoadTable, layouts::uniformLoad, "uniform load table"},
+          m_deck(deck) {}
 
-    std::string write() {
+    void write() {
         for (std::string_view word : {"IMAG", "JOB", "3DBEAM", "MESH", "KAV STEEL DESIGNER"}) {
             m_deck.line(word);
         }
@@ -272,7 +408,6 @@ public:
         for (std::string_view word : macroCards) {
             m_deck.line(word);
         }
-        return m_deck.take();
     }
 
 private:
@@ -283,12 +418,12 @@ private:
             throw AnalysisDeckError("The node count 32767 leaves no room for the reference node "
                                     "of the analysis deck: at most 32766 nodes.");
         }
-        std::string memberText =
+        const std::string memberText =
             fittedValue(std::to_string(members), wholeWidth, "The member count is");
-        m_deck.line(fittedValue(std::to_string(nodes + 1), wholeWidth,
-                                "The node count with the reference node is") +
-                    memberText + memberText + RightJustify("3", wholeWidth) +
-                    RightJustify("6", wholeWidth) + RightJustify("3", wholeWidth));
+        const std::string three = RightJustify("3", wholeWidth);
+        m_deck.record({fittedValue(std::to_string(nodes + 1), wholeWidth,
+                                   "The node count with the reference node is"),
+                       memberText, memberText, three, RightJustify("6", wholeWidth), three});
     }
 
     void writeCoordinates(const ReferenceNode& reference) {
@@ -296,14 +431,14 @@ private:
         const std::string generation = RightJustify("0", wholeWidth);
         const std::string zero = RightJustify("0", realWidth);
         for (int row = 1; row <= m_nodes.table.dataRows(); ++row) {
-            m_deck.line(cellField(m_nodes, row, 1, wholeWidth) + generation +
-                        cellField(m_nodes, row, 2, realWidth) +
-                        cellField(m_nodes, row, 3, realWidth) + zero);
+            m_deck.record({cellField(m_nodes, row, 1, wholeWidth), generation,
+                           cellField(m_nodes, row, 2, realWidth),
+                           cellField(m_nodes, row, 3, realWidth), zero});
         }
-        m_deck.line(m_referenceNumber + generation +
-                    fittedValue(reference.x, realWidth, "The reference node's X coordinate is") +
-                    fittedValue(reference.y, realWidth, "The reference node's Y coordinate is") +
-                    zero);
+        m_deck.record(
+            {m_referenceNumber, generation,
+             fittedValue(reference.x, realWidth, "The reference node's X coordinate is"),
+             fittedValue(reference.y, realWidth, "The reference node's Y coordinate is"), zero});
         m_deck.line("");
     }
 
@@ -311,11 +446,11 @@ private:
         m_deck.line("ELEM");
         const std::string zero = RightJustify("0", wholeWidth);
         for (int row = 1; row <= m_members.table.dataRows(); ++row) {
-            std::string element = cellField(m_members, row, 1, wholeWidth);
-            m_deck.line(element + element + cellField(m_members, row, 2, wholeWidth) +
-                        cellField(m_members, row, 3, wholeWidth) + m_referenceNumber + zero + zero +
-                        zero + cellField(m_members, row, 4, wholeWidth, "0") + zero + zero +
-                        cellField(m_members, row, 5, wholeWidth, "0"));
+            const std::string element = cellField(m_members, row, 1, wholeWidth);
+            m_deck.record({element, element, cellField(m_members, row, 2, wholeWidth),
+                           cellField(m_members, row, 3, wholeWidth), m_referenceNumber, zero, zero,
+                           zero, cellField(m_members, row, 4, wholeWidth, "0"), zero, zero,
+                           cellField(m_members, row, 5, wholeWidth, "0")});
         }
         m_deck.line("");
     }
@@ -331,20 +466,24 @@ private:
             reference = referencePoint(nodeExtremes(m_document.nodeTable));
         }
         const std::string beamClass = RightJustify("1", wholeWidth);
-        const std::string frameProperties =
+        const Properties frameProperties =
             properties({"0.1", "0.000008", "0.000008", "0.000008", "2.04E10", "0", "7800"});
-        const std::string floorProperties = properties({"1", "1", "1", "1", "2.04E6", "1", "1"});
+        const Properties floorProperties = properties({"1", "1", "1", "1", "2.04E6", "1", "1"});
+        const auto writeProperties = [this](const Properties& values, std::string_view load) {
+            m_deck.record({values[0], values[1], values[2], values[3], values[4], values[5],
+                           values[6], load});
+        };
         for (int row = 1; row <= m_members.table.dataRows(); ++row) {
-            m_deck.line(cellField(m_members, row, 1, wholeWidth) + beamClass);
+            m_deck.record({cellField(m_members, row, 1, wholeWidth), beamClass});
             if (!m_floor) {
-                m_deck.line(frameProperties);
+                writeProperties(frameProperties, {});
                 continue;
             }
             int element = wholeCell(m_members, row, 1);
             bool listed = element >= 1 && element < static_cast<int>(loads.size());
             FloorLoad load = listed ? loads[static_cast<std::size_t>(element)] : FloorLoad{};
             if (load.value == 0.0f) {
-                m_deck.line(floorProperties);
+                writeProperties(floorProperties, {});
                 continue;
             }
             // "W (kg/m)" acts along global Z, negative downward. The load record acts along
@@ -355,20 +494,23 @@ private:
                                                                               row, reference));
             // The load keeps a leading blank when it is not negative.
             std::string text = (value < 0.0f ? "" : " ") + shortestSingle(value);
-            m_deck.line(floorProperties + fitted(text, realWidth, [&] {
-                            return m_uniformLoads.place(load.row, 2) + " gives the floor load";
-                        }));
-            m_deck.line(RightJustify("3", realWidth)); // along the local 3-axis
+            writeProperties(floorProperties, fitted(text, realWidth, [&] {
+                                return m_uniformLoads.place(load.row, 2) + " gives the floor load";
+                            }));
+            m_deck.record({RightJustify("3", realWidth)}); // along the local 3-axis
         }
         m_deck.line("");
     }
 
-    static std::string properties(std::initializer_list<std::string_view> values) {
-        std::string record;
+    using Properties = std::array<std::string, 7>;
+
+    static Properties properties(std::initializer_list<std::string_view> values) {
+        Properties fields;
+        std::size_t index = 0;
         for (std::string_view value : values) {
-            record += RightJustify(value, realWidth);
+            fields[index++] = RightJustify(value, realWidth);
         }
-        return record;
+        return fields;
     }
 
     void writeBoundaryCodes() {
@@ -379,11 +521,11 @@ private:
             std::string node = cellField(m_supports, row, 1, wholeWidth);
             if (m_floor) {
                 // A floor is a grid loaded across its plane: only Z is held.
-                m_deck.line(node + zero + zero + zero + one + zero + zero + zero);
+                m_deck.record({node, zero, zero, zero, one, zero, zero, zero});
             } else {
-                m_deck.line(node + zero + cellField(m_supports, row, 2, wholeWidth) +
-                            cellField(m_supports, row, 3, wholeWidth) + zero + zero + zero +
-                            cellField(m_supports, row, 4, wholeWidth));
+                m_deck.record({node, zero, cellField(m_supports, row, 2, wholeWidth),
+                               cellField(m_supports, row, 3, wholeWidth), zero, zero, zero,
+                               cellField(m_supports, row, 4, wholeWidth)});
             }
         }
         m_deck.line("");
@@ -418,8 +560,8 @@ private:
                 const bool restrained = support != held.end() && support->second[freedom];
                 return restrained ? zero : cellField(m_pointLoads, row, col, realWidth);
             };
-            m_deck.line(cellField(m_pointLoads, row, 1, wholeWidth) + generation + force(2, 0) +
-                        force(3, 1) + zero + zero + zero + zero);
+            m_deck.record({cellField(m_pointLoads, row, 1, wholeWidth), generation, force(2, 0),
+                           force(3, 1), zero, zero, zero, zero});
         }
         m_deck.line("");
     }
@@ -431,7 +573,7 @@ private:
     const NamedTable m_supports;
     const NamedTable m_pointLoads;
     const NamedTable m_uniformLoads;
-    DeckText m_deck;
+    DeckOut& m_deck;
     std::string m_referenceNumber;
 };
 
@@ -467,7 +609,15 @@ std::unordered_map<int, int> memberThirdAxisSides(const Document& document) {
 }
 
 std::string analysisDeckText(const Document& document) {
-    return DeckWriter(document).write();
+    DeckText deck;
+    DeckWriter(document, deck).write();
+    return deck.take();
+}
+
+fea::AnalysisInput analysisInput(const Document& document) {
+    DeckNumbers deck;
+    DeckWriter(document, deck).write();
+    return deck.take();
 }
 
 void WriteAnalysisDeck(const Document& document, const std::filesystem::path& path) {

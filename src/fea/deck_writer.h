@@ -6,6 +6,7 @@
 // differ only in their material properties, boundary codes and loads; a model whose kind has
 // not been chosen yet is written as a truss, the kind the geometry window starts with.
 
+#include "fea/engine/analysis_input.h"
 #include "model/document.h"
 
 #include <filesystem>
@@ -43,6 +44,10 @@ std::unordered_map<int, int> memberThirdAxisSides(const Document& document);
 /// The bytes of the deck of a document, every line ended by CR LF.
 /// Throws AnalysisDeckError, before anything is produced, for a model the deck cannot carry.
 std::string analysisDeckText(const Document& document);
+
+/// The same deck as numbers, for a run that reads no text: every field the value the engine
+/// reads from its columns. Throws AnalysisDeckError as analysisDeckText does.
+fea::AnalysisInput analysisInput(const Document& document);
 
 /// Writes the deck to the path: beside it first, then in its place, so a refused model or a
 /// failed write leaves the previous deck as it was.

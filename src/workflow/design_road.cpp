@@ -12,7 +12,6 @@
 #include "model/table_operations.h"
 #include "model/typed_readers.h"
 
-#include <sstream>
 
 namespace kav {
 
@@ -140,13 +139,14 @@ RunStepOutcome prepareRun(Document& document, DesignState& state,
     return {};
 }
 
-RunStepOutcome prepareRunInMemory(Document& document, DesignState& state, std::string& deck) {
+RunStepOutcome prepareRunInMemory(Document& document, DesignState& state,
+                                  fea::AnalysisInput& deck) {
     RunStepOutcome outcome = prepareDesignOfRun(document, state);
     if (!outcome.ready()) {
         return outcome;
     }
     try {
-        deck = analysisDeckText(document);
+        deck = analysisInput(document);
     } catch (const AnalysisDeckError& error) {
         return refusal(RunStepOutcome::Status::DeckRefused, error.what());
     }
@@ -323,14 +323,19 @@ DesignRoadOutcome runDesignRoadInMemory(Document& document, DesignState& state,
     using Status = DesignRoadOutcome::Status;
     DesignRoadOutcome outcome;
 
-    std::string deckText;
-    outcome.run = prepareRunInMemory(document, state, deckText);
+    fea::AnalysisInput deck;
+    outcome.run = prepareRunInMemory(document, state, deck);
     if (!outcome.run.ready()) {
         return stoppedAt(outcome, Status::RunRefused, outcome.run.message);
     }
-    fea::DeckReader deck = fea::DeckReader::fromText(deckText);
     AnalysisResults results;
-    outcome.analysis = fea::runAnalysisInMemory(deck, progress, results);
+    if (fea::loadsTyped(deck)) {
+        outcome.analysis = fea::runAnalysisInMemory(deck, progress, results);
+    } else {
+        // A deck of another form: the engine reads its text, still printing nothing.
+        fea::DeckReader text = fea::DeckReader::fromText(analysisDeckText(document));
+        outcome.analysis = fea::runAnalysisInMemory(text, progress, results);
+    }
     state.analysed = outcome.analysis.succeeded();
     if (!outcome.analysis.succeeded()) {
         return stoppedAt(outcome, Status::AnalysisFailed, analysisFailure(outcome.analysis));

@@ -14,6 +14,7 @@
 // passes for one of the model on screen.
 
 #include "design/design_state.h"
+#include "fea/engine/analysis_input.h"
 #include "fea/engine/analysis_run.h"
 #include "fea/engine/progress_sink.h"
 #include "fea/run_checks.h"
@@ -56,9 +57,10 @@ struct RunStepOutcome {
 RunStepOutcome prepareRun(Document& document, DesignState& state,
                           const std::filesystem::path& deckPath);
 
-/// The same with the deck kept as text rather than written: the road of a run that touches no
-/// file (DeckFileError is then never returned).
-RunStepOutcome prepareRunInMemory(Document& document, DesignState& state, std::string& deck);
+/// The same with the deck kept as the engine's numbers rather than written: the road of a run
+/// that touches no file (DeckFileError is then never returned).
+RunStepOutcome prepareRunInMemory(Document& document, DesignState& state,
+                                  fea::AnalysisInput& deck);
 
 /// The analysis window's run: the engine on the deck, the listing written, progress lines to
 /// the sink; then the deck and the listing copied where the paths share them. The state

@@ -4,6 +4,7 @@
 
 #include "optimise/variant_design.h"
 
+#include "fea/deck_writer.h"
 #include "optimise/truss_search.h"
 #include "support/files.h"
 #include "workflow/design_road.h"
@@ -46,6 +47,8 @@ Designed onFileRoad(const Document& project, const TrussVariant& variant, float 
 Designed inMemory(const Document& project, const TrussVariant& variant, float bay) {
     Designed designed{project, {}, {}, {}};
     EXPECT_TRUE(applyVariant(designed.document, variant, bay));
+    EXPECT_TRUE(fea::loadsTyped(analysisInput(designed.document)))
+        << "the engine takes the variant as numbers, not as deck text";
     fea::SilentProgress progress;
     designed.outcome =
         runDesignRoadInMemory(designed.document, designed.state, progress, designed.report);
@@ -111,6 +114,25 @@ TEST(VariantDesign, InMemoryAndFileRoadsGiveTheSameDesign) {
                 << name;
         }
     }
+}
+
+TEST(VariantDesign, ADeckOnlyItsOwnReadingHandlesGoesByItsText) {
+    // A support on a node the deck has not: its text ends the run with the listing's failure.
+    const Document project = searchProject(Document(), false, "", false);
+    TrussSearchSpace space;
+    space.values = {2, 20, 2, 5, 5};
+    Document document = project;
+    ASSERT_TRUE(applyVariant(document, trussVariants(space).front(), space.values.s));
+    ASSERT_TRUE(fea::loadsTyped(analysisInput(document)));
+    document.supportTable.setTextMatrix(1, 1, "999");
+    EXPECT_FALSE(fea::loadsTyped(analysisInput(document)));
+    DesignState state;
+    DesignReport report;
+    fea::SilentProgress progress;
+    EXPECT_EQ(runDesignRoadInMemory(document, state, progress, report).status,
+              DesignRoadOutcome::Status::AnalysisFailed);
+    EXPECT_FALSE(state.analysed);
+    EXPECT_TRUE(document.analysis.members.empty()) << "no result of a failed analysis";
 }
 
 } // namespace

@@ -10,9 +10,7 @@
 
 namespace kav::fea {
 
-namespace {
-
-void addBanner(ProgressSink& progress) {
+void addAnalysisBanner(ProgressSink& progress) {
     progress.addLine("");
     progress.addLine("                             KAV DESIGN KIT - 2009     ");
     progress.addLine(" **************************************************************************"
@@ -24,6 +22,8 @@ void addBanner(ProgressSink& progress) {
     progress.addLine(" **************************************************************************"
                      "**");
 }
+
+namespace {
 
 /// Runs the control program once per load step (once when there are none).
 void runSteps(DeckReader& deck, ListingPrinter& listing, ProgressSink& progress, int steps,
@@ -73,7 +73,7 @@ namespace {
 AnalysisOutcome runOnPrinter(DeckReader& deck, ListingPrinter& listing, ProgressSink& progress,
                              AnalysisResults* results) {
     using Status = AnalysisOutcome::Status;
-    addBanner(progress);
+    addAnalysisBanner(progress);
     try {
         runSteps(deck, listing, progress, loadStepCount(deck), results);
         listing.line(" ");

@@ -51,6 +51,9 @@ AnalysisOutcome RunAnalysis(DeckReader& deck, std::ostream& listing, ProgressSin
 AnalysisOutcome runAnalysisInMemory(DeckReader& deck, ProgressSink& progress,
                                     AnalysisResults& results);
 
+/// The progress lines every run starts with.
+void addAnalysisBanner(ProgressSink& progress);
+
 /// The number of load steps of a deck: columns 36 to 40 of the record two lines after the
 /// first line that is exactly "MESH"; 0 when there is none.
 int loadStepCount(DeckReader& deck);

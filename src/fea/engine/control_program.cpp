@@ -105,6 +105,12 @@ void EchoDeck(Engine& engine) {
 }
 
 void RunLinearAnalysis(Engine& engine) {
+    prepareLinearAnalysis(engine);
+    ReadMacroCards(engine);
+    RunMacroProgram(engine);
+}
+
+void prepareLinearAnalysis(Engine& engine) {
     EngineState& state = engine.state;
     const ProblemSize& size = state.size;
     state.factorNeeded = true;
@@ -119,9 +125,6 @@ void RunLinearAnalysis(Engine& engine) {
     state.profileMatrix.assign(static_cast<std::size_t>(state.NAD) + 1, 0.0);
     state.rightHandSide.assign(equations, 0.0);
     state.nodalSolution.assign(equations, 0.0);
-
-    ReadMacroCards(engine);
-    RunMacroProgram(engine);
 }
 
 } // namespace kav::fea

@@ -16,4 +16,8 @@ void EchoDeck(Engine& engine);
 /// Numbers the equations and checks the storage, then reads and runs the macro program.
 void RunLinearAnalysis(Engine& engine);
 
+/// RunLinearAnalysis up to its macro cards: the storage checks, the profile and the arrays of
+/// the solution.
+void prepareLinearAnalysis(Engine& engine);
+
 } // namespace kav::fea

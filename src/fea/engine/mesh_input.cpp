@@ -44,7 +44,8 @@ void readControlRecord(Engine& engine) {
     }
 }
 
-/// Sizes the mesh tables; values already read stay where they are.
+} // namespace
+
 void allocateMeshTables(Engine& engine) {
     requireMeshFits(engine);
     EngineState& state = engine.state;
@@ -59,6 +60,8 @@ void allocateMeshTables(Engine& engine) {
     state.equationNumbers.resize(state.boundaryCodes.size());
     state.elementClasses.resize(count(size.NUMMAT));
 }
+
+namespace {
 
 // ---- nodal values ------------------------------------------------------------------------
 

@@ -24,6 +24,10 @@ struct NodalBlock {
 /// Reads the mesh data; the deck is on the line after "MESH" and ends up after its "END".
 void ReadMesh(Engine& engine);
 
+/// Sizes the mesh tables for the problem size the control record gave (ERROR 01 when they do
+/// not fit); values already read stay where they are.
+void allocateMeshTables(Engine& engine);
+
 /// Reads records "node, increment, values" with generation of the nodes in between.
 void ReadNodalValues(Engine& engine, const NodalBlock& block);
 void ReadElements(Engine& engine);
