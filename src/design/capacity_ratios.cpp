@@ -1,6 +1,7 @@
 #include "design/capacity_ratios.h"
 
 #include "model/numbers.h"
+#include "model/units.h"
 
 #include <cmath>
 
@@ -84,7 +85,8 @@ float compressionRatioOfStress(float allowableStress, float area, float force) {
  */
 float BendingRatio(float moment, float sectionModulus, std::int16_t yieldStress) {
     moment = bendingMoment(moment);
-    return toSingle(0.66 * yieldStress * sectionModulus / 100.0 / moment);
+    return toSingle(0.66 * yieldStress * sectionModulus /
+                    static_cast<double>(units::centimetresPerMetre) / moment);
 }
 
 } // namespace kav

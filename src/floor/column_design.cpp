@@ -7,6 +7,7 @@
 #include "design/section_record.h"
 #include "floor/floor_database.h"
 #include "model/numbers.h"
+#include "model/units.h"
 #include "model/table_layouts.h"
 #include "report/report_layouts.h"
 
@@ -22,7 +23,6 @@ constexpr int levelCaptionWidth = 750; // twips
 constexpr int columnWidth = 2000;
 constexpr std::string_view loadUnit = " kg.";
 constexpr std::string_view lengthMask = "0.00";
-constexpr double centimetresPerMetre = 100.0;
 
 using Status = ColumnDesignOutcome::Status;
 
@@ -128,7 +128,7 @@ void checkColumns(ColumnDesign& design, const FloorDatabase& database, float eff
 } // namespace
 
 float columnEffectiveLength(std::string_view levelHeight) {
-    return static_cast<float>(centimetresPerMetre * wholeValue(levelHeight));
+    return static_cast<float>(static_cast<double>(units::centimetresPerMetre) * wholeValue(levelHeight));
 }
 
 ColumnDesignOutcome DesignColumns(Document& document, ColumnDesign& design,

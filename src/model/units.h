@@ -3,7 +3,8 @@
 
 namespace kav::units {
 
-/// Lengths are typed in metres; the checks work with KL and section properties in cm.
+/// Lengths are typed in metres; the checks work with KL and section properties in cm, and
+/// with moments in kg-cm where the analysis gives kg-m.
 inline constexpr float centimetresPerMetre = 100.0f;
 
 } // namespace kav::units

@@ -50,7 +50,8 @@ void explain(CandidateCalculation& calculation, const CalculationSheet& sheet) {
     case CandidateVerdict::Criterion::Bending:
         calculation.allowable = toSingle(0.66 * fy);
         if (finitePositive(p.sectionModulus)) {
-            calculation.actual = toSingle(100.0 * calculation.verdict.demand / p.sectionModulus);
+            calculation.actual = toSingle(static_cast<double>(units::centimetresPerMetre) *
+                                          calculation.verdict.demand / p.sectionModulus);
         } else {
             calculation.note = "Sx is missing";
         }

@@ -3,6 +3,7 @@
 #include "design/design_selection.h"
 #include "design/section_record.h"
 #include "model/numbers.h"
+#include "model/table_columns.h"
 #include "model/table_layouts.h"
 #include "model/typed_readers.h"
 #include "report/report_layouts.h"
@@ -82,8 +83,8 @@ ReportOpening OpenDesignReport(const GridTable& memberSectionTable,
     // Rows that hold neither a member nor a section are spare rows of the table, no members.
     std::vector<int> memberRows;
     for (int row = 1; row < memberSectionTable.rows(); ++row) {
-        if (!memberSectionTable.textMatrix(row, 0).empty() ||
-            !memberSectionTable.textMatrix(row, 1).empty()) {
+        if (!memberSectionTable.textMatrix(row, columns::memberSection::member).empty() ||
+            !memberSectionTable.textMatrix(row, columns::memberSection::section).empty()) {
             memberRows.push_back(row);
         }
     }
@@ -91,10 +92,12 @@ ReportOpening OpenDesignReport(const GridTable& memberSectionTable,
     results.setRows(static_cast<int>(memberRows.size()) + 1);
     int target = 1;
     for (int row : memberRows) {
-        const std::string& member = memberSectionTable.textMatrix(row, 0);
+        const std::string& member =
+            memberSectionTable.textMatrix(row, columns::memberSection::member);
         const float length = memberLengths.length(readWholeNumber(member).value_or(-1));
         results.setTextMatrix(target, MemberColumn, member);
-        results.setTextMatrix(target, SectionColumn, memberSectionTable.textMatrix(row, 1));
+        results.setTextMatrix(target, SectionColumn,
+                              memberSectionTable.textMatrix(row, columns::memberSection::section));
         results.setTextMatrix(target, LengthColumn, formatSingleMask(length, amountMask));
         ++target;
     }
