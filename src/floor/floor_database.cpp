@@ -29,7 +29,7 @@ std::string quoted(const std::filesystem::path& file) {
 
 /// "The floor database "C.FLO", line 3: ..." for a FileError or an Incomplete database.
 FloorDatabaseReading refusal(FloorDatabaseReading::Status status, const std::filesystem::path& file,
-                             int line, std::string what) {
+                             int line, const std::string& what) {
     FloorDatabaseReading reading;
     reading.status = status;
     reading.message = std::string(status == FloorDatabaseReading::Status::FileError
