@@ -9,18 +9,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build-sanitize
 runs="${KAV_FUZZ_RUNS:-5000}"
-flags="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all"
-flags+=" -fsanitize=fuzzer-no-link"
 
+# The preset "sanitize" of CMakePresets.json: clang, ASan and UBSan, the libFuzzer hooks, no Qt
+# program and no benchmarks, warnings as errors.
 mkdir -p "$build"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_CXX_FLAGS="$flags" -DKAV_BUILD_APP=OFF -DKAV_BUILD_BENCH=OFF -DKAV_BUILD_FUZZ=ON \
-  > "$build/configure.log" 2>&1 || { cat "$build/configure.log"; exit 1; }
-cmake --build "$build" -j "${KAV_BUILD_JOBS:-2}"
+cmake --preset sanitize > "$build/configure.log" 2>&1 || { cat "$build/configure.log"; exit 1; }
+cmake --build --preset sanitize -j "${KAV_BUILD_JOBS:-2}"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$build" --output-on-failure -j 2
+ctest --preset sanitize
 
 for target in project_file deck listing floor_database report_database; do
   count=$runs

@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # clang-tidy with the checks of .clang-tidy over the project's own sources, every finding an
 # error. The compile commands come from build-tidy/, configured here for clang and not built.
-#   scripts/tidy.sh              every .cpp of src/ and cli/ and the headers they include (CI)
-#   scripts/tidy.sh --all        app/ too: its files parse all of Qt Widgets, and take as long
-#                                again as the rest, too long for CI on two cores
+#   scripts/tidy.sh              every .cpp of src/, cli/ and app/ and the project headers they
+#                                include (CI; about 3.5 minutes on two cores, app/ over half)
 #   scripts/tidy.sh FILE...      only those files
 #   KAV_TIDY_JOBS                clang-tidy processes at once (default 2)
 set -euo pipefail
@@ -20,12 +19,10 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=
   -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DKAV_BUILD_TESTS=OFF -DKAV_BUILD_BENCH=OFF \
   > "$build/configure.log" 2>&1 || { cat "$build/configure.log"; exit 1; }
 
-if [ "${1:-}" = --all ]; then
-  mapfile -t files < <(git ls-files 'src/*.cpp' 'cli/*.cpp' 'app/*.cpp')
-elif [ $# -gt 0 ]; then
+if [ $# -gt 0 ]; then
   files=("$@")
 else
-  mapfile -t files < <(git ls-files 'src/*.cpp' 'cli/*.cpp')
+  mapfile -t files < <(git ls-files 'src/*.cpp' 'cli/*.cpp' 'app/*.cpp')
 fi
 
 # One output file per source, so two processes at once never mix their lines.
