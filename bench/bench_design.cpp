@@ -65,11 +65,11 @@ Document syntheticDesign() {
         forces.member = member;
         forces.firstNode = member;
         forces.secondNode = member + 1;
-        forces.first.axial = textValue(formatMask(((member * 7919) % 40001) - 20000.0,
-                                                  "0.0000E+00"));
+        forces.first.axial =
+            textValue(formatMask(((member * 7919) % 40001) - 20000.0, "0.0000E+00"));
         const auto moment = [member](int offset) {
-            return textValue(formatMask(((member * 104729 + offset * 31) % 20001) - 10000.0,
-                                        "0.00"));
+            return textValue(
+                formatMask(((member * 104729 + offset * 31) % 20001) - 10000.0, "0.00"));
         };
         forces.first.momentY = moment(0);
         forces.midspanMomentY = moment(1);

@@ -31,8 +31,7 @@ FrmForce::FrmForce(KavApplication& application) : m_application(application) {
         count->setObjectName(name);
         placeInTwips(count, left + 1620, 750, 855, 315);
         connect(count, &QLineEdit::textEdited, this, [this, countText](const QString& text) {
-            typeText(m_application.document(), *countText, text.toStdString(),
-                     DocumentPart::Loads);
+            typeText(m_application.document(), *countText, text.toStdString(), DocumentPart::Loads);
         });
         return count;
     };

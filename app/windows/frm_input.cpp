@@ -310,9 +310,8 @@ void FrmInput::showResultChoice() {
     const Document& document = m_application.document();
     const PictureRequest& picture = document.picture;
     QSignalBlocker quiet(m_results);
-    m_results->setCurrentIndex(picture.view == PictureRequest::View::Result
-                                   ? static_cast<int>(picture.result) + 1
-                                   : 0);
+    m_results->setCurrentIndex(
+        picture.view == PictureRequest::View::Result ? static_cast<int>(picture.result) + 1 : 0);
     m_results->setEnabled(hasDesignResults(document, m_application.designState()));
 }
 

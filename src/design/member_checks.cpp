@@ -35,8 +35,8 @@ void keepVerdicts(DesignState& state, int member, float governingForce,
     state.checks.push_back({member, governingForce, std::move(verdicts)});
 }
 
-void checkBending(const AnalysisResults& results, StructureKind checkedAs,
-                  std::int16_t yieldStress, DesignState& state) {
+void checkBending(const AnalysisResults& results, StructureKind checkedAs, std::int16_t yieldStress,
+                  DesignState& state) {
     state.checks.clear();
     for (const MemberEndForces& forces : results.members) {
         const float moment = governingMoment(forces, checkedAs);

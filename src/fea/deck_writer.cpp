@@ -271,8 +271,8 @@ public:
             return;
         }
         const std::pair<std::string_view, Block> words[] = {
-            {"MESH", Block::Title},      {"COOR", Block::Nodes},     {"ELEM", Block::Elements},
-            {"MATE", Block::Materials},  {"BOUN", Block::Supports},  {"FORC", Block::Forces}};
+            {"MESH", Block::Title},     {"COOR", Block::Nodes},    {"ELEM", Block::Elements},
+            {"MATE", Block::Materials}, {"BOUN", Block::Supports}, {"FORC", Block::Forces}};
         m_block = Block::None;
         for (const auto& [word, block] : words) {
             if (text == word) {
@@ -309,16 +309,16 @@ public:
         case Block::Supports:
             // node, generation, six codes
             m_input.plain = m_input.plain && whole(f, 1) == 0;
-            m_input.supports.push_back({whole(f, 0),
-                                        {whole(f, 2), whole(f, 3), whole(f, 4), whole(f, 5),
-                                         whole(f, 6), whole(f, 7)}});
+            m_input.supports.push_back(
+                {whole(f, 0),
+                 {whole(f, 2), whole(f, 3), whole(f, 4), whole(f, 5), whole(f, 6), whole(f, 7)}});
             break;
         case Block::Forces:
             // node, generation, six values
             m_input.plain = m_input.plain && whole(f, 1) == 0;
-            m_input.forces.push_back({whole(f, 0),
-                                      {real(f, 2), real(f, 3), real(f, 4), real(f, 5), real(f, 6),
-                                       real(f, 7)}});
+            m_input.forces.push_back(
+                {whole(f, 0),
+                 {real(f, 2), real(f, 3), real(f, 4), real(f, 5), real(f, 6), real(f, 7)}});
             break;
         case Block::None:
         case Block::Title:
@@ -345,8 +345,8 @@ private:
             for (std::size_t i = 0; i < last.properties.size(); ++i) {
                 last.properties[i] = real(f, i);
             }
-            m_material = last.properties[7] != 0 ? MaterialRecord::Direction
-                                                 : MaterialRecord::Header;
+            m_material =
+                last.properties[7] != 0 ? MaterialRecord::Direction : MaterialRecord::Header;
             return;
         }
         case MaterialRecord::Direction:
@@ -382,8 +382,9 @@ public:
     DeckWriter(const Document& document, DeckOut& deck)
         : m_document(document),
           m_floor(analysedKind(document.structureKind) == StructureKind::Floor),
-          m_nodes{document.nodeTable, layouts::node, "node table"},
-          m_members{document.memberTable, layouts::member, "member table"},
+          m_nodes{document.nodeTable, layouts::node, "node table"}, m_members{document.memberTable,
+                                                                              layouts::member,
+                                                                              "member table"},
           m_supports{document.supportTable, layouts::support, "support table"},
           m_pointLoads{document.pointLoadTable, layouts::pointLoad, "point load table"},
           m_uniformLoads{document.uniformLoadTable, layouts::uniformLoad, "uniform load table"},
@@ -435,10 +436,10 @@ private:
                            cellField(m_nodes, row, 2, realWidth),
                            cellField(m_nodes, row, 3, realWidth), zero});
         }
-        m_deck.record(
-            {m_referenceNumber, generation,
-             fittedValue(reference.x, realWidth, "The reference node's X coordinate is"),
-             fittedValue(reference.y, realWidth, "The reference node's Y coordinate is"), zero});
+        m_deck.record({m_referenceNumber, generation,
+                       fittedValue(reference.x, realWidth, "The reference node's X coordinate is"),
+                       fittedValue(reference.y, realWidth, "The reference node's Y coordinate is"),
+                       zero});
         m_deck.line("");
     }
 
@@ -554,8 +555,7 @@ private:
         const std::string zero = RightJustify("0", realWidth);
         const std::unordered_map<int, std::array<bool, 2>> held = heldTranslations();
         for (int row = 1; row <= m_pointLoads.table.dataRows(); ++row) {
-            auto support =
-                held.find(readWholeNumber(m_pointLoads.text(row, 1)).value_or(0));
+            auto support = held.find(readWholeNumber(m_pointLoads.text(row, 1)).value_or(0));
             auto force = [&](int col, std::size_t freedom) {
                 const bool restrained = support != held.end() && support->second[freedom];
                 return restrained ? zero : cellField(m_pointLoads, row, col, realWidth);

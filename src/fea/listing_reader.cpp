@@ -96,8 +96,8 @@ private:
     /// The entry a midspan or second-end line belongs to: the open one, or a new entry without
     /// a member when the listing skipped the lines before it.
     MemberEndForces& current() {
-        const bool open = !m_results.members.empty() &&
-                          (m_part == Part::First || (m_part == Part::Midspan));
+        const bool open =
+            !m_results.members.empty() && (m_part == Part::First || (m_part == Part::Midspan));
         if (!open) {
             m_results.members.emplace_back().member = -1;
         }
@@ -106,9 +106,8 @@ private:
 
     /// Axial to Moment-Z from word first on.
     EndForces endForces(std::size_t first) const {
-        return {textValue(word(first)),     textValue(word(first + 1)),
-                textValue(word(first + 2)), textValue(word(first + 3)),
-                textValue(word(first + 4)), textValue(word(first + 5))};
+        return {textValue(word(first)),     textValue(word(first + 1)), textValue(word(first + 2)),
+                textValue(word(first + 3)), textValue(word(first + 4)), textValue(word(first + 5))};
     }
 
     void displacementLine(std::string_view text) {
@@ -197,8 +196,7 @@ AnalysisResults readAnalysisResults(const std::filesystem::path& listing) {
 void showMemberForces(GridTable& table, const AnalysisResults& results) {
     namespace column = columns::memberForce;
     using fea::listingMasks::endForce;
-    const int rows =
-        static_cast<int>(results.members.size()) * tableSizes::forceRowsPerMember + 1;
+    const int rows = static_cast<int>(results.members.size()) * tableSizes::forceRowsPerMember + 1;
     ClearDataCells(table);
     layOutMemberForces(table, rows);
     int row = 1;

@@ -7,8 +7,8 @@
 #include "design/section_record.h"
 #include "floor/floor_database.h"
 #include "model/numbers.h"
-#include "model/units.h"
 #include "model/table_layouts.h"
+#include "model/units.h"
 #include "report/report_layouts.h"
 
 #include <algorithm>
@@ -128,7 +128,8 @@ void checkColumns(ColumnDesign& design, const FloorDatabase& database, float eff
 } // namespace
 
 float columnEffectiveLength(std::string_view levelHeight) {
-    return static_cast<float>(static_cast<double>(units::centimetresPerMetre) * wholeValue(levelHeight));
+    return static_cast<float>(static_cast<double>(units::centimetresPerMetre) *
+                              wholeValue(levelHeight));
 }
 
 ColumnDesignOutcome DesignColumns(Document& document, ColumnDesign& design,

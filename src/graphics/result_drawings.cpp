@@ -176,8 +176,7 @@ Drawing DrawDeformedShape(const Document& document, const NodeDisplacements& dis
         char magnification[32];
         std::snprintf(magnification, sizeof magnification, "%g", scale);
         title = "Deformed shape (every member of one nominal section): displacements x " +
-                std::string(magnification) + ", the largest at node " +
-                std::to_string(biggestNode);
+                std::string(magnification) + ", the largest at node " + std::to_string(biggestNode);
     }
     frame(drawing, points, title,
           {{Grey, "as modelled"}, {LightCyan, floor ? "deformed (vertical)" : "deformed"}});
@@ -222,8 +221,8 @@ Drawing DrawMomentDiagram(const Document& document, const MemberResults& results
     }
     const double biggest = largest(values);
     const ViewRegion model = viewRegionAround(endsOf(members));
-    const double scale = biggest > 0.0 ? 0.08 * std::max(model.width(), model.height()) / biggest
-                                       : 0.0;
+    const double scale =
+        biggest > 0.0 ? 0.08 * std::max(model.width(), model.height()) / biggest : 0.0;
     constexpr int pieces = 12;
     // A frame's diagram lies in its own plane, positive (sagging) values on the right hand of a
     // member looking from its first end to its second: below a beam drawn left to right, on

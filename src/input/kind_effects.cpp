@@ -1,6 +1,5 @@
 #include "input/kind_effects.h"
 
-
 namespace kav {
 
 bool analysisResultsComplete(const Document& document) {

@@ -34,7 +34,7 @@ std::uint64_t nextRevision() {
     return ++last;
 }
 
-constexpr int initialSpanRows = 21; // 20 bays to type into
+constexpr int initialSpanRows = 21;     // 20 bays to type into
 constexpr int initialFloorLoadRows = 5; // the floor loading window's 4 rows
 
 /// n + 1 rows of span / n; a pair not above 0 (or a count beyond 16 bits) changes nothing.
@@ -98,8 +98,8 @@ Document::Document() : m_revision(nextRevision()) {
     ApplyLayout(floorLengthTable, layouts::floorLength, initialSpanRows, 2, 1, 1);
     ApplyLayout(floorWidthTable, layouts::floorWidth, initialSpanRows, 2, 1, 1);
     layOutEmptyChosenSections(chosenSectionTable);
-    ApplyLayout(memberSectionTable, layouts::memberSection, tableSizes::initialMemberSectionRows,
-                2, 1, 1);
+    ApplyLayout(memberSectionTable, layouts::memberSection, tableSizes::initialMemberSectionRows, 2,
+                1, 1);
     layOutMemberForces(memberForceTable);
 }
 

@@ -76,7 +76,7 @@ enum class ResultPicture { Deformed, Axial, Moment, Utilisation };
 struct PictureRequest {
     enum class View { Cleared, Plain, Oblique, Result };
     View view = View::Cleared;
-    int highlightedMember = 0; ///< 0: none
+    int highlightedMember = 0;                      ///< 0: none
     ResultPicture result = ResultPicture::Deformed; ///< for View::Result
 };
 

@@ -12,7 +12,6 @@
 #include "model/table_operations.h"
 #include "model/typed_readers.h"
 
-
 namespace kav {
 
 namespace {
@@ -83,9 +82,8 @@ bool designIsCurrent(const Document& document, const DesignState& state) {
 /// The hint for a step that needs a design when there is none, or one of an earlier model.
 std::string missingDesignHint(const Document& document, const DesignState& state,
                               std::string_view noneHint) {
-    return std::string(designStanding(document, state) == DesignStanding::Stale
-                           ? staleDesignMessage
-                           : noneHint);
+    return std::string(designStanding(document, state) == DesignStanding::Stale ? staleDesignMessage
+                                                                                : noneHint);
 }
 
 /// How "Design" leaves the analysis window's force grid.
@@ -94,8 +92,8 @@ enum class ForceGrid { Shown, Untouched };
 /// "Design" on the results readResults gives, which throws ListingReadError when the listing
 /// cannot be read. A road that no window shows leaves the grid alone.
 template <typename ReadResults>
-DesignStepOutcome designFromResults(Document& document, DesignState& state,
-                                    ReadResults readResults, ForceGrid grid = ForceGrid::Shown) {
+DesignStepOutcome designFromResults(Document& document, DesignState& state, ReadResults readResults,
+                                    ForceGrid grid = ForceGrid::Shown) {
     using Status = DesignStepOutcome::Status;
     if (!state.analysed || state.revision != document.revision()) {
         return {Status::NotAnalysed, std::string(notAnalysedMessage)};
@@ -173,8 +171,7 @@ DesignStepOutcome designMembers(Document& document, DesignState& state,
 
 DesignStepOutcome designMembersFromListing(Document& document, DesignState& state,
                                            std::string_view listing) {
-    return designFromResults(document, state,
-                             [&] { return readAnalysisResultsText(listing); });
+    return designFromResults(document, state, [&] { return readAnalysisResultsText(listing); });
 }
 
 SelectionOutcome selectSections(Document& document, const DesignState& state,
@@ -229,8 +226,7 @@ std::vector<std::string> overStressedMembers(const GridTable& memberSectionTable
     return members;
 }
 
-ReportStepOutcome openReport(Document& document, const DesignState& state,
-                             DesignReport& report) {
+ReportStepOutcome openReport(Document& document, const DesignState& state, DesignReport& report) {
     if (!designIsCurrent(document, state)) {
         return {ReportOpening::NoDesign, missingDesignHint(document, state, noReportHint)};
     }

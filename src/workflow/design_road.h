@@ -59,8 +59,7 @@ RunStepOutcome prepareRun(Document& document, DesignState& state,
 
 /// The same with the deck kept as the engine's numbers rather than written: the road of a run
 /// that touches no file (DeckFileError is then never returned).
-RunStepOutcome prepareRunInMemory(Document& document, DesignState& state,
-                                  fea::AnalysisInput& deck);
+RunStepOutcome prepareRunInMemory(Document& document, DesignState& state, fea::AnalysisInput& deck);
 
 /// The analysis window's run: the engine on the deck, the listing written, progress lines to
 /// the sink; then the deck and the listing copied where the paths share them. The state

@@ -26,7 +26,7 @@ PrintedTable printedTable(std::string title, const GridTable& table) {
 }
 
 std::vector<LabelledText> jobFieldsOf(const ProjectDescription& description) {
-    return {{"Project", description.project},  {"Title", description.title},
+    return {{"Project", description.project},   {"Title", description.title},
             {"Job No.", description.jobNumber}, {"Revise", description.revise},
             {"Engineer", description.engineer}, {"Check by", description.checkBy}};
 }
@@ -60,8 +60,8 @@ PrintedReport printedReport(const Document& document, const DesignState& state,
     numbered.view.members = true;
     numbered.view.supports = true;
     numbered.view.loads = true;
-    printed.pictures.push_back({"The model: nodes green, members yellow, supports and loads",
-                                DrawModel(numbered)});
+    printed.pictures.push_back(
+        {"The model: nodes green, members yellow, supports and loads", DrawModel(numbered)});
     if (members && hasDesignResults(document, state)) {
         printed.pictures.push_back(
             {"Utilisation of the chosen sections",

@@ -30,8 +30,8 @@ struct PrintedPicture {
 };
 
 struct PrintedReport {
-    std::string heading;                  ///< "Design Report"
-    std::vector<LabelledText> jobFields;  ///< Project, Title, Job No., ... for the page header
+    std::string heading;                   ///< "Design Report"
+    std::vector<LabelledText> jobFields;   ///< Project, Title, Job No., ... for the page header
     std::vector<LabelledText> description; ///< the structure, its grade, counts, design load
     std::vector<PrintedPicture> pictures;
     std::vector<PrintedTable> tables;

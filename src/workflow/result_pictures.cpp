@@ -2,15 +2,15 @@
 
 #include "design/design_selection.h"
 #include "fea/deck_writer.h"
-#include "model/numbers.h"
 #include "graphics/model_drawing.h"
+#include "model/numbers.h"
 #include "model/typed_readers.h"
 #include "report/calculation_sheet.h"
 #include "workflow/main_workflow.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <unordered_map>
 
 namespace kav {
@@ -94,14 +94,15 @@ MemberResults memberResults(const Document& document, const DesignState& state) 
         // A truss carries no bending.
         const std::array<double, 3> moments = momentsOf(forces, kind);
         if (kind != StructureKind::Truss &&
-            std::all_of(moments.begin(), moments.end(), [](double m) { return std::isfinite(m); })) {
+            std::all_of(moments.begin(), moments.end(),
+                        [](double m) { return std::isfinite(m); })) {
             // End forces act on the member: the first end's moment turns round to be read
             // along the member as midspan and the second end are. The side of the member's
             // local axes turns every member's moments to one sense in the X-Y plane.
             auto side = sides.find(forces.member);
             const double sense = side == sides.end() ? 1.0 : side->second;
-            result.moment = std::array<double, 3>{-sense * moments[0], sense * moments[1],
-                                                  sense * moments[2]};
+            result.moment =
+                std::array<double, 3>{-sense * moments[0], sense * moments[1], sense * moments[2]};
         }
         result.utilisation = utilisationOf(document, state, forces.member);
     }

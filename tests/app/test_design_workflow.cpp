@@ -216,8 +216,8 @@ TEST_F(DesignWorkflowTest, AFailedRunShowsTheInputFileMessageAndLeavesNothingToD
     document().nodeTable.setTextMatrix(2, 3, document().nodeTable.textMatrix(1, 3));
     document().changed(DocumentPart::Geometry);
     click(main, "Command10");
-    ASSERT_TRUE(eventually(
-        [&] { return analysisState(analysis) == QStringLiteral("Analysis failed"); }));
+    ASSERT_TRUE(
+        eventually([&] { return analysisState(analysis) == QStringLiteral("Analysis failed"); }));
     ASSERT_EQ(prompts.messages.size(), 1u) << "a member of zero length";
     EXPECT_EQ(prompts.messages[0].title, "แฟ้มข้อมูลป้อนเข้า (Input File) ผิดพลาด");
     EXPECT_EQ(prompts.messages[0].text, "โปรดตรวจสอบข้อมูล Input ด้วยครับ");
@@ -247,8 +247,8 @@ TEST_F(DesignWorkflowTest, TwoProgramsDesigningAtOnceGetTheDesignsOfRunsAlone) {
     KavApplication other(otherPrompts);
     FrmInput* otherMain = other.mainWindow();
     otherMain->show();
-    otherPrompts.fileNames.push_back(QStringLiteral(KAV_SOURCE_DIR
-                                                    "/examples/three-node-truss.SDS"));
+    otherPrompts.fileNames.push_back(
+        QStringLiteral(KAV_SOURCE_DIR "/examples/three-node-truss.SDS"));
     click(otherMain, "Command2");
     const std::string latticeAlone = batchTotal(document(), false);
     const std::string trussAlone = batchTotal(other.document(), false);
@@ -302,8 +302,7 @@ TEST_F(DesignWorkflowTest, TheResultsAreDrawnOnceADesignIsThere) {
 
     // Any command that draws the model again brings the chooser back to it.
     click(main, "Command10");
-    ASSERT_TRUE(
-        eventually([&] { return analysisState(analysis) == QStringLiteral("Finish"); }));
+    ASSERT_TRUE(eventually([&] { return analysisState(analysis) == QStringLiteral("Finish"); }));
     click(analysis, "Command1");
     click(analysis, "Command2");
     EXPECT_EQ(results->currentIndex(), 0);

@@ -2,7 +2,6 @@
 
 #include "model/project_file.h"
 #include "model/table_layouts.h"
-#include "workflow/design_road.h"
 #include "painting/model_picture.h"
 #include "windows/frm_about.h"
 #include "windows/frm_force.h"
@@ -10,6 +9,7 @@
 #include "windows/frm_logo.h"
 #include "windows/frm_project.h"
 #include "windows/generators/frm_advisor.h"
+#include "workflow/design_road.h"
 
 #include "support/files.h"
 
@@ -75,8 +75,8 @@ TEST_F(MainWindowTest, ReportRefusesWhileAMemberIsOverStressed) {
     EXPECT_TRUE(prompts.messages.empty()) << "no design yet: nothing happens";
     kav::testing::ScratchFolder folder("app-over-stressed");
     fea::SilentProgress progress;
-    runDesignRoad(document(), application.designState(),
-                  {folder / "kav.dat", folder / "kav.out"}, progress, application.designReport());
+    runDesignRoad(document(), application.designState(), {folder / "kav.dat", folder / "kav.out"},
+                  progress, application.designReport());
     document().memberSectionTable.setTextMatrix(2, 1, "O/S");
     click(main, "Command12");
     EXPECT_EQ(messageTexts(), QStringList({"Some Members Not Pass the Design Criterion"}));

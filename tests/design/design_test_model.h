@@ -5,11 +5,11 @@
 #include "design/section_catalog.h"
 #include "design/section_record.h"
 #include "model/document.h"
-#include "model/numbers.h"
-#include "model/typed_readers.h"
 #include "model/grid_table.h"
+#include "model/numbers.h"
 #include "model/table_layouts.h"
 #include "model/table_operations.h"
+#include "model/typed_readers.h"
 
 #include <array>
 #include <initializer_list>

@@ -11,9 +11,9 @@
 namespace kav {
 namespace {
 
+using testing::analysisOf;
 using testing::candidate;
 using testing::catalogueCandidate;
-using testing::analysisOf;
 using testing::setChosenSections;
 using testing::setGeometry;
 
@@ -95,8 +95,8 @@ TEST(MemberChecks, ARatioOfExactlyOnePasses) {
     // 0.6 x 2350 x 10 = 14 100 kg; 0.66 x 2350 x 100 / 100 = 1551 kg-m.
     CheckTrussMembers(analysisOf({{"1", "-14100"}, {"2", "-14101"}}), ss400, state);
     CheckFrameMembers(
-        analysisOf({{"3", "0", {}, {"0", "1551", "0"}}, {"4", "0", {}, {"0", "1552", "0"}}}),
-        ss400, state);
+        analysisOf({{"3", "0", {}, {"0", "1551", "0"}}, {"4", "0", {}, {"0", "1552", "0"}}}), ss400,
+        state);
     EXPECT_EQ(verdicts(state, 1), "P");
     EXPECT_EQ(verdicts(state, 2), "X");
     EXPECT_EQ(verdicts(state, 3), "P");

@@ -108,9 +108,9 @@ TEST(ListingReader, TakesMalformedLinesWithoutInventingMembers) {
         int member; // of the first entry
     };
     const Case cases[] = {
-        {"1 1 NODE(1)", 1, 1},                         // a first end without forces: all 0
-        {"MIDSPAN", 1, -1},                            // no first end before it: no member
-        {"NODE(1) x NODE(2) a b c d e f g", 1, 0},     // a first end naming no member
+        {"1 1 NODE(1)", 1, 1},                     // a first end without forces: all 0
+        {"MIDSPAN", 1, -1},                        // no first end before it: no member
+        {"NODE(1) x NODE(2) a b c d e f g", 1, 0}, // a first end naming no member
         {"NOD 1 NOD\r\n\x01\xff NODE\r\n\r\n   01   01     +1.0000E+00", 0, 0},
         {"\tNODE(1) 5", 0, 0},
     };
@@ -148,11 +148,11 @@ TEST(ListingReader, MissingListingIsReported) {
 TEST(ListingReader, OnlyTheFirstDisplacementSectionAndWholeLinesAreRead) {
     const std::string section = "     NODAL DISPLACEMENTS AT TIME\r\n\r\n\r\n"
                                 "  NODE    1  DISPL   2  DISPL   3  DISPL\r\n";
-    const std::string listing =
-        "1\r\n" + section + "         1   1.0000E-03  -2.0000E-03   0.0000E+00\r\n" +
-        "         2   5.0000E-04\r\n" + // cut short: the section ends here
-        "         3   9.0000E-03   9.0000E-03   9.0000E-03\r\n" + section +
-        "         1   7.0000E-03   7.0000E-03   7.0000E-03\r\n";
+    const std::string listing = "1\r\n" + section +
+                                "         1   1.0000E-03  -2.0000E-03   0.0000E+00\r\n" +
+                                "         2   5.0000E-04\r\n" + // cut short: the section ends here
+                                "         3   9.0000E-03   9.0000E-03   9.0000E-03\r\n" + section +
+                                "         1   7.0000E-03   7.0000E-03   7.0000E-03\r\n";
     const NodeDisplacements read = readAnalysisResultsText(listing).displacements;
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(read.at(1).x, 1e-3);

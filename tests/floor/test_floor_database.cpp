@@ -78,8 +78,7 @@ TEST(AppendFloorLevels, WritesNothingOutsideItsConditions) {
         ScratchFolder folder("floor-database-refused");
         Document document = exampleFloor();
         c.change(document);
-        EXPECT_EQ(AppendFloorLevels(document, document.analysis, folder / "F.FLO").status,
-                  c.status)
+        EXPECT_EQ(AppendFloorLevels(document, document.analysis, folder / "F.FLO").status, c.status)
             << c.name;
         EXPECT_FALSE(std::filesystem::exists(folder / "F.FLO")) << c.name;
     }

@@ -38,9 +38,9 @@ Designed onFileRoad(const Document& project, const TrussVariant& variant, float 
     Designed designed{project, {}, {}, {}};
     EXPECT_TRUE(applyVariant(designed.document, variant, bay));
     fea::SilentProgress progress;
-    designed.outcome = runDesignRoad(designed.document, designed.state,
-                                     {folder / "kav.dat", folder / "kav.out"}, progress,
-                                     designed.report);
+    designed.outcome =
+        runDesignRoad(designed.document, designed.state, {folder / "kav.dat", folder / "kav.out"},
+                      progress, designed.report);
     return designed;
 }
 

@@ -4,10 +4,10 @@
 #include "generators/advisor.h"
 #include "generators/portal.h"
 #include "model/project_file.h"
+#include "model/typed_readers.h"
 #include "support/files.h"
 #include "workflow/design_road.h"
 #include "workflow/result_pictures.h"
-#include "model/typed_readers.h"
 
 #include <gtest/gtest.h>
 
@@ -58,8 +58,7 @@ Document generatedPortal(const std::array<const char*, 8>& texts, bool columns) 
 TEST(ResultPictures, AFramesMomentsReadTheSameOnMirroredMembers) {
     // The portal of the worked example, columns included: symmetric about its ridge, and its
     // mirrored members all run from left to right.
-    Document document =
-        generatedPortal({"1.5", "8", "1.5", "1.2", "4", "6", "30", "50"}, true);
+    Document document = generatedPortal({"1.5", "8", "1.5", "1.2", "4", "6", "30", "50"}, true);
     DesignState state;
     design(document, state);
 
@@ -80,8 +79,7 @@ TEST(ResultPictures, SupportsStayWhereTheyAreUnderTheirOwnLoads) {
     // No cantilever on the left: the first support carries half a panel's load, the second a
     // whole one. Both go into the supports; neither moves, and the rafter is designed for
     // the roof's load alone.
-    Document document =
-        generatedPortal({"0", "20", "3", "2", "5", "6", "40", "30"}, false);
+    Document document = generatedPortal({"0", "20", "3", "2", "5", "6", "40", "30"}, false);
     DesignState state;
     design(document, state);
     for (int supportRow = 1; supportRow <= 2; ++supportRow) {

@@ -118,8 +118,7 @@ void FrmFloorLoad::buildTables() {
         placeInTwips(count, 1800, entry.top - 30, 855, 315);
         std::string* countText = entry.count;
         connect(count, &QLineEdit::textEdited, this, [this, countText](const QString& text) {
-            typeText(m_application.document(), *countText, text.toStdString(),
-                     DocumentPart::Loads);
+            typeText(m_application.document(), *countText, text.toStdString(), DocumentPart::Loads);
         });
         auto* grid = new GridView(m_application.model(*entry.table),
                                   QString::fromLatin1(entry.gridName), this);

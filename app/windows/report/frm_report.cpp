@@ -175,10 +175,9 @@ void FrmReport::saveAsPdf() {
     if (path.isEmpty()) {
         return;
     }
-    const std::string failure =
-        writeReportPdf(printedReport(document, m_application.designState(),
-                                     m_application.designReport()),
-                       path.toStdString());
+    const std::string failure = writeReportPdf(
+        printedReport(document, m_application.designState(), m_application.designReport()),
+        path.toStdString());
     if (!failure.empty()) {
         m_application.prompts().message(this, QStringLiteral("KAV"), qtText(failure));
         return;

@@ -81,8 +81,7 @@ void loadMesh(Engine& engine, const AnalysisInput& input) {
 } // namespace
 
 bool loadsTyped(const AnalysisInput& input) {
-    if (!input.plain || input.nodeCount < 1 || input.elementCount < 0 ||
-        input.materialCount < 0 ||
+    if (!input.plain || input.nodeCount < 1 || input.elementCount < 0 || input.materialCount < 0 ||
         static_cast<int>(input.elements.size()) != input.elementCount) {
         return false;
     }

@@ -207,7 +207,8 @@ void PrintDisplacements(Engine& engine) {
         }
         listing.endLine();
         if (taken != nullptr && NDF >= 3) {
-            taken->displacements.insert_or_assign(n, NodeDisplacement{moved[0], moved[1], moved[2]});
+            taken->displacements.insert_or_assign(n,
+                                                  NodeDisplacement{moved[0], moved[1], moved[2]});
         }
     }
 }
