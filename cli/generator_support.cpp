@@ -34,7 +34,7 @@ GeneratorCheck typeFields(Document& document, GeneratorWindow window,
                           const std::vector<TypedField>& fields) {
     for (const auto& [caption, text] : fields) {
         const std::string member = document.bracing.bracingToMember;
-        const GeneratorCheck check = setFieldByCaption(document, window, caption, text);
+        GeneratorCheck check = setFieldByCaption(document, window, caption, text);
         if (!check) {
             return check;
         }

@@ -40,12 +40,12 @@ public:
         outcome.designed = m_done;
         outcome.cancelled = m_done < static_cast<int>(m_variants.size());
         for (std::size_t index = 0; index < m_designs.size(); ++index) {
-            const std::optional<VariantDesign>& design = m_designs[index];
+            std::optional<VariantDesign>& design = m_designs[index];
+            outcome.refused += design && design->status == VariantDesign::Status::Refused;
             if (design && design->passed()) {
                 outcome.ranking.push_back(
                     {static_cast<int>(index), m_variants[index], std::move(*design)});
             }
-            outcome.refused += design && design->status == VariantDesign::Status::Refused;
         }
         std::stable_sort(outcome.ranking.begin(), outcome.ranking.end(),
                          [](const RankedVariant& a, const RankedVariant& b) {
