@@ -97,7 +97,7 @@ private:
     /// a member when the listing skipped the lines before it.
     MemberEndForces& current() {
         const bool open =
-            !m_results.members.empty() && (m_part == Part::First || (m_part == Part::Midspan));
+            !m_results.members.empty() && (m_part == Part::First || m_part == Part::Midspan);
         if (!open) {
             m_results.members.emplace_back().member = -1;
         }

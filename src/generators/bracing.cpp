@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
 namespace kav {
 
@@ -34,9 +35,9 @@ void CaptureMainTruss(Document& document) {
     MainTrussCapture& capture = document.mainTrussCapture;
     int visited = 0;
     // Forces of another model would brace this one wrongly: only the current analysis counts.
-    static const std::vector<MemberEndForces> none;
-    const std::vector<MemberEndForces>& members =
-        document.analysisCurrent() ? document.analysis.members : none;
+    const std::span<const MemberEndForces> members = document.analysisCurrent()
+                                                         ? std::span(document.analysis.members)
+                                                         : std::span<const MemberEndForces>();
     for (const MemberEndForces& forces : members) {
         ++visited;
         const int member = forces.member;

@@ -406,8 +406,11 @@ std::string formatSingleMask(float value, std::string_view mask) {
 }
 
 double scientificMaskValue(double value, int significantDigits) {
-    if (!std::isfinite(value) || value == 0.0) {
-        return value == 0.0 ? 0.0 : value;
+    if (value == 0.0) {
+        return 0.0; // printed without a minus sign
+    }
+    if (!std::isfinite(value)) {
+        return value;
     }
     DecimalDigits number = decimalDigits(value, doubleDigits);
     roundDigits(number, significantDigits);

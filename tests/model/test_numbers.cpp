@@ -162,3 +162,25 @@ TEST(FormatMask, SinglesRoundFromTheirSevenDigitForm) {
 
 } // namespace
 } // namespace kav
+
+namespace kav {
+namespace {
+
+TEST(ScientificMaskValue, ReadsAsTheTextTheMaskPrints) {
+    // Halves away from zero, a carry into a new digit, negatives, tiny and huge values, and a
+    // value that rounds to zero: each the value of formatMask's text, without the text.
+    const double values[] = {1234.55, -1234.55, 9.99995, -9.99995e-7, 0.000123456, 6.02214e23,
+                             1e-320,  1.5e308,  -0.0,    123456789.0, 2.0 / 3.0,   -1e-300};
+    for (double value : values) {
+        EXPECT_EQ(scientificMaskValue(value, 5), textValue(formatMask(value, "0.0000E+00")))
+            << value;
+    }
+    double spread = 1.234567e-12;
+    for (int step = 0; step < 2000; ++step, spread *= -1.0137) {
+        ASSERT_EQ(scientificMaskValue(spread, 5), textValue(formatMask(spread, "0.0000E+00")))
+            << spread;
+    }
+}
+
+} // namespace
+} // namespace kav
