@@ -1,9 +1,11 @@
 // kav report-db: the report database of a job. "add" designs a project and stores its summary
-// as a set, as the report window's "Add" does; "show" prints the window "Data Base"; "delete"
-// removes rows by their running numbers and writes the file back, as "Delete" and "Update".
+// as a set, as the report window's "Add" does (a set the file holds already only with
+// --again); "show" prints the window "Data Base"; "delete" removes rows by their running
+// numbers and writes the file back, as "Delete" and "Update".
 
 #include "command.h"
 #include "project_design.h"
+#include "steel_grade_option.h"
 #include "table_printer.h"
 
 #include "model/typed_readers.h"
@@ -11,6 +13,7 @@
 #include "workflow/run_files.h"
 
 #include <charconv>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -26,9 +29,11 @@ struct AddArguments {
     std::string project;
     ReportDatabaseSettings settings;
     DesignOptions options;
+    HeldSet heldSet = HeldSet::Refuse;
 };
 
-/// DB.Rep PROJECT.SDS --set NAME [--sets N] [--grade CAPTION] [--grouping], in any order.
+/// DB.Rep PROJECT.SDS --set NAME [--sets N] [--again] [--grade CAPTION] [--grouping], in any
+/// order.
 std::optional<AddArguments> parseAdd(const std::vector<std::string>& arguments) {
     AddArguments parsed;
     std::optional<std::string> setName;
@@ -43,6 +48,8 @@ std::optional<AddArguments> parseAdd(const std::vector<std::string>& arguments) 
             setName = arguments[++index];
         } else if (argument == "--sets" && hasValue) {
             parsed.settings.sets = arguments[++index];
+        } else if (argument == "--again") {
+            parsed.heldSet = HeldSet::AddAgain;
         } else if (!argument.starts_with("--")) {
             files.push_back(argument);
         } else {
@@ -58,6 +65,11 @@ std::optional<AddArguments> parseAdd(const std::vector<std::string>& arguments) 
     return parsed;
 }
 
+int refuseHeldSet(const std::string& problem, std::ostream& err) {
+    err << "kav: " << problem << " (--again stores it all the same)\n";
+    return ExitModelError;
+}
+
 int runAdd(const Command& command, const std::vector<std::string>& arguments, std::ostream& err) {
     const std::optional<AddArguments> parsed = parseAdd(arguments);
     if (!parsed) {
@@ -67,16 +79,31 @@ int runAdd(const Command& command, const std::vector<std::string>& arguments, st
         err << "kav: " << problem << '\n';
         return ExitModelError;
     }
+    const std::filesystem::path database = resolveUserPath(parsed->database);
+    // Asked before the design, which may take a while and append floor levels, and again by
+    // the add itself; a wrong grade is still a usage error first.
+    if (parsed->options.grade && !knownGradeOrReport(*parsed->options.grade, err)) {
+        return ExitUsage;
+    }
+    if (parsed->heldSet == HeldSet::Refuse) {
+        if (const std::string held = setAlreadyHeld(database, parsed->settings.setName);
+            !held.empty()) {
+            return refuseHeldSet(held, err);
+        }
+    }
     DesignedProject project;
     const DesignReport& report = project.report;
     if (const int designed = designProject(parsed->project, parsed->options, {}, project, err);
         designed != ExitSuccess) {
         return designed;
     }
-    const std::string failure = addToReportDatabase(resolveUserPath(parsed->database),
-                                                    report.summaryTable, parsed->settings);
-    if (!failure.empty()) {
-        err << "kav: " << failure << '\n';
+    const AddOutcome outcome =
+        addToReportDatabase(database, report.summaryTable, parsed->settings, parsed->heldSet);
+    if (outcome.alreadyHeld) {
+        return refuseHeldSet(outcome.problem, err);
+    }
+    if (!outcome.problem.empty()) {
+        err << "kav: " << outcome.problem << '\n';
         return ExitFileError;
     }
     return ExitSuccess;
@@ -197,10 +224,11 @@ int runReportDatabase(const Command& command, const std::vector<std::string>& ar
 
 const CommandRegistration registerReportDatabase(
     {"report-db",
-     "add DB.Rep PROJECT.SDS --set NAME [--sets N] [--grade CAPTION] [--grouping]"
+     "add DB.Rep PROJECT.SDS --set NAME [--sets N] [--again] [--grade CAPTION] [--grouping]"
      " | show DB.Rep [--csv] | delete DB.Rep ROW...",
      "The report database of a job: \"add\" designs a project and stores its "
-     "summary as set NAME built N times (2 when not given), \"show\" prints the "
+     "summary as set NAME built N times (2 when not given), refusing a NAME the "
+     "database holds already unless --again is given; \"show\" prints the "
      "database and its totals by section, \"delete\" removes rows by number.",
      runReportDatabase});
 

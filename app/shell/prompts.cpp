@@ -22,8 +22,11 @@ bool Prompts::confirm(QWidget* parent, const QString& title, const QString& text
 }
 
 SaveChoice Prompts::askToSaveChanges(QWidget* parent) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("KAV"),
-                    QStringLiteral("The project has changed. Save the changes?"),
+    return askToSave(parent, QStringLiteral("The project has changed. Save the changes?"));
+}
+
+SaveChoice Prompts::askToSave(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("KAV"), text,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {

@@ -22,6 +22,8 @@ public:
     virtual bool confirm(QWidget* parent, const QString& title, const QString& text);
     /// Unsaved changes would be lost: save them, discard them, or cancel the command.
     virtual SaveChoice askToSaveChanges(QWidget* parent);
+    /// The same question about changes other than the project's, in the words given.
+    virtual SaveChoice askToSave(QWidget* parent, const QString& text);
     /// The open dialog titled "Open", starting in the last folder used (when there is one);
     /// empty when cancelled.
     virtual QString openProjectFileName(QWidget* parent, const QString& lastFolder);

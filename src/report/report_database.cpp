@@ -9,6 +9,7 @@
 #include "model/typed_readers.h"
 
 #include <fstream>
+#include <utility>
 #include <vector>
 
 namespace kav {
@@ -24,6 +25,7 @@ const TableLayout projectSummaryLayout{.captions = {"No.", "Section", "Length", 
                                        .numbered = false};
 
 constexpr int fieldCount = 8;
+constexpr int setColumn = 1;
 constexpr int sectionColumn = 2;
 constexpr int totalLengthColumn = 7;
 constexpr int totalWeightColumn = 8;
@@ -85,10 +87,30 @@ std::string setNameProblem(std::string_view setName) {
     return {};
 }
 
-std::string addToReportDatabase(const std::filesystem::path& path, const GridTable& summaryTable,
-                                const ReportDatabaseSettings& settings) {
+std::string setAlreadyHeld(const std::filesystem::path& path, std::string_view setName) {
+    ReportDatabase database;
+    if (!readReportDatabase(path, database).empty()) {
+        return {};
+    }
+    const GridTable& table = database.reportDatabaseTable;
+    for (int row = 1; row < table.rows(); ++row) {
+        if (table.textMatrix(row, setColumn) == setName) {
+            return "\"" + std::string(setName) + "\" is already stored in the report database \"" +
+                   path.string() + "\": adding it again counts its steel twice";
+        }
+    }
+    return {};
+}
+
+AddOutcome addToReportDatabase(const std::filesystem::path& path, const GridTable& summaryTable,
+                               const ReportDatabaseSettings& settings, HeldSet heldSet) {
     if (std::string problem = setNameProblem(settings.setName); !problem.empty()) {
-        return problem;
+        return {.problem = std::move(problem)};
+    }
+    if (heldSet == HeldSet::Refuse) {
+        if (std::string held = setAlreadyHeld(path, settings.setName); !held.empty()) {
+            return {.problem = std::move(held), .alreadyHeld = true};
+        }
     }
     const int sets = integerPart(textValue(settings.sets));
     std::string lines;
@@ -104,7 +126,7 @@ std::string addToReportDatabase(const std::filesystem::path& path, const GridTab
                              sum + ' ' + std::to_string(sets) + ' ' + setTotal(length, sets) + ' ' +
                              setTotal(sum, sets));
     }
-    return appendToFile(path, lines, "the report database");
+    return {.problem = appendToFile(path, lines, "the report database")};
 }
 
 ReportDatabase::ReportDatabase() {
@@ -218,11 +240,11 @@ bool deleteReportDatabaseRow(ReportDatabase& database, int row) {
         }
     }
     table.setRows(table.rows() - 1);
+    ++database.unwrittenDeletions;
     return true;
 }
 
-std::string updateReportDatabase(const std::filesystem::path& path,
-                                 const ReportDatabase& database) {
+std::string updateReportDatabase(const std::filesystem::path& path, ReportDatabase& database) {
     const GridTable& table = database.reportDatabaseTable;
     std::string bytes;
     for (int row = 1; row < table.rows(); ++row) {
@@ -239,7 +261,11 @@ std::string updateReportDatabase(const std::filesystem::path& path,
         }
         bytes += encodedLine(line + ' ');
     }
-    return replaceFileContents(path, bytes, "the report database");
+    std::string problem = replaceFileContents(path, bytes, "the report database");
+    if (problem.empty()) {
+        database.unwrittenDeletions = 0;
+    }
+    return problem;
 }
 
 } // namespace kav

@@ -26,11 +26,27 @@ std::string reportDatabasePath(const ReportDatabaseSettings& settings);
 /// into other fields when the file is read back and shift every later field of its line.
 std::string setNameProblem(std::string_view setName);
 
+/// Why "Add" should not store the set without asking ("" when it may): the file already holds
+/// lines of that set name, and a second copy counts its steel twice. A file that does not exist
+/// or cannot be read holds nothing here (appending to it reports its own failure).
+std::string setAlreadyHeld(const std::filesystem::path& path, std::string_view setName);
+
+/// What "Add" does with a set name the file already holds.
+enum class HeldSet {
+    Refuse,  ///< nothing is written; the outcome says so
+    AddAgain ///< the user has been asked, or asked for it: a second copy is stored
+};
+
+struct AddOutcome {
+    std::string problem;      ///< "" when the lines were appended
+    bool alreadyHeld = false; ///< refused only because the file holds the set already
+};
+
 /// "Add": one line per section row of the report's summary (not the empty row, not "Total"),
 /// appended to the file (created when missing), with the set name and the whole part of the
-/// number of sets. Returns "" on success, otherwise why nothing (or not all) was written.
-std::string addToReportDatabase(const std::filesystem::path& path, const GridTable& summaryTable,
-                                const ReportDatabaseSettings& settings);
+/// number of sets. A problem says why nothing (or not all) was written.
+AddOutcome addToReportDatabase(const std::filesystem::path& path, const GridTable& summaryTable,
+                               const ReportDatabaseSettings& settings, HeldSet heldSet);
 
 /// The window "Data Base": the lines of the file and their summary by section.
 struct ReportDatabase {
@@ -43,6 +59,8 @@ struct ReportDatabase {
     /// shown, left out of the totals, and written back by "Update" as they stood.
     std::map<int, std::string> unreadableLines;
     bool fileFound = false; ///< false: the file does not exist yet, the database is empty
+    /// Rows deleted since the file was read or written: the file still holds them.
+    int unwrittenDeletions = 0;
 };
 
 /// "Data Base": both tables laid out afresh, the file read line by line into the upper table
@@ -55,12 +73,14 @@ std::string readReportDatabase(const std::filesystem::path& path, ReportDatabase
 void SummarizeProject(ReportDatabase& database);
 
 /// "Delete": the row leaves the table (the following rows move up, keeping their running
-/// numbers); the file is not changed until "Update". False for a row that is not a data row.
+/// numbers) and counts as unwritten; the file is not changed until "Update". False for a row
+/// that is not a data row.
 bool deleteReportDatabaseRow(ReportDatabase& database, int row);
 
 /// "Update": the file rewritten from the table, each row as " f1 f2 ... f8 " (a blank before
 /// every field and one after the last), an unreadable line as it stood. The file is replaced
-/// in one step, so a failure midway leaves it as it was. Returns "" or what went wrong.
-std::string updateReportDatabase(const std::filesystem::path& path, const ReportDatabase& database);
+/// in one step, so a failure midway leaves it as it was; once written, no deletion is unwritten.
+/// Returns "" or what went wrong.
+std::string updateReportDatabase(const std::filesystem::path& path, ReportDatabase& database);
 
 } // namespace kav

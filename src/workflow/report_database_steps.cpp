@@ -4,13 +4,22 @@
 
 namespace kav {
 
+namespace {
+
+std::string deletedLines(int count) {
+    return count == 1 ? "1 deleted line is" : std::to_string(count) + " deleted lines are";
+}
+
+} // namespace
+
 std::filesystem::path reportDatabaseFile(const ReportDatabaseSettings& settings) {
     return resolveUserPath(reportDatabasePath(settings));
 }
 
-std::string addReportToDatabase(const Document& document, const DesignReport& report) {
+AddOutcome addReportToDatabase(const Document& document, const DesignReport& report,
+                               HeldSet heldSet) {
     return addToReportDatabase(reportDatabaseFile(document.reportDatabase), report.summaryTable,
-                               document.reportDatabase);
+                               document.reportDatabase, heldSet);
 }
 
 std::string openReportDatabase(const Document& document, ReportDatabase& database) {
@@ -20,6 +29,10 @@ std::string openReportDatabase(const Document& document, ReportDatabase& databas
 }
 
 std::string reportDatabaseStateLine(const ReportDatabase& database) {
+    if (database.unwrittenDeletions > 0) {
+        return deletedLines(database.unwrittenDeletions) +
+               " not yet written: \"Update\" writes the file.";
+    }
     if (!database.fileFound) {
         return "The database does not exist yet: \"Add\" in the report window creates it.";
     }
@@ -38,12 +51,22 @@ void refreshReportDatabase(const Document& document, ReportDatabase& database) {
 
 void deleteCurrentReportDatabaseRow(const Document& document, ReportDatabase& database) {
     if (deleteReportDatabaseRow(database, database.reportDatabaseTable.row())) {
+        SummarizeProject(database);
         document.shown(DocumentPart::Report);
     }
 }
 
-std::string updateReportDatabaseFile(const Document& document, const ReportDatabase& database) {
+std::string updateReportDatabaseFile(const Document& document, ReportDatabase& database) {
     return updateReportDatabase(reportDatabaseFile(document.reportDatabase), database);
+}
+
+std::string unwrittenDeletionsQuestion(const Document& document, const ReportDatabase& database) {
+    if (database.unwrittenDeletions == 0) {
+        return {};
+    }
+    return deletedLines(database.unwrittenDeletions) +
+           " not yet written to the report database \"" +
+           reportDatabaseFile(document.reportDatabase).string() + "\". Save the changes?";
 }
 
 void chooseReportDatabaseFolder(Document& document, const std::filesystem::path& folder) {

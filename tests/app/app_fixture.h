@@ -36,6 +36,11 @@ public:
         ++saveQuestions;
         return saveAnswer;
     }
+    SaveChoice askToSave(QWidget*, const QString& text) override {
+        messages.push_back({QStringLiteral("KAV"), text});
+        ++saveQuestions;
+        return saveAnswer;
+    }
     QString openProjectFileName(QWidget*, const QString& lastFolder) override {
         dialogFolders.push_back(lastFolder);
         return nextFileName();

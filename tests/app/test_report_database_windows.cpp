@@ -43,9 +43,85 @@ protected:
         return summary.textMatrix(summary.rows() - 1, 4);
     }
 
+    /// The database "Job" in this test's folder, holding the report as set T1 (2 sets).
+    std::filesystem::path addFirstSet() {
+        typeInto(report, "Text2", QString::fromStdString(runFiles.path().string()));
+        typeInto(report, "Text1", QStringLiteral("Job"));
+        click(report, "Command4"); // "Add"
+        return runFiles / "Job.Rep";
+    }
+    double grandTotal() { return std::stod(cell(totals(), totals().rows() - 1, 3)); }
+
     FrmInput* main = nullptr;
     FrmReport* report = nullptr;
 };
+
+TEST_F(ReportDatabaseWindowsTest, AddingASetTheDatabaseHoldsAsksFirst) {
+    const std::filesystem::path file = addFirstSet();
+    ASSERT_TRUE(prompts.messages.empty());
+    const std::string once = kav::testing::readBytes(file);
+
+    prompts.confirmAnswer = false;
+    click(report, "Command4");
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.contains(QStringLiteral("\"T1\"")));
+    EXPECT_EQ(kav::testing::readBytes(file), once) << "No stores nothing";
+
+    prompts.confirmAnswer = true;
+    click(report, "Command4");
+    EXPECT_EQ(prompts.messages.size(), 2u);
+    EXPECT_EQ(kav::testing::readBytes(file), once + once) << "Yes stores the set again";
+}
+
+TEST_F(ReportDatabaseWindowsTest, DeleteUpdatesTheSummaryAtOnce) {
+    addFirstSet();
+    click(report, "Command5"); // "Data Base"
+    FrmDataBase* dataBase = application.dataBaseWindow();
+    const double before = grandTotal();
+    const int summaryRows = totals().rows();
+    const double deletedWeight = std::stod(cell(lines(), 1, 8));
+    clickCell(child<GridView>(dataBase, "MSFlexGrid1"), 1, 1);
+    click(dataBase, "Command2"); // "Delete"
+    EXPECT_NEAR(grandTotal(), before - deletedWeight, 0.05);
+    EXPECT_EQ(totals().rows(), summaryRows - 1) << "a set holds each section once";
+    const auto* summaryModel = child<GridView>(dataBase, "MSFlexGrid2")->gridModel();
+    EXPECT_EQ(summaryModel->rowCount(), totals().rows() - 1) << "the grid shows the new summary";
+    EXPECT_TRUE(child<QLabel>(dataBase, "Label3")->text().contains(QStringLiteral("Update")));
+}
+
+TEST_F(ReportDatabaseWindowsTest, BackWithADeletionNotWrittenAsks) {
+    const std::filesystem::path file = addFirstSet();
+    const std::string stored = kav::testing::readBytes(file);
+    struct Case {
+        SaveChoice answer;
+        bool staysOpen;
+        bool fileChanged;
+    } cases[] = {{SaveChoice::Cancel, true, false},
+                 {SaveChoice::Discard, false, false},
+                 {SaveChoice::Save, false, true}};
+    for (const Case& c : cases) {
+        click(report, "Command5");
+        FrmDataBase* dataBase = application.dataBaseWindow();
+        const int rows = lines().dataRows();
+        clickCell(child<GridView>(dataBase, "MSFlexGrid1"), 1, 1);
+        click(dataBase, "Command2");
+        prompts.saveAnswer = c.answer;
+        const int asked = prompts.saveQuestions;
+        click(dataBase, "Command4"); // "Back"
+        EXPECT_EQ(prompts.saveQuestions, asked + 1);
+        EXPECT_EQ(dataBase->isVisible(), c.staysOpen);
+        EXPECT_EQ(report->isVisible(), !c.staysOpen);
+        EXPECT_EQ(kav::testing::readBytes(file) != stored, c.fileChanged);
+        if (c.staysOpen) {
+            EXPECT_EQ(lines().dataRows(), rows - 1) << "the deletion is kept in the window";
+            dataBase->close();
+            EXPECT_EQ(prompts.saveQuestions, asked + 2) << "closing asks as well";
+            EXPECT_TRUE(dataBase->isVisible());
+            prompts.saveAnswer = SaveChoice::Discard;
+            click(dataBase, "Command4");
+        }
+    }
+}
 
 TEST_F(ReportDatabaseWindowsTest, SetsAreAddedListedDeletedAndUpdated) {
     const QString folder = QString::fromStdString(runFiles.path().string());

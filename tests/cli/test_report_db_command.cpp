@@ -181,6 +181,25 @@ TEST_F(KavReportDbCommand, ShowPrintsTheDatabaseAndItsTotalsBySection) {
     }
 }
 
+TEST_F(KavReportDbCommand, TheSameSetIsStoredTwiceOnlyWithAgain) {
+    const std::string add = "report-db add " + quoted(job()) + " " + latticeTruss() + " --set T1";
+    const auto first = run(add);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const std::string once = readBytes(job());
+
+    const auto second = run(add);
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_NE(second.err.find("\"T1\" is already stored"), std::string::npos) << second.err;
+    EXPECT_NE(second.err.find("--again"), std::string::npos) << second.err;
+    EXPECT_EQ(second.out, "");
+    EXPECT_EQ(readBytes(job()), once) << "nothing written";
+
+    const auto again = run(add + " --again");
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(again.out + again.err, "");
+    EXPECT_EQ(readBytes(job()), once + once) << "two copies of the set";
+}
+
 TEST_F(KavReportDbCommand, AnAddThatIsRefusedOrStopsWritesNothing) {
     Document overloaded;
     OpenProject(overloaded, testing::sourcePath("examples/three-node-truss.SDS"));
@@ -192,14 +211,16 @@ TEST_F(KavReportDbCommand, AnAddThatIsRefusedOrStopsWritesNothing) {
         int exitCode;
         std::string err;
     };
+    writeBytes(job(), exampleLines);
     const Case cases[] = {
         {"'T 1'", latticeTruss(), 1, "kav: " + setNameProblem("T 1") + "\n"},
         {"-", latticeTruss(), 1, "kav: " + setNameProblem("-") + "\n"},
+        {"T1", latticeTruss(), 1,
+         "kav: " + setAlreadyHeld(job(), "T1") + " (--again stores it all the same)\n"},
         {"T3", quoted(m_folder / "overloaded.SDS"), 3,
          "Some Members Not Pass the Design Criterion\n"
          "Members without a passing section: 1 2 3\n"},
     };
-    writeBytes(job(), exampleLines);
     for (const Case& row : cases) {
         const auto added =
             run("report-db add " + quoted(job()) + " " + row.project + " --set " + row.set);
@@ -207,7 +228,7 @@ TEST_F(KavReportDbCommand, AnAddThatIsRefusedOrStopsWritesNothing) {
         EXPECT_EQ(added.err, row.err);
         EXPECT_EQ(readBytes(job()), exampleLines) << row.set;
         EXPECT_EQ(std::filesystem::exists(runs() / "kav.dat"), row.exitCode == 3)
-            << "a refused set name runs no design";
+            << "a refused set runs no design";
     }
 }
 

@@ -66,13 +66,58 @@ TEST(ReportDatabase, AddStoresEachSummaryRowTimesTheWholeSets) {
     ScratchFolder folder("report-database");
     ReportDatabaseSettings settings;
     settings.sets = "2.7";
-    ASSERT_EQ(addToReportDatabase(folder / "job.Rep", oneSectionSummary(), settings), "");
+    ASSERT_EQ(
+        addToReportDatabase(folder / "job.Rep", oneSectionSummary(), settings, HeldSet::Refuse)
+            .problem,
+        "");
     EXPECT_EQ(readBytes(folder / "job.Rep"),
               "T1 H-100X100X17.2(kg/m) 17.20 3.00 51.60 2 6 103.2\r\n");
-    ASSERT_EQ(addToReportDatabase(folder / "job.Rep", oneSectionSummary(), settings), "");
+    ASSERT_EQ(
+        addToReportDatabase(folder / "job.Rep", oneSectionSummary(), settings, HeldSet::AddAgain)
+            .problem,
+        "");
     ReportDatabase database;
     readReportDatabase(folder / "job.Rep", database);
     EXPECT_EQ(summaryRow(database, 1), "H-100X100X17.2(kg/m) 12.00 206.40") << "stored twice";
+}
+
+TEST(ReportDatabase, ASetTheFileHoldsIsAddedAgainOnlyWhenAskedFor) {
+    ScratchFolder folder("report-database");
+    const std::filesystem::path file = folder / "job.Rep";
+    writeBytes(file, exampleLines);
+    ReportDatabaseSettings settings; // set "T1", which the first example line holds
+    const AddOutcome refused =
+        addToReportDatabase(file, oneSectionSummary(), settings, HeldSet::Refuse);
+    EXPECT_TRUE(refused.alreadyHeld);
+    EXPECT_NE(refused.problem.find("\"T1\""), std::string::npos) << refused.problem;
+    EXPECT_EQ(readBytes(file), exampleLines) << "nothing written";
+
+    settings.setName = "T3";
+    const AddOutcome added =
+        addToReportDatabase(file, oneSectionSummary(), settings, HeldSet::Refuse);
+    EXPECT_EQ(added.problem, "");
+    EXPECT_FALSE(added.alreadyHeld);
+
+    settings.setName = "T1";
+    EXPECT_EQ(addToReportDatabase(file, oneSectionSummary(), settings, HeldSet::AddAgain).problem,
+              "");
+    ReportDatabase database;
+    readReportDatabase(file, database);
+    EXPECT_EQ(database.reportDatabaseTable.dataRows(), 4);
+}
+
+TEST(ReportDatabase, OnlyALineOfTheSameSetNameHoldsTheSet) {
+    ScratchFolder folder("report-database");
+    const std::filesystem::path file = folder / "job.Rep";
+    EXPECT_EQ(setAlreadyHeld(file, "T1"), "") << "no file yet";
+    writeBytes(file, exampleLines + " T10 H-100X100X17.2(kg/m) 17.20 3.00 51.60 2 6 103.2 \r\n");
+    struct Case {
+        const char* setName;
+        bool held;
+    } cases[] = {{"T1", true}, {"T2", true}, {"T10", true}, {"t1", false}, {"T", false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(setAlreadyHeld(file, c.setName).empty(), !c.held) << c.setName;
+    }
 }
 
 TEST(ReportDatabase, ASetNameThatWouldSplitIsRefusedAndNothingWritten) {
@@ -80,8 +125,10 @@ TEST(ReportDatabase, ASetNameThatWouldSplitIsRefusedAndNothingWritten) {
     for (const char* name : {"T 1", "", "  ", "-"}) {
         ReportDatabaseSettings settings;
         settings.setName = name;
-        EXPECT_NE(addToReportDatabase(folder / "job.Rep", oneSectionSummary(), settings), "")
-            << '"' << name << '"';
+        const AddOutcome outcome = addToReportDatabase(folder / "job.Rep", oneSectionSummary(),
+                                                       settings, HeldSet::AddAgain);
+        EXPECT_NE(outcome.problem, "") << '"' << name << '"';
+        EXPECT_FALSE(outcome.alreadyHeld);
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "job.Rep"));
 }
@@ -93,6 +140,7 @@ TEST(ReportDatabase, DeleteActsInMemoryUntilUpdateRewritesTheFile) {
     readReportDatabase(folder / "job.Rep", database);
     ASSERT_TRUE(deleteReportDatabaseRow(database, 1));
     EXPECT_FALSE(deleteReportDatabaseRow(database, 5));
+    EXPECT_EQ(database.unwrittenDeletions, 1);
     EXPECT_EQ(database.reportDatabaseTable.textMatrix(1, 0), "2") << "numbers move with rows";
     SummarizeProject(database);
     EXPECT_EQ(summaryRow(database, 1), "H-100X100X17.2(kg/m) 4.00 68.80");
@@ -101,6 +149,7 @@ TEST(ReportDatabase, DeleteActsInMemoryUntilUpdateRewritesTheFile) {
     ASSERT_EQ(updateReportDatabase(folder / "job.Rep", database), "");
     EXPECT_EQ(readBytes(folder / "job.Rep"),
               " T2 H-100X100X17.2(kg/m) 17.20 4.00 68.80 1 4 68.8 \r\n");
+    EXPECT_EQ(database.unwrittenDeletions, 0) << "written";
     ReportDatabase again;
     readReportDatabase(folder / "job.Rep", again);
     for (int col = 1; col <= 8; ++col) {

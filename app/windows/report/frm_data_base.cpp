@@ -70,6 +70,7 @@ FrmDataBase::FrmDataBase(KavApplication& application) : m_application(applicatio
     });
     connectButton("Command2", [this] {
         deleteCurrentReportDatabaseRow(m_application.document(), m_application.reportDatabase());
+        showState({});
     });
     connectButton("Command3", [this] {
         showState(qtText(
@@ -93,8 +94,34 @@ void FrmDataBase::showState(const QString& problem) {
                          : problem);
 }
 
+bool FrmDataBase::settleUnwrittenDeletions() {
+    ReportDatabase& database = m_application.reportDatabase();
+    const std::string question = unwrittenDeletionsQuestion(m_application.document(), database);
+    if (question.empty()) {
+        return true;
+    }
+    switch (m_application.prompts().askToSave(this, qtText(question))) {
+    case SaveChoice::Save: {
+        const QString problem =
+            qtText(updateReportDatabaseFile(m_application.document(), database));
+        showState(problem);
+        if (!problem.isEmpty()) {
+            m_application.prompts().message(this, QStringLiteral("KAV"), problem);
+        }
+        return problem.isEmpty();
+    }
+    case SaveChoice::Discard:
+        return true; // the next "Data Base" reads the file afresh
+    case SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
 void FrmDataBase::returnToReport() {
-    m_application.showInstead(this, m_application.reportWindow());
+    if (settleUnwrittenDeletions()) {
+        m_application.showInstead(this, m_application.reportWindow());
+    }
 }
 
 void FrmDataBase::closeEvent(QCloseEvent* event) {

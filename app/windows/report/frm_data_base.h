@@ -26,6 +26,9 @@ protected:
 private:
     /// The line under the tables: a database not yet written, lines left out, a failure.
     void showState(const QString& problem);
+    /// Deletions not yet written are saved or dropped as the user says; false to stay.
+    bool settleUnwrittenDeletions();
+    /// "Back" or closing: to the report window, unless the user cancels.
     void returnToReport();
 
     KavApplication& m_application;

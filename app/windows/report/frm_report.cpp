@@ -155,9 +155,19 @@ void FrmReport::showSettings() {
 void FrmReport::addToDatabase() {
     moveFocusToSink(this);
     const Document& document = m_application.document();
-    const std::string problem = addReportToDatabase(document, m_application.designReport());
-    if (!problem.empty()) {
-        m_application.prompts().message(this, QStringLiteral("KAV"), qtText(problem));
+    const DesignReport& report = m_application.designReport();
+    AddOutcome outcome = addReportToDatabase(document, report, HeldSet::Refuse);
+    if (outcome.alreadyHeld) {
+        m_added->clear();
+        if (!m_application.prompts().confirm(this, QStringLiteral("KAV"),
+                                             qtText(outcome.problem) +
+                                                 QStringLiteral(".\n\nAdd it again?"))) {
+            return;
+        }
+        outcome = addReportToDatabase(document, report, HeldSet::AddAgain);
+    }
+    if (!outcome.problem.empty()) {
+        m_application.prompts().message(this, QStringLiteral("KAV"), qtText(outcome.problem));
         m_added->clear();
         return;
     }
