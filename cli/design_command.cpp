@@ -101,9 +101,10 @@ const CommandRegistration
                     "PROJECT.SDS [--grade CAPTION] [--grouping] [--listing FILE] [--csv] "
                     "[--floor-db FILE] [--no-floor-db] [--calc [MEMBER...]] [--pdf FILE]",
                     "Designs a project as \"4. Run\", \"Design\", \"Back\" (\"Group / Design\" "
-                    "with --grouping) and \"5. Report\" would, and prints the report (the "
-                    "calculation sheets of the members with --calc); --pdf also writes the "
-                    "report, its pictures and calculation sheets as a PDF document.",
+                    "with --grouping) and \"5. Report\" would, with the project's saved grade "
+                    "unless --grade names another, and prints the report (the calculation "
+                    "sheets of the members with --calc); --pdf also writes the report, its "
+                    "pictures and calculation sheets as a PDF document.",
                     runDesign});
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "command.h"
 #include "table_printer.h"
 
+#include "model/project_design_choices.h"
 #include "model/project_file.h"
 
 #include <ostream>
@@ -64,6 +65,12 @@ int runShow(const Command& command, const std::vector<std::string>& arguments, s
     for (const auto& [caption, text] : texts) {
         printRow(out, {caption, *text});
     }
+    // The design choices only where the file keeps them, so other projects show as before.
+    const bool designChoices = !project_file::designChoiceLines(document).empty();
+    if (designChoices) {
+        printRow(out, {"Steel grade", document.steelGrade});
+        printRow(out, {"Grouping", document.view.grouping ? "ticked" : "clear"});
+    }
     out << '\n';
     printTable(out, "NodeTable", document.nodeTable);
     printTable(out, "MemberTable", document.memberTable);
@@ -75,6 +82,9 @@ int runShow(const Command& command, const std::vector<std::string>& arguments, s
     printTable(out, "FloorLengthTable", document.floorLengthTable);
     printTable(out, "FloorWidthTable", document.floorWidthTable);
     printTable(out, "ChosenSectionTable", document.chosenSectionTable);
+    if (designChoices) {
+        printTable(out, "MemberSectionTable", document.memberSectionTable);
+    }
     return ExitSuccess;
 }
 
@@ -82,7 +92,9 @@ const CommandRegistration registerSave(
     {"save", "IN.SDS OUT.SDS",
      "Opens a project file and saves it again (the round trip of Open and Save).", runSave});
 const CommandRegistration registerShow(
-    {"show", "IN.SDS", "Prints the kind, the counts and every table of a project, tab-separated.",
+    {"show", "IN.SDS",
+     "Prints the kind, the counts and every table of a project, tab-separated, with the grade, "
+     "\"Grouping\" and the member/section table when the project keeps them.",
      runShow});
 
 } // namespace

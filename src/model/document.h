@@ -25,6 +25,9 @@ std::string_view structureKindCaption(StructureKind kind);
 /// The word of a kind in the project file ("Truss", "Frame", "Floor"); "" for None.
 std::string_view structureKindFileWord(StructureKind kind);
 
+/// The grade a new program designs with.
+inline constexpr std::string_view defaultSteelGradeCaption = "SS400 / SM400";
+
 /// A check box: ticked, clear, or the third, greyed state.
 enum class CheckState { Clear, Ticked, Greyed };
 
@@ -85,7 +88,7 @@ struct ViewOptions {
     bool members = false;
     bool loads = false;
     bool supports = false;
-    bool grouping = false;
+    bool grouping = false; ///< saved with the project's design choices
 };
 
 struct Document {
@@ -150,8 +153,9 @@ struct Document {
     std::string statusHint;
     bool designLoadCaptionVisible = false;
 
+    /// The grade of the design, saved with the project's design choices.
+    std::string steelGrade{defaultSteelGradeCaption};
     // Held for the run only, never saved.
-    std::string steelGrade = "SS400 / SM400";
     std::string mainTrussName;
     float mainTrussBay = 0.0f;
     PictureRequest picture;

@@ -24,8 +24,8 @@ public:
 std::string projectFileText(const Document& document);
 
 /// Replaces the model by the contents of a project file's bytes. Never fails: what the file
-/// does not give keeps its state, lines beyond a table and fields beyond its columns are
-/// ignored.
+/// does not give keeps its state, except the design choices, which are a new program's when
+/// the file has none; lines beyond a table and fields beyond its columns are ignored.
 void readProjectFileText(Document& document, std::string_view bytes);
 
 /// What "Save" does after its dialog: writes the file beside the old one and then replaces it,
@@ -33,8 +33,9 @@ void readProjectFileText(Document& document, std::string_view bytes);
 /// Throws ProjectFileError naming the file when it cannot be written.
 void SaveProject(Document& document, const std::filesystem::path& path);
 
-/// What "Open" does after its dialog. Throws ProjectFileError naming the file, and changes
-/// nothing, when the file cannot be read. Clears the modified flag.
+/// What "Open" does after its dialog; the status line says when the member/section table
+/// holds saved sections rather than a design of the model. Throws ProjectFileError naming the
+/// file, and changes nothing, when the file cannot be read. Clears the modified flag.
 void OpenProject(Document& document, const std::filesystem::path& path);
 
 namespace project_file {
@@ -42,6 +43,9 @@ namespace project_file {
 /// their reverse; shared by the writer and the reader.
 std::string encodeField(std::string_view text);
 std::string decodeField(std::string_view field);
+/// A text that is read back as a whole line (a description text): its line breaks made
+/// blanks.
+std::string wholeLine(std::string_view text);
 } // namespace project_file
 
 } // namespace kav

@@ -1,5 +1,6 @@
 #include "model/code_page.h"
 #include "model/field_readers.h"
+#include "model/project_design_choices.h"
 #include "model/project_file.h"
 #include "model/project_sections.h"
 #include "model/table_layouts.h"
@@ -192,6 +193,7 @@ void readProjectFileText(Document& document, std::string_view bytes) {
     document.analysis = {};
     ClearDataCells(document.memberForceTable);
     ClearDataCells(document.memberSectionTable);
+    project_file::resetDesignChoices(document);
 
     readHeader(document, lines);
     applyCountLayout(document.nodeTable, layouts::node, document.nodeCount);
@@ -216,6 +218,9 @@ void readProjectFileText(Document& document, std::string_view bytes) {
     readCountedTable(lines, "[NO WALL LOAD]", document.wallLoadCount, "[WALL LOAD]",
                      document.wallLoadTable, layouts::wallLoad);
     readChosenSections(document, lines);
+    if (auto choices = findSection(lines, project_file::designSectionName)) {
+        project_file::readDesignChoices(document, *choices);
+    }
 }
 
 void OpenProject(Document& document, const std::filesystem::path& path) {
@@ -236,6 +241,10 @@ void OpenProject(Document& document, const std::filesystem::path& path) {
     // Read into a copy, so that the model changes whole or not at all.
     Document opened = document;
     readProjectFileText(opened, bytes);
+    // A hint of the model before says nothing of this one.
+    opened.statusHint = project_file::anyMemberSection(opened.memberSectionTable)
+                            ? std::string(project_file::restoredSectionsHint)
+                            : std::string();
     opened.replaceModel();
     document = std::move(opened);
     document.shown(DocumentPart::Whole);

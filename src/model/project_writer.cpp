@@ -1,6 +1,7 @@
 #include "model/code_page.h"
 #include "model/file_replacement.h"
 #include "model/numbers.h"
+#include "model/project_design_choices.h"
 #include "model/project_file.h"
 #include "model/project_sections.h"
 
@@ -61,17 +62,6 @@ public:
 private:
     std::string m_text;
 };
-
-/// A header line is read whole, so only line breaks have to be kept out of it.
-std::string headerLine(std::string_view text) {
-    std::string line(text);
-    for (char& character : line) {
-        if (character == '\r' || character == '\n') {
-            character = ' ';
-        }
-    }
-    return line;
-}
 
 bool isAboveZero(std::string_view text) {
     return textValue(text) > 0;
@@ -136,6 +126,16 @@ std::string encodeField(std::string_view text) {
     return field;
 }
 
+std::string wholeLine(std::string_view text) {
+    std::string line(text);
+    for (char& character : line) {
+        if (character == '\r' || character == '\n') {
+            character = ' ';
+        }
+    }
+    return line;
+}
+
 std::string decodeField(std::string_view field) {
     if (field == "-") {
         return {};
@@ -161,14 +161,14 @@ std::string projectFileText(const Document& document) {
     for (const std::string* text :
          {&description.project, &description.title, &description.jobNumber, &description.revise,
           &description.engineer, &description.checkBy}) {
-        writer.line(headerLine(*text));
+        writer.line(project_file::wholeLine(*text));
     }
     writer.line();
     writer.line("[MODEL]");
     writer.line(structureKindFileWord(document.structureKind));
-    writer.line(headerLine(document.nodeCount));
-    writer.line(headerLine(document.memberCount));
-    writer.line(headerLine(document.supportCount));
+    writer.line(project_file::wholeLine(document.nodeCount));
+    writer.line(project_file::wholeLine(document.memberCount));
+    writer.line(project_file::wholeLine(document.supportCount));
     writer.line();
 
     writer.tableSection("[COOR]", document.nodeTable, 1);
@@ -196,6 +196,14 @@ std::string projectFileText(const Document& document) {
     if (isAboveZero(document.wallLoadCount)) {
         writer.countedTableSection("[NO WALL LOAD]", document.wallLoadCount, "[WALL LOAD]",
                                    document.wallLoadTable);
+    }
+    if (std::vector<std::string> choices = project_file::designChoiceLines(document);
+        !choices.empty()) {
+        writer.line(project_file::designSectionName);
+        for (const std::string& line : choices) {
+            writer.line(line);
+        }
+        writer.line();
     }
     return encodeCodePage(writer.text());
 }

@@ -114,7 +114,8 @@ void showHint(Document& document, std::string_view hint) {
 
 void setGrouping(Document& document, bool grouping) {
     document.view.grouping = grouping;
-    document.shown(DocumentPart::View);
+    // Saved with the project; no result is computed from it ("Group / Design" reads it).
+    document.fieldChanged(DocumentPart::View);
 }
 
 void showFloor3D(Document& document) {

@@ -54,7 +54,7 @@ void setViewBoxes(Document& document, bool nodes, bool members, bool loads, bool
 /// it).
 void showHint(Document& document, std::string_view hint);
 
-/// A click on "Grouping".
+/// A click on "Grouping": a change to save, which leaves the design current.
 void setGrouping(Document& document, bool grouping);
 
 /// "3D": the floor seen obliquely, with its uniform loads.

@@ -197,6 +197,30 @@ TEST_F(KavDesignCommand, RefusesWrongArgumentsAndMissingFiles) {
     EXPECT_NE(listing.err.find("run.out"), std::string::npos) << listing.err;
 }
 
+TEST_F(KavDesignCommand, DesignsWithTheSavedGradeUnlessGradeNamesAnother) {
+    // The lattice truss saved with SM490 (Fy 3250 kg/cm^2) takes lighter angles than with
+    // SS400 / SM400 (Fy 2350).
+    Document document;
+    OpenProject(document, testing::sourcePath("examples/lattice-truss.SDS"));
+    document.steelGrade = "SM490";
+    SaveProject(document, m_folder / "sm490.SDS");
+    const std::string savedWithSM490 = quoted(m_folder / "sm490.SDS");
+    struct Case {
+        std::string arguments;
+        const char* total;
+    };
+    for (const Case& row :
+         {Case{example("lattice-truss.SDS"), "280.75"}, Case{savedWithSM490, "263.55"},
+          Case{savedWithSM490 + " --grade 'SS400 / SM400'", "280.75"},
+          Case{example("lattice-truss.SDS") + " --grade SM490", "263.55"}}) {
+        const auto result = design(row.arguments + " --no-floor-db");
+        ASSERT_EQ(result.exitCode, 0) << row.arguments << '\n' << result.err;
+        EXPECT_EQ(tabRows(result.out).back(),
+                  (std::vector<std::string>{"", "", "", "Total", row.total}))
+            << row.arguments;
+    }
+}
+
 } // namespace
 } // namespace kav
 

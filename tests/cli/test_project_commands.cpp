@@ -29,6 +29,32 @@ TEST(KavCommand, ShowPrintsKindCountsAndTables) {
               std::string::npos);
 }
 
+TEST(KavCommand, SaveAndShowCarryTheDesignChoices) {
+    testing::ScratchFolder folder("cli-design-choices");
+    std::string example = testing::readBytes(testing::sourcePath("examples/three-node-truss.SDS"));
+    const std::string chosen = example + "[DESIGN]\r\nGRADE SS400 / SM400\r\nGROUPING\r\n"
+                                         "MEMBER 2 L-65X65X6(kg/m)\r\n\r\n";
+    testing::writeBytes(folder / "chosen.SDS", chosen);
+    auto saved = runKav("save '" + (folder / "chosen.SDS").string() + "' '" +
+                            (folder / "copy.SDS").string() + "'",
+                        folder);
+    EXPECT_EQ(saved.exitCode, 0) << saved.err;
+    EXPECT_EQ(testing::readBytes(folder / "copy.SDS"), chosen);
+
+    auto shown = runKav("show '" + (folder / "chosen.SDS").string() + "'", folder);
+    EXPECT_EQ(shown.exitCode, 0) << shown.err;
+    EXPECT_NE(shown.out.find("Steel grade\tSS400 / SM400\nGrouping\tticked\n"), std::string::npos);
+    EXPECT_NE(shown.out.find("[MemberSectionTable]\nMember\tSection\n1\t\n2\tL-65X65X6(kg/m)\n"
+                             "3\t\n"),
+              std::string::npos)
+        << shown.out;
+
+    testing::writeBytes(folder / "plain.SDS", example);
+    auto plain = runKav("show '" + (folder / "plain.SDS").string() + "'", folder);
+    EXPECT_EQ(plain.out.find("Steel grade"), std::string::npos) << "shown as before";
+    EXPECT_EQ(plain.out.find("MemberSectionTable"), std::string::npos);
+}
+
 TEST(KavCommand, ErrorsHaveMessagesAndExitCodes) {
     testing::ScratchFolder folder("cli-errors");
     struct Case {

@@ -1,0 +1,100 @@
+#include "model/project_design_choices.h"
+
+#include "model/field_readers.h"
+#include "model/project_file.h"
+#include "model/table_columns.h"
+
+#include <optional>
+
+namespace kav::project_file {
+
+namespace {
+
+constexpr std::string_view gradeWord = "GRADE";
+constexpr std::string_view groupingLine = "GROUPING";
+constexpr std::string_view noGroupingLine = "NO GROUPING";
+constexpr std::string_view memberWord = "MEMBER";
+
+namespace column = columns::memberSection;
+
+bool hasSectionColumn(const GridTable& table) {
+    return table.cols() > column::section;
+}
+
+/// The caption after "GRADE", read whole; nothing when the line is no grade line.
+std::optional<std::string> gradeOfLine(std::string_view line) {
+    if (!line.starts_with(gradeWord)) {
+        return std::nullopt;
+    }
+    line.remove_prefix(gradeWord.size());
+    if (!line.empty() && line.front() != ' ') {
+        return std::nullopt;
+    }
+    return std::string(line.empty() ? line : line.substr(1));
+}
+
+/// The section into the first row of the member whose Section is still empty.
+void restoreSection(GridTable& table, const std::string& member, const std::string& section) {
+    for (int row = 1; hasSectionColumn(table) && row < table.rows(); ++row) {
+        if (table.textMatrix(row, column::member) == member &&
+            table.textMatrix(row, column::section).empty()) {
+            table.setTextMatrix(row, column::section, section);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+bool anyMemberSection(const GridTable& memberSectionTable) {
+    const GridTable& table = memberSectionTable;
+    for (int row = 1; hasSectionColumn(table) && row < table.rows(); ++row) {
+        if (!table.textMatrix(row, column::section).empty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> designChoiceLines(const Document& document) {
+    const GridTable& table = document.memberSectionTable;
+    if (document.steelGrade == defaultSteelGradeCaption && !document.view.grouping &&
+        !anyMemberSection(table)) {
+        return {};
+    }
+    std::vector<std::string> lines;
+    lines.push_back(std::string(gradeWord) + ' ' + wholeLine(document.steelGrade));
+    lines.emplace_back(document.view.grouping ? groupingLine : noGroupingLine);
+    for (int row = 1; hasSectionColumn(table) && row < table.rows(); ++row) {
+        const std::string& section = table.textMatrix(row, column::section);
+        if (!section.empty()) {
+            lines.push_back(std::string(memberWord) + ' ' +
+                            encodeField(table.textMatrix(row, column::member)) + ' ' +
+                            encodeField(section));
+        }
+    }
+    return lines;
+}
+
+void resetDesignChoices(Document& document) {
+    document.steelGrade = std::string(defaultSteelGradeCaption);
+    document.view.grouping = false;
+}
+
+void readDesignChoices(Document& document, const std::vector<std::string>& dataLines) {
+    for (const std::string& line : dataLines) {
+        if (std::optional<std::string> grade = gradeOfLine(line)) {
+            document.steelGrade = std::move(*grade);
+        } else if (line == groupingLine || line == noGroupingLine) {
+            document.view.grouping = line == groupingLine;
+        } else if (std::vector<std::string> fields = splitFields(line);
+                   fields.size() >= 3 && fields[0] == memberWord) {
+            std::string section = decodeField(fields[2]);
+            if (!section.empty()) {
+                restoreSection(document.memberSectionTable, decodeField(fields[1]), section);
+            }
+        }
+    }
+}
+
+} // namespace kav::project_file
