@@ -77,7 +77,8 @@ const CommandRegistration
     registerAdvisor({"advisor", "lattice|howe|arch|none L1 L2 L3 H1 S [--project IN.SDS] OUT.SDS",
                      "Fills the advisor's type and its five fields (cantilevers, span, column "
                      "height, bay spacing), presses \"OK\" and saves the project with the "
-                     "proposed truss and the advisor's 57 candidate sections.",
+                     "proposed truss and the advisor's 57 candidate sections; \"none\" "
+                     "generates no truss and only replaces the candidate sections.",
                      runAdvisor});
 
 } // namespace

@@ -122,11 +122,20 @@ int runFloorWizard(const Command& command, const std::vector<std::string>& argum
     for (const auto& [caption, text] : parsed->fields) {
         setFloorWizardBoxByCaption(document, caption, text);
     }
-    createEqualSpans(document);
+    // "Create" lays out the bays whose spans are not given; a pair of boxes it refuses
+    // stops the command, as the window says why.
+    const EqualSpansCreation created = createEqualSpans(document);
+    bool refused = false;
     for (const BayOption& bay : parsed->bays) {
         if (bay.spans) {
             typeFloorBays(document, bay.table, *bay.spans);
+        } else if (const std::string& refusal = created.of(bay.table).refusal; !refusal.empty()) {
+            err << "kav: " << refusal << '\n';
+            refused = true;
         }
+    }
+    if (refused) {
+        return ExitModelError;
     }
     const FloorWizardApplication applied = applyFloorWizard(document);
     if (!applied.generated) {

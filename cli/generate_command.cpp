@@ -137,8 +137,9 @@ const CommandRegistration registerGenerate(
      "lattice|howe|arch|portal|bracing [--project IN.SDS] [--columns] "
      "[--member N] \"CAPTION=TEXT\"... OUT.SDS",
      "Types the fields of a generator window by their captions (\"L1\", "
-     "\"No.Web2\", \"Bay Spancing\", ...; \"Length\", \"Bracing Depth\", "
-     "\"Lateral Force\" for the bracing), presses \"Apply\" and saves the project.",
+     "\"No.Web2\", \"Bay Spancing\" or \"Bay Spacing\", ...; \"Length\", "
+     "\"Bracing Depth\", \"Lateral Force\" for the bracing), presses \"Apply\" and "
+     "saves the project.",
      runGenerate});
 
 } // namespace

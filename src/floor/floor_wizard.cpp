@@ -4,10 +4,15 @@
 #include "model/table_columns.h"
 #include "model/table_layouts.h"
 #include "model/table_operations.h"
+#include "model/typed_numbers.h"
 #include "model/typed_readers.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
+#include <optional>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kav {
@@ -18,6 +23,55 @@ constexpr int initialBayRows = 21; // 20 bays to type into
 constexpr int spanColumn = 1;
 constexpr int mostNodes = std::numeric_limits<std::int16_t>::max() - 1; // the deck's reference
 constexpr int mostMembers = std::numeric_limits<std::int16_t>::max();
+constexpr int mostBays = std::numeric_limits<std::int16_t>::max() - 1; // rows of a bay table
+
+/// A box of the window by its caption and text.
+struct Box {
+    std::string_view caption;
+    std::string_view text;
+};
+
+/// "<caption>: \"1O\" is not a number" for the first box that is neither blank nor one
+/// number; "" when none is.
+std::string firstTypo(std::initializer_list<Box> boxes) {
+    for (const Box& box : boxes) {
+        if (std::optional<std::string> typo = notOneNumber(box.text)) {
+            return std::string(box.caption) + ": " + *typo;
+        }
+    }
+    return {};
+}
+
+/// Why a pair of boxes gives no equal bays: a typo, a total not above 0, a number of bays
+/// that is not a whole number from 1 to mostBays; "" when it gives them.
+std::string equalSpansRefusal(Box total, Box bays) {
+    if (std::string typo = firstTypo({total, bays}); !typo.empty()) {
+        return typo;
+    }
+    if (!(textValue(total.text) > 0.0)) {
+        return std::string(total.caption) + ": must be a number above 0";
+    }
+    if (!isWholeNumberText(bays.text) || textValue(bays.text) < 1.0) {
+        return std::string(bays.caption) + ": must be a whole number above 0";
+    }
+    if (textValue(bays.text) > mostBays) {
+        return std::string(bays.caption) + ": must be at most " + std::to_string(mostBays);
+    }
+    return {};
+}
+
+/// The first span of bays 1 to bayCount that is neither blank nor one number, named by the
+/// table's column ("Length of bay 2: ..."); "" when there is none.
+std::string spanTypo(const GridTable& bays, int bayCount, std::string_view spanCaption) {
+    for (int bay = 1; bay <= bayCount && bay < bays.rows() && spanColumn < bays.cols(); ++bay) {
+        const std::string caption = std::string(spanCaption) + " of bay " + std::to_string(bay);
+        if (std::string typo = firstTypo({{caption, bays.textMatrix(bay, spanColumn)}});
+            !typo.empty()) {
+            return typo;
+        }
+    }
+    return {};
+}
 
 /// A box that does not hold a number other than 0 takes its default.
 void defaultUnlessNumber(std::string& box, std::string_view fallback) {
@@ -124,9 +178,51 @@ void prepareFloorWizard(Document& document) {
     document.shown(DocumentPart::Geometry);
 }
 
-void createEqualSpans(Document& document) {
+std::string EqualSpansCreation::message() const {
+    std::string text;
+    for (const Pair& pair : pairs) {
+        if (!pair.refusal.empty()) {
+            text += (text.empty() ? "" : "\n") + pair.refusal;
+        }
+    }
+    if (text.empty() && !pairs[0].typed && !pairs[1].typed) {
+        return "Type \"Length\" and \"No. Bay\", or \"Width\" and \"No Bay\", to create "
+               "equal bays";
+    }
+    return text;
+}
+
+EqualSpansCreation createEqualSpans(Document& document) {
+    FloorWizardFields& wizard = document.floorWizard;
+    const std::array<std::pair<Box, Box>, 2> boxes{{
+        {{"Length", wizard.length}, {"No. Bay", wizard.bayCountAlongLength}},
+        {{"Width", wizard.width}, {"No Bay", wizard.bayCountAlongWidth}},
+    }};
+    EqualSpansCreation creation;
+    for (std::size_t index = 0; index < boxes.size(); ++index) {
+        const auto& [total, bays] = boxes[index];
+        EqualSpansCreation::Pair& pair = creation.pairs[index];
+        pair.typed = !isBlankText(total.text) || !isBlankText(bays.text);
+        pair.refusal = pair.typed ? equalSpansRefusal(total, bays) : std::string();
+    }
+    // FillEqualSpans passes over a pair without a number of bays: a refused pair's number is
+    // hidden from it, so that its table stays as it was, and put back after.
+    const std::array<std::string*, 2> counts{&wizard.bayCountAlongLength,
+                                             &wizard.bayCountAlongWidth};
+    std::array<std::string, 2> hidden;
+    for (std::size_t index = 0; index < counts.size(); ++index) {
+        if (!creation.pairs[index].refusal.empty()) {
+            hidden[index] = std::exchange(*counts[index], std::string());
+        }
+    }
     FillEqualSpans(document);
+    for (std::size_t index = 0; index < counts.size(); ++index) {
+        if (!creation.pairs[index].refusal.empty()) {
+            *counts[index] = std::move(hidden[index]);
+        }
+    }
     document.changed(DocumentPart::Geometry);
+    return creation;
 }
 
 std::string floorLevelCaption(const FloorWizardFields& wizard) {
@@ -144,10 +240,26 @@ FloorWizardApplication applyFloorWizard(Document& document) {
     const FloorWizardFields& wizard = document.floorWizard;
     const std::optional<int> bayCountX = readWholeNumber(wizard.bayCountAlongLength);
     const std::optional<int> bayCountY = readWholeNumber(wizard.bayCountAlongWidth);
+    const bool wholeCounts = isWholeNumberText(wizard.bayCountAlongLength) &&
+                             isWholeNumberText(wizard.bayCountAlongWidth);
+    std::string typo;
     if (!IsComplete(document.floorLengthTable)) {
         application.refusal = "a bay of the \"Length\" table is empty";
-    } else if (!bayCountX || !bayCountY || *bayCountX < 1 || *bayCountY < 1) {
+    } else if (typo = firstTypo({{"No. Bay", wizard.bayCountAlongLength},
+                                 {"No Bay", wizard.bayCountAlongWidth}});
+               !typo.empty()) {
+        application.refusal = typo;
+    } else if (!wholeCounts || !bayCountX || !bayCountY || *bayCountX < 1 || *bayCountY < 1) {
         application.refusal = "\"No. Bay\" and \"No Bay\" must both be whole numbers above 0";
+    } else if (typo = firstTypo({{"Apply to Floor Level", wizard.firstLevel},
+                                 {"To", wizard.lastLevel},
+                                 {"Level Height", wizard.levelHeight}});
+               !typo.empty()) {
+        application.refusal = typo;
+    } else if (typo = spanTypo(document.floorLengthTable, *bayCountX, "Length"); !typo.empty()) {
+        application.refusal = typo;
+    } else if (typo = spanTypo(document.floorWidthTable, *bayCountY, "Width"); !typo.empty()) {
+        application.refusal = typo;
     } else if (const long long nodes = (*bayCountX + 1LL) * (*bayCountY + 1LL);
                nodes > mostNodes ||
                2LL * *bayCountX * *bayCountY + *bayCountX + *bayCountY > mostMembers) {

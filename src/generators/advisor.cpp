@@ -7,10 +7,12 @@
 #include "model/numbers.h"
 #include "model/table_layouts.h"
 #include "model/table_operations.h"
+#include "model/typed_numbers.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace kav {
 
@@ -62,10 +64,14 @@ GeneratorCheck readAdvisorValues(const AdvisorFields& fields, AdvisorValues& val
     }};
     AdvisorValues read;
     for (const Rule& rule : rules) {
-        const float value = singleValue(fields.text(rule.control));
-        const auto fail = [&](const char* reason) {
-            return GeneratorCheck::fail(rule.control, std::string(rule.caption), reason);
+        const std::string& text = fields.text(rule.control);
+        const auto fail = [&](std::string reason) {
+            return GeneratorCheck::fail(rule.control, std::string(rule.caption), std::move(reason));
         };
+        if (std::optional<std::string> typo = notOneNumber(text)) {
+            return fail(std::move(*typo));
+        }
+        const float value = singleValue(text);
         if (!std::isfinite(value)) {
             return fail("must be a number within single precision");
         }
@@ -161,13 +167,14 @@ GeneratorCheck acceptAdvice(Document& document) {
 GeneratorCheck acceptTruss(Document& document, AdvisorTrussType type, const GeneratorFields& fields,
                            float baySpacing) {
     const TypeRules rules = rulesOf(type);
+    if (textValue(fields.text(5)) == 0.0) {
+        // The cantilevers asked for a depth that leaves the span no panel.
+        return GeneratorCheck::fail(2, "Middle Length (L2)",
+                                    "too short beside the cantilevers for one panel");
+    }
     const Generation generation = rules.build(fields, fields.includingColumn == CheckState::Ticked);
     if (!generation.check) {
         return generation.check;
-    }
-    if (!generation.model) {
-        return GeneratorCheck::fail(2, "Middle Length (L2)",
-                                    "too short beside the cantilevers for one panel");
     }
     document.*rules.window = fields;
     writeGeneratedModel(document, *generation.model);
@@ -179,6 +186,27 @@ GeneratorCheck acceptTruss(Document& document, AdvisorTrussType type, const Gene
     document.mainTrussBay = baySpacing;
     showDesignLoadCaption(document, fields.text(11), fields.text(12));
     return GeneratorCheck::pass();
+}
+
+bool adviceOnlyReplacesCandidates(const Document& document) {
+    AdvisorValues values;
+    if (document.advisor.type != AdvisorTrussType::None ||
+        !readAdvisorValues(document.advisor, values)) {
+        return false;
+    }
+    const GridTable& chosen = document.chosenSectionTable;
+    std::vector<CandidateRow> held;
+    for (int row = 1; row < chosen.rows(); ++row) {
+        CandidateRow candidate;
+        for (int col = 0; col < CandidateRow::columnCount && col < chosen.cols(); ++col) {
+            candidate.texts[static_cast<std::size_t>(col)] = chosen.textMatrix(row, col);
+        }
+        if (!isBlankText(candidate.section())) {
+            held.push_back(candidate);
+        }
+    }
+    // An empty list, or the advisor's own, loses nothing to "OK".
+    return !held.empty() && held != advisorCandidateRows();
 }
 
 void chooseAdvisorCandidates(Document& document) {

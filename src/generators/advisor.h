@@ -19,8 +19,9 @@ struct AdvisorValues {
     float s = 0.0f;                        ///< bay spacing, m
 };
 
-/// Reads the five fields; fails unless L2, H1 and S are above 0 and L1 and L3 not negative,
-/// all within single precision, naming the field by its caption ("Middle Length (L2)").
+/// Reads the five fields; fails unless each is blank (0) or one number, L2, H1 and S are above
+/// 0 and L1 and L3 not negative, all within single precision, naming the field by its caption
+/// ("Middle Length (L2)").
 GeneratorCheck readAdvisorValues(const AdvisorFields& fields, AdvisorValues& values);
 
 /// The truss window fields the advisor proposes for a type (not None):
@@ -60,5 +61,10 @@ GeneratorCheck acceptTruss(Document& document, AdvisorTrussType type, const Gene
 
 /// The chosen sections become the advisor's 57 candidate rows.
 void chooseAdvisorCandidates(Document& document);
+
+/// True when "OK" would do nothing but replace the chosen sections: no type is chosen, the
+/// fields pass, and the list holds candidates other than the advisor's 57 (the user's own
+/// choice, which "OK" would lose). The window asks first then.
+bool adviceOnlyReplacesCandidates(const Document& document);
 
 } // namespace kav

@@ -12,11 +12,9 @@ namespace {
 
 constexpr double radiansPerDegree = 0.017453292;
 
-/// Fails when the fields give no arch: No.Web2 not above 0, L2 not above 0, a negative rise.
+/// Fails when the fields give no arch: a half span of 0 in single precision, a negative rise.
 void checkArch(FieldReader& reader, const TrussInput& input) {
-    if (input.n2 <= 0) {
-        reader.fail(5, "must be above 0");
-    } else if (!(toSingle(input.l2 / 2.0) > 0.0f)) {
+    if (!(toSingle(input.l2 / 2.0) > 0.0f)) {
         reader.fail(2, "must be above 0");
     } else if (input.slope < 0.0f) {
         reader.fail(7, "must not be negative");
@@ -54,11 +52,11 @@ void ArcPoints(float span, float f, float xa, float xb, int n, int start, std::s
 
 Generation buildArchTruss(const GeneratorFields& fields, bool includeColumns) {
     FieldReader reader(fields);
-    const TrussInput input = readTrussInput(reader, true, includeColumns);
-    if (reader.ok() && !input.nothingToGenerate) {
+    const TrussInput input = readTrussInput(reader, includeColumns, false);
+    if (reader.ok()) {
         checkArch(reader, input);
     }
-    if (!reader.ok() || input.nothingToGenerate) {
+    if (!reader.ok()) {
         return {reader.check(), std::nullopt};
     }
     const int n = input.n();

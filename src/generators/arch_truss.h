@@ -24,9 +24,9 @@ void ArcPoints(float span, float f, float xa, float xb, int n, int start, std::s
 
 /// The arch truss from the fields: 2N + 2 nodes and 4N + 1 members (2N + 4 and 4N + 3 with
 /// columns), moved so that the lower chord end that lies lower is at height 0 (at Height with
-/// columns) and the left end at x = 0. The panel counts must be plain numbers, No.Web2 above 0
-/// (an odd count moves the V of the diagonals off the crown), L2 above 0, Slope not negative,
-/// and a cantilever must not reach beyond the circle.
+/// columns) and the left end at x = 0. Refused as readTrussInput refuses (an odd No.Web2 is
+/// taken: it moves the V of the diagonals off the crown), and when Slope is negative or a
+/// cantilever reaches beyond the circle.
 /// Lower chord moved: X' = single(X + L1 + L2 / 2), Y' = single(Y - min(Y(1), Y(N + 1)) + h);
 /// then the upper chord Y(N + 1 + i) = single(Y'(i) + Depth)
 Generation buildArchTruss(const GeneratorFields& fields, bool includeColumns);

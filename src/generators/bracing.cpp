@@ -4,6 +4,7 @@
 #include "model/numbers.h"
 #include "model/table_columns.h"
 #include "model/table_operations.h"
+#include "model/typed_numbers.h"
 
 #include <algorithm>
 #include <array>
@@ -155,17 +156,25 @@ GeneratorCheck applyBracing(Document& document) {
     document.designLoadCaptionVisible = true;
     document.shown(DocumentPart::View);
     for (const LabelField& field : applyFields) {
+        if (std::optional<std::string> typo = notOneNumber(document.bracing.*field.text)) {
+            return GeneratorCheck::fail(field.controlNumber, field.caption, std::move(*typo));
+        }
+    }
+    // A member beyond those captured shows no values to brace it with (the labels are empty).
+    const int member = integerPart(textValue(document.bracing.bracingToMember));
+    const int captured =
+        std::min<int>(document.mainTrussCapture.mark, MainTrussCapture::lastMember);
+    if (document.mainTrussCapture.mark > 0 && member > captured) {
+        return GeneratorCheck::fail(1, "Bracing to Member",
+                                    "the analysed main truss has no member " +
+                                        std::to_string(member));
+    }
+    for (const LabelField& field : applyFields) {
         if (!(textValue(document.bracing.*field.text) > 0.0)) {
             return GeneratorCheck::fail(field.controlNumber, field.caption, "must be above 0");
         }
     }
     return GenerateBracing(document);
-}
-
-bool bracingReadyToApply(const BracingWindowFields& fields) {
-    return std::all_of(applyFields.begin(), applyFields.end(), [&fields](const LabelField& field) {
-        return textValue(fields.*field.text) > 0.0;
-    });
 }
 
 } // namespace kav

@@ -41,12 +41,9 @@ Generation buildBracing(const BracingWindowFields& fields);
 GeneratorCheck GenerateBracing(Document& document);
 
 /// "Apply": GenerateBracing when "Bracing to Member", "Lateral Force", "Length" and
-/// "Bracing Depth" are all above 0; in every case the design-load caption is made visible with
-/// its text unchanged. The window closes whatever the result.
+/// "Bracing Depth" are all one number above 0 and the member is among those captured;
+/// otherwise the refusal names the first that is not. In every case the design-load caption is
+/// made visible with its text unchanged.
 GeneratorCheck applyBracing(Document& document);
-
-/// True when "Bracing to Member", "Lateral Force", "Length" and "Bracing Depth" are all above
-/// 0, so that "Apply" generates; otherwise it only closes the window.
-bool bracingReadyToApply(const BracingWindowFields& fields);
 
 } // namespace kav

@@ -101,6 +101,24 @@ float lineLoad(double deadLoad, double liveLoad, double baySpacing) {
     return toSingle((deadLoad + liveLoad) * baySpacing);
 }
 
+float readLineLoad(FieldReader& reader) {
+    const double bay = reader.precise(10);
+    if (reader.ok() && !(bay > 0.0)) {
+        reader.fail(10, "must be above 0");
+    }
+    const double dead = reader.precise(11);
+    const double live = reader.precise(12);
+    return lineLoad(dead, live, bay);
+}
+
+float readStandingHeight(FieldReader& reader, bool includeColumns) {
+    if (!includeColumns) {
+        reader.real(9); // read for its typos only: no column stands on it
+        return 0.0f;
+    }
+    return reader.positive(9);
+}
+
 GeneratorCheck addTributaryLoads(GeneratedModel& model, int first, int last, float w) {
     if (first < 1 || last <= first || last > model.nodeCount()) {
         throw std::invalid_argument("addTributaryLoads: a chord of at least two nodes");

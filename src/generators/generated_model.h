@@ -80,6 +80,15 @@ void DivideSegment(float x1, float y1, float x2, float y2, int n, int start, std
 /// w = single((Dead Load + Live Load) x Bay Spancing)
 float lineLoad(double deadLoad, double liveLoad, double baySpacing);
 
+/// Reads "Bay Spancing", "Dead Load" and "Live Load" (Text10 to Text12) and gives the line
+/// load; a spacing not above 0 fails, as it would load no truss (or lift it).
+float readLineLoad(FieldReader& reader);
+
+/// Reads "Height" (Text9): h, the height the structure stands at, which is the column height
+/// with columns (then above 0: a column of no height, or one hanging from the truss, fails)
+/// and 0 without them.
+float readStandingHeight(FieldReader& reader, bool includeColumns);
+
 /// Appends the point loads of the nodes first to last (consecutive, at least two) by the
 /// tributary rule: FY = -round(single(w a)), halves to even, with the half-width
 /// a = single((X(j + 1) - X(j - 1)) / 2), one neighbour only at the two ends.

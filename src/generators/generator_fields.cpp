@@ -1,9 +1,11 @@
 #include "generators/generator_fields.h"
 
 #include "model/numbers.h"
+#include "model/typed_numbers.h"
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace kav {
@@ -20,7 +22,7 @@ constexpr std::array<FieldCaption, 12> trussCaptions{{
     {"Slope", "Text7", 7},
     {"Depth", "Text8", 8},
     {"Height", "Text9", 9},
-    {"Bay Spancing", "Text10", 10},
+    {"Bay Spancing", "Text10", 10, "Bay Spacing"},
     {"Dead Load", "Text11", 11},
     {"Live Load", "Text12", 12},
 }};
@@ -127,9 +129,10 @@ GeneratorCheck CheckGeneratorFields(const GeneratorFields& fields,
                                     std::span<const int> controlNumbers) {
     for (int control : controlNumbers) {
         const std::string& text = fields.text(control);
-        if (text != "0" && textValue(text) == 0.0) {
+        std::optional<std::string> typo = notOneNumber(text);
+        if (typo || isBlankText(text)) {
             return GeneratorCheck::fail(control, std::string(trussFieldCaption(control)),
-                                        "must be a number");
+                                        typo.value_or("must be a number"));
         }
     }
     return GeneratorCheck::pass();
@@ -171,7 +174,7 @@ GeneratorCheck setFieldByCaption(Document& document, GeneratorWindow window,
         return GeneratorCheck::pass();
     }
     for (const FieldCaption& field : generatorFieldCaptions(window)) {
-        if (field.caption != caption) {
+        if (field.caption != caption && (field.spelling.empty() || field.spelling != caption)) {
             continue;
         }
         if (window == GeneratorWindow::Bracing) {
@@ -188,11 +191,24 @@ GeneratorCheck setFieldByCaption(Document& document, GeneratorWindow window,
                                     " window");
 }
 
-float FieldReader::real(int controlNumber) {
+const std::string* FieldReader::numberText(int controlNumber) {
     if (!ok()) {
+        return nullptr;
+    }
+    const std::string& text = m_fields.text(controlNumber);
+    if (std::optional<std::string> typo = notOneNumber(text)) {
+        fail(controlNumber, std::move(*typo));
+        return nullptr;
+    }
+    return &text;
+}
+
+float FieldReader::real(int controlNumber) {
+    const std::string* text = numberText(controlNumber);
+    if (text == nullptr) {
         return 0.0f;
     }
-    const float value = singleValue(m_fields.text(controlNumber));
+    const float value = singleValue(*text);
     if (!std::isfinite(value)) {
         fail(controlNumber, "must be a number within single precision");
         return 0.0f;
@@ -209,11 +225,21 @@ float FieldReader::length(int controlNumber) {
     return value;
 }
 
+float FieldReader::positive(int controlNumber) {
+    const float value = real(controlNumber);
+    if (ok() && !(value > 0.0f)) {
+        fail(controlNumber, "must be above 0");
+        return 0.0f;
+    }
+    return value;
+}
+
 double FieldReader::precise(int controlNumber) {
-    if (!ok()) {
+    const std::string* text = numberText(controlNumber);
+    if (text == nullptr) {
         return 0.0;
     }
-    const double value = textValue(m_fields.text(controlNumber));
+    const double value = textValue(*text);
     if (!std::isfinite(value) || !std::isfinite(toSingle(value))) {
         fail(controlNumber, "must be a number within single precision");
         return 0.0;
@@ -221,16 +247,17 @@ double FieldReader::precise(int controlNumber) {
     return value;
 }
 
-int FieldReader::panelCount(int controlNumber, bool plainNumber) {
-    if (!ok()) {
+int FieldReader::panelCount(int controlNumber) {
+    const std::string* text = numberText(controlNumber);
+    if (text == nullptr) {
         return 0;
     }
-    const std::string& text = m_fields.text(controlNumber);
-    if (plainNumber && !readsAsNumber(text)) {
-        fail(controlNumber, "must be a plain whole number");
+    // A count is typed whole: "2.5" is a slip, not a request for 2 panels.
+    if (!isBlankText(*text) && !isWholeNumberText(*text)) {
+        fail(controlNumber, "\"" + *text + "\" is not a whole number");
         return 0;
     }
-    const double value = std::nearbyint(textValue(text)); // halves to even
+    const double value = textValue(*text);
     if (value < 0.0) {
         fail(controlNumber, "must not be negative");
         return 0;

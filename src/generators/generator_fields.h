@@ -46,6 +46,7 @@ struct FieldCaption {
     std::string_view caption;     ///< "No.Web2"
     std::string_view controlName; ///< "Text5"
     int controlNumber;            ///< 5
+    std::string_view spelling{};  ///< the caption spelt right where the window misspells it
 };
 
 /// The fields of a window in the order of their control numbers. The truss windows have
@@ -57,8 +58,9 @@ std::span<const FieldCaption> generatorFieldCaptions(GeneratorWindow window);
 /// The caption of Text1 to Text12 of a truss or portal window ("L1" ... "Live Load").
 std::string_view trussFieldCaption(int controlNumber);
 
-/// The text-fields check of "Apply": a field passes when its text is exactly "0" or its value
-/// is not 0; the first that fails is reported as "<caption>: must be a number".
+/// The text-fields check of "Apply": every field holds one number (readsAsNumber). The first
+/// that does not is reported: an empty one as "<caption>: must be a number", a typo as
+/// `<caption>: "1O" is not a number`.
 GeneratorCheck CheckGeneratorFields(const GeneratorFields& fields,
                                     std::span<const int> controlNumbers);
 
@@ -67,7 +69,8 @@ std::span<const int> trussCheckedControls();
 std::span<const int> portalCheckedControls();
 
 /// What the command-line tool does with "caption=text": sets the field of the window whose
-/// caption is exactly the given one. "Including Column" takes "1" (ticked) or "0" (clear);
+/// caption is exactly the given one, or its right spelling ("Bay Spacing" for the window's
+/// "Bay Spancing"). "Including Column" takes "1" (ticked) or "0" (clear);
 /// the advisor's type is not a field. Fails, leaving the document unchanged, for a caption the
 /// window does not show or a tick that is neither "1" nor "0". Setting "Bracing to Member"
 /// sets its text only: bracingToMemberChanged (bracing.h) then fills the labels.
@@ -83,8 +86,8 @@ GeneratorFields& generatorFields(Document& document, GeneratorWindow window);
 inline constexpr int maximumTrussPanels = 8191;
 
 /// Reads the fields of one window and keeps the first failure; after a failure every read
-/// returns 0 and the failure stays. Lengths, heights and loads must be finite; lengths must not
-/// be negative.
+/// returns 0 and the failure stays. Every text must be blank (read as 0) or one number;
+/// lengths, heights and loads must be finite; lengths must not be negative.
 class FieldReader {
 public:
     explicit FieldReader(const GeneratorFields& fields) : m_fields(fields) {}
@@ -93,11 +96,13 @@ public:
     float real(int controlNumber);
     /// A real that must not be negative.
     float length(int controlNumber);
+    /// A real that must be above 0 (a depth, a column height).
+    float positive(int controlNumber);
     /// The value in double precision (loads and bay spacing).
     double precise(int controlNumber);
-    /// A panel count: the value rounded, halves to even, 0 to maximumTrussPanels. With
-    /// plainNumber the whole text must be one number ("3.5m" fails).
-    int panelCount(int controlNumber, bool plainNumber);
+    /// A panel count: a whole number ("2.5" fails rather than give 2 panels), 0 to
+    /// maximumTrussPanels.
+    int panelCount(int controlNumber);
 
     /// Records a failure found by the caller (ignored after an earlier one).
     void fail(int controlNumber, std::string caption, std::string reason);
@@ -107,6 +112,9 @@ public:
     const GeneratorCheck& check() const { return m_check; }
 
 private:
+    /// The field's text when it is blank or one number; otherwise the failure is recorded.
+    const std::string* numberText(int controlNumber);
+
     const GeneratorFields& m_fields;
     GeneratorCheck m_check;
 };

@@ -60,16 +60,9 @@ void addRidgeDiagonals(GeneratedModel& model, int n, int k) {
 
 Generation buildHoweRoof(const GeneratorFields& fields, bool includeColumns) {
     FieldReader reader(fields);
-    const TrussInput input = readTrussInput(reader, true, includeColumns);
-    if (reader.ok() && !input.nothingToGenerate) {
-        // The ridge lies between two equal halves of the middle span.
-        if (input.n2 == 0 || input.n2 % 2 != 0) {
-            reader.fail(5, "must be an even number above 0");
-        } else if (!(input.l2 > 0.0f)) {
-            reader.fail(2, "must be above 0");
-        }
-    }
-    if (!reader.ok() || input.nothingToGenerate) {
+    // The ridge lies between two equal halves of the middle span.
+    const TrussInput input = readTrussInput(reader, includeColumns, true);
+    if (!reader.ok()) {
         return {reader.check(), std::nullopt};
     }
     const int n = input.n();

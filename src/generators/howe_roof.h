@@ -29,7 +29,7 @@ int ridgePanel(int n1, int n2);
 void addRidgeDiagonals(GeneratedModel& model, int n, int k);
 
 /// The Howe roof from the fields: 2N + 2 nodes and 4N + 1 members (2N + 4 and 4N + 3 with
-/// columns). The panel counts must be plain numbers, No.Web2 even and above 0, L2 above 0.
+/// columns), or the refusal of readTrussInput, No.Web2 even.
 Generation buildHoweRoof(const GeneratorFields& fields, bool includeColumns);
 
 /// Reads the Howe roof window's fields and writes the model tables.

@@ -6,34 +6,50 @@
 
 namespace kav {
 
-TrussInput readTrussInput(FieldReader& reader, bool plainCounts, bool includeColumns) {
+namespace {
+
+/// A length divided into panels must be longer than 0: its panel points would coincide.
+void checkPanelLengths(FieldReader& reader, const TrussInput& input) {
+    if (!reader.ok()) {
+        return;
+    }
+    if (!(toSingle(static_cast<double>(input.l2) + input.l1 + input.l3) > 0.0f)) {
+        reader.fail(2, "L1 + L2 + L3", "must be above 0");
+    } else if (!(input.l2 > 0.0f)) {
+        reader.fail(2, "must be above 0");
+    } else if (input.n1 > 0 && !(input.l1 > 0.0f)) {
+        reader.fail(1, "must be above 0 when No.Web1 is above 0");
+    } else if (input.n3 > 0 && !(input.l3 > 0.0f)) {
+        reader.fail(3, "must be above 0 when No.Web3 is above 0");
+    }
+}
+
+} // namespace
+
+TrussInput readTrussInput(FieldReader& reader, bool includeColumns, bool evenMiddlePanels) {
     TrussInput input;
     input.includeColumns = includeColumns;
-    input.n1 = reader.panelCount(4, plainCounts);
-    input.n2 = reader.panelCount(5, plainCounts);
-    input.n3 = reader.panelCount(6, plainCounts);
+    input.n1 = reader.panelCount(4);
+    input.n2 = reader.panelCount(5);
+    input.n3 = reader.panelCount(6);
     if (reader.ok() && input.n() > maximumTrussPanels) {
         reader.fail(4, "No.Web1 + No.Web2 + No.Web3",
                     "must be at most " + std::to_string(maximumTrussPanels) + " in all");
     }
-    if (!reader.ok()) {
-        return input;
-    }
-    if (input.n1 == 0 && input.n2 == 0) {
-        input.nothingToGenerate = true;
-        return input;
+    // Without middle panels both supports (and both columns) would fall on one node.
+    if (reader.ok() && evenMiddlePanels && (input.n2 == 0 || input.n2 % 2 != 0)) {
+        reader.fail(5, "must be an even number above 0");
+    } else if (reader.ok() && input.n2 == 0) {
+        reader.fail(5, "must be above 0");
     }
     input.l1 = input.n1 == 0 ? 0.0f : reader.length(1);
     input.l2 = reader.length(2);
     input.l3 = reader.length(3);
+    checkPanelLengths(reader, input);
     input.slope = reader.real(7);
-    input.depth = reader.real(8);
-    const float height = reader.real(9);
-    input.h = includeColumns ? height : 0.0f;
-    const double bay = reader.precise(10);
-    const double dead = reader.precise(11);
-    const double live = reader.precise(12);
-    input.w = lineLoad(dead, live, bay);
+    input.depth = reader.positive(8);
+    input.h = readStandingHeight(reader, includeColumns);
+    input.w = readLineLoad(reader);
     return input;
 }
 
@@ -66,14 +82,11 @@ GeneratorCheck finishTruss(GeneratedModel& model, const TrussInput& input, int l
 
 Generation buildLatticeTruss(const GeneratorFields& fields, bool includeColumns) {
     FieldReader reader(fields);
-    const TrussInput input = readTrussInput(reader, false, includeColumns);
-    if (!reader.ok() || input.nothingToGenerate) {
+    const TrussInput input = readTrussInput(reader, includeColumns, false);
+    if (!reader.ok()) {
         return {reader.check(), std::nullopt};
     }
     const float length = toSingle(static_cast<double>(input.l2) + input.l1 + input.l3);
-    if (!(length != 0.0f)) {
-        return {GeneratorCheck::fail(2, "L1 + L2 + L3", "must be above 0"), std::nullopt};
-    }
     const int n = input.n();
     const int n1 = input.n1;
     const int n2 = input.n2;

@@ -19,15 +19,17 @@ struct TrussInput {
     float h = 0.0f; ///< "Height" with columns, else 0
     float w = 0.0f; ///< line load, kg/m
     bool includeColumns = false;
-    bool nothingToGenerate = false; ///< No.Web1 and No.Web2 both 0
 
     int n() const { return n1 + n2 + n3; }
 };
 
-/// Reads the panel counts (plainCounts: each text one plain number), then, unless No.Web1 and
-/// No.Web2 are both 0, the lengths, Slope, Depth, Height and the loads. Panel counts are 0 to
-/// 8191 and add up to at most 8191; lengths must not be negative.
-TrussInput readTrussInput(FieldReader& reader, bool plainCounts, bool includeColumns);
+/// Reads the panel counts, then the lengths, Slope, Depth, Height and the loads, refusing what
+/// would give no truss or a wrong one: panel counts are whole, 0 to 8191 and at most 8191 in
+/// all; No.Web2 is above 0 (with evenMiddlePanels even as well), so the two supports are two
+/// nodes; lengths are not negative, add up to more than 0, and L2, and L1 and L3 where they
+/// have panels, are above 0, so no member has zero length; Depth is above 0, and so is Height
+/// with columns; Bay Spancing is above 0.
+TrussInput readTrussInput(FieldReader& reader, bool includeColumns, bool evenMiddlePanels);
 
 /// Lower chord members 1 to N (group 1), upper chord N + 1 to 2N (group 2), verticals
 /// 2N + 1 to 3N + 1 (group 3), the upper chord node N + 1 + i standing above node i.
@@ -39,12 +41,11 @@ GeneratorCheck finishTruss(GeneratedModel& model, const TrussInput& input, int l
                            int rightTop);
 
 /// The lattice truss from the fields: nodes 2N + 2 (2N + 4 with columns), members 4N + 1
-/// (4N + 3). Refuses a total length L1 + L2 + L3 of 0.
+/// (4N + 3), or the refusal of readTrussInput.
 /// Chord height at x: h + single(Slope * x / L), L = single(L2 + L1 + L3)
 Generation buildLatticeTruss(const GeneratorFields& fields, bool includeColumns);
 
-/// Reads the lattice window's fields and writes the model tables; nothing when refused or when
-/// No.Web1 and No.Web2 are both 0.
+/// Reads the lattice window's fields and writes the model tables; nothing when refused.
 GeneratorCheck GenerateLatticeTruss(Document& document, bool includeColumns);
 
 /// What "Apply" of a truss window does: the fields check, then the generator with the tick of

@@ -27,23 +27,18 @@ Generation buildPortal(const GeneratorFields& fields, bool includeColumns) {
     const int n3 = static_cast<int>(panels.n3);
     if (n1 == 0) {
         l1 = 0.0f; // a cantilever shorter than 1 m is dropped
-        if (n2 == 0) {
-            return {reader.check(), std::nullopt};
-        }
     }
     if (n2 == 0) {
-        // The ridge lies between the two halves of the span, each at least one member long.
+        // The ridge lies between the two halves of the span, each at least one member long;
+        // spans shorter than that leave no frame at all.
         reader.fail(2, "must be at least 2");
     }
     const float slope = reader.real(7);
-    const float height = reader.real(9);
-    const double bay = reader.precise(10);
-    const double dead = reader.precise(11);
-    const double live = reader.precise(12);
+    const float h = readStandingHeight(reader, includeColumns);
+    const float w = readLineLoad(reader);
     if (!reader.ok()) {
         return {reader.check(), std::nullopt};
     }
-    const float h = includeColumns ? height : 0.0f;
     const int n = n1 + n2 + n3;
 
     GeneratedModel model(n + 1);
@@ -58,7 +53,7 @@ Generation buildPortal(const GeneratorFields& fields, bool includeColumns) {
     }
     GeneratorCheck check = checkFiniteCoordinates(model, "L1 + L2 + L3", "Slope + Height");
     if (check) {
-        check = addTributaryLoads(model, 1, n + 1, lineLoad(dead, live, bay));
+        check = addTributaryLoads(model, 1, n + 1, w);
     }
     if (!check) {
         return {check, std::nullopt};

@@ -21,8 +21,9 @@ PortalPanels portalPanels(float l1, float l2, float l3);
 inline constexpr int maximumPortalMembers = 32764;
 
 /// The portal from its eight fields: N + 1 nodes and N members (N + 3 and N + 2 with columns),
-/// the rafter in group 1 and the columns in group 2. Lengths must not be negative; a model with
-/// a left cantilever of 1 m or more needs L2 of at least 2.
+/// the rafter in group 1 and the columns in group 2. Lengths must not be negative and L2 at
+/// least 2 (shorter spans leave no frame); Height is above 0 with columns and Bay Spancing
+/// above 0.
 Generation buildPortal(const GeneratorFields& fields, bool includeColumns);
 
 /// Reads the portal window's fields and writes the model tables.

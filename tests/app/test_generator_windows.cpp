@@ -3,7 +3,10 @@
 
 #include "app_fixture.h"
 
+#include "model/table_layouts.h"
+#include "model/table_operations.h"
 #include "painting/model_picture.h"
+#include "windows/floor/frm_wizard_floor.h"
 #include "windows/frm_dud.h"
 #include "windows/frm_input.h"
 #include "windows/frm_node.h"
@@ -113,6 +116,81 @@ TEST_F(GeneratorWindowsTest, ThePortalBelongsToFrameDesignAndHasEightFields) {
     EXPECT_EQ(document().structureKind, StructureKind::Frame) << "the portal keeps the kind";
 }
 
+// "Apply" used to close a window and change nothing for a Howe roof of Depth 0 or a portal of
+// no span; the red line under the fields now says which field to mend.
+TEST_F(GeneratorWindowsTest, ApplyShowsWhyItBuildsNothing) {
+    click(geometry, "Command7"); // "Howe Roof"
+    FrmGenerator* howe = application.generatorWindow(GeneratorWindow::HoweRoof);
+    typeFields(howe, {"1", "8", "1", "1", "8", "1", "1", "0", "3", "5", "50", "100"});
+    click(howe, "Command1"); // "Apply"
+    EXPECT_TRUE(howe->isVisible());
+    EXPECT_EQ(child<QLabel>(howe, "Label15")->text(), QStringLiteral("Depth: must be above 0"));
+    click(howe, "Command2"); // "Cancel"
+
+    QTest::mouseClick(child<QRadioButton>(geometry, "Option3"), Qt::LeftButton); // Frame
+    click(geometry, "Command5");                                                 // "Portal"
+    FrmGenerator* portal = application.generatorWindow(GeneratorWindow::Portal);
+    const char* fields[][2] = {{"Text1", "0"},   {"Text2", "0"},   {"Text3", "0"},
+                               {"Text7", "1"},   {"Text9", "4"},   {"Text10", "5"},
+                               {"Text11", "50"}, {"Text12", "100"}};
+    for (const auto& [name, text] : fields) {
+        typeInto(portal, name, QString::fromLatin1(text));
+    }
+    click(portal, "Command1");
+    EXPECT_TRUE(portal->isVisible());
+    EXPECT_EQ(child<QLabel>(portal, "Label15")->text(), QStringLiteral("L2: must be at least 2"));
+    EXPECT_EQ(document().nodeCount, "");
+}
+
+// "Create" used to do nothing and say nothing for a number of bays it cannot use.
+TEST_F(GeneratorWindowsTest, TheFloorWizardsCreateSaysWhichBoxToMend) {
+    QTest::mouseClick(child<QRadioButton>(geometry, "Option2"), Qt::LeftButton); // Floor
+    click(geometry, "Command4");                                                 // "Floor"
+    FrmWizardFloor* wizard = application.floorWizardWindow();
+    ASSERT_TRUE(wizard->isVisible());
+    typeInto(wizard, "Text1", QStringLiteral("12"));
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("0"), QStringLiteral("No. Bay: must be a whole number above 0")},
+        {QStringLiteral("abc"), QStringLiteral("No. Bay: \"abc\" is not a number")},
+        {QStringLiteral("-9"), QStringLiteral("No. Bay: must be a whole number above 0")},
+    };
+    for (const auto& [bays, message] : cases) {
+        prompts.messages.clear();
+        typeInto(wizard, "Text2", bays);
+        click(wizard, "Command1"); // "Create"
+        ASSERT_EQ(prompts.messages.size(), 1u) << bays.toStdString();
+        EXPECT_EQ(prompts.messages.front().title, QStringLiteral("KAV"));
+        EXPECT_EQ(prompts.messages.front().text, message);
+        EXPECT_EQ(document().floorLengthTable.rows(), 21) << "the bays stay as they were";
+        EXPECT_TRUE(wizard->isVisible());
+    }
+}
+
+// "OK" without a type generates nothing and only replaces the candidate list: it asks first,
+// and "No" leaves the user's list alone.
+TEST_F(GeneratorWindowsTest, TheAdvisorAsksBeforeOkWithoutATypeReplacesTheCandidates) {
+    ApplyLayout(document().chosenSectionTable, layouts::chosenSections, 2, 5, 1, 0);
+    document().chosenSectionTable.setTextMatrix(1, 0, "L-50X50X3.06(kg/m)");
+    click(geometry, "Command3"); // back to the main window
+    click(main, "Command4");     // "Advisor"
+    FrmAdvisor* advisor = application.advisorWindow();
+    ASSERT_TRUE(advisor->isVisible());
+
+    prompts.confirmAnswer = false;
+    click(advisor, "Command1"); // "OK", answered "No"
+    ASSERT_EQ(prompts.messages.size(), 1u) << "the question";
+    EXPECT_TRUE(prompts.messages.front().text.contains(QStringLiteral("No truss type")));
+    EXPECT_TRUE(advisor->isVisible());
+    EXPECT_EQ(document().chosenSectionTable.dataRows(), 1);
+    EXPECT_EQ(cell(document().chosenSectionTable, 1, 0), "L-50X50X3.06(kg/m)");
+
+    prompts.confirmAnswer = true;
+    click(advisor, "Command1"); // "OK", answered "Yes"
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(document().chosenSectionTable.dataRows(), 57);
+    EXPECT_EQ(document().nodeCount, "") << "no type: no truss";
+}
+
 TEST_F(GeneratorWindowsTest, TheAdvisorProposesGeneratesAndOffersItsCandidates) {
     click(geometry, "Command3"); // back to the main window
     click(main, "Command4");     // "Advisor"
@@ -151,6 +229,20 @@ TEST_F(GeneratorWindowsTest, AnAnalysedTrussIsBracedFromItsMember) {
     ASSERT_TRUE(bracing->isVisible());
     EXPECT_EQ(child<QLabel>(bracing, "Label12")->text(), QStringLiteral("Lattice Truss"));
     EXPECT_EQ(child<QLabel>(bracing, "Label1")->text(), QStringLiteral("5.00"));
+    // A member that is not a number, or that the truss does not have: "Apply" says so and
+    // the window stays.
+    const std::pair<QString, QString> refusals[] = {
+        {QStringLiteral("x"), QStringLiteral("Bracing to Member: \"x\" is not a number")},
+        {QStringLiteral("999"),
+         QStringLiteral("Bracing to Member: the analysed main truss has no member 999")},
+    };
+    for (const auto& [member, message] : refusals) {
+        typeInto(bracing, "Text1", member);
+        click(bracing, "Command1"); // "Apply"
+        EXPECT_TRUE(bracing->isVisible()) << member.toStdString();
+        EXPECT_EQ(child<QLabel>(bracing, "Label15")->text(), message);
+        EXPECT_EQ(document().mainTrussName, "Lattice Truss") << "the model is the main truss";
+    }
     typeInto(bracing, "Text1", QStringLiteral("30"));
     EXPECT_FALSE(child<QLabel>(bracing, "Label9")->text().isEmpty());
     EXPECT_EQ(child<QLabel>(bracing, "Label2")->text().toStdString(),

@@ -282,6 +282,17 @@ TEST_F(KavFloorCommands, RefusalsWriteNothingAndTellWhy) {
          "is no Floor Design"},
         {"floor-wizard Length=8 'No. Bay=2' " + path("out.SDS"), 1,
          "kav: \"No. Bay\" and \"No Bay\" must both be whole numbers above 0\n"},
+        // "Create" refuses what it cannot lay bays out from, naming the box.
+        {"floor-wizard Length=8 'No. Bay=0' Width=3 'No Bay=1' " + path("out.SDS"), 1,
+         "kav: No. Bay: must be a whole number above 0\n"},
+        {"floor-wizard Length=8 'No. Bay=-9' Width=3 'No Bay=1' " + path("out.SDS"), 1,
+         "kav: No. Bay: must be a whole number above 0\n"},
+        {"floor-wizard Length=8 'No. Bay=abc' Width=3 'No Bay=1' " + path("out.SDS"), 1,
+         "kav: No. Bay: \"abc\" is not a number\n"},
+        {"floor-wizard Length=8 'No. Bay=2' Width=3,5 'No Bay=1' " + path("out.SDS"), 1,
+         "kav: Width: \"3,5\" is not a number (use a point for decimals)\n"},
+        {"floor-wizard --project " + exampleProject + " To=3O " + path("out.SDS"), 1,
+         "kav: To: \"3O\" is not a number\n"},
         {"columns " + bare, 1, "kav: Section did not Selected\n"},
         {"columns " + example("three-node-truss.SDS"), 1, "is no Floor Design"},
         {"columns " + exampleProject + " --floor-db " + example("two-storey-floor.FLO") +

@@ -204,18 +204,59 @@ TEST_F(KavGenerateCommand, EachWindowGivesItsWorkedExampleAndTakesItsKind) {
     }
 }
 
-// "No.Web1" and "No.Web2" both 0 pass the check and generate nothing: the geometry window
-// shows again with its tables laid out from the counts, not the generator's 1000 rows.
-TEST_F(KavGenerateCommand, NothingToGenerateLeavesTheModelAsItWas) {
+// "No.Web1" and "No.Web2" both 0 leave no truss: refused with exit 1, where the command used
+// to save the project unchanged and exit 0 as if a truss had been generated.
+TEST_F(KavGenerateCommand, NothingToGenerateIsRefused) {
     const auto example = testing::sourcePath("examples/three-node-truss.SDS");
     const auto result = kav("generate lattice --project " + quoted(example) + " " + latticeExample +
                             " Height=0 No.Web1=0 No.Web2=0 " + path("out.SDS"));
-    ASSERT_EQ(result.exitCode, 0) << result.err;
-    std::string saved = testing::readBytes(m_folder / "out.SDS");
-    const std::string lattice = "[LATTICE]\r\n1 4 1 0 0 1 0.6 0.5 0 5 50 100\r\nNO COLUMN\r\n\r\n";
-    const std::size_t section = saved.find(lattice);
-    ASSERT_NE(section, std::string::npos) << saved;
-    EXPECT_EQ(saved.erase(section, lattice.size()), testing::readBytes(example));
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "kav: No.Web2: must be above 0\n");
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "out.SDS"));
+}
+
+// What a new user's slips used to build without a word, each refused with exit 1 and the
+// field named on standard error.
+TEST_F(KavGenerateCommand, GeneratorsRefuseWhatTheyCannotBuildWell) {
+    const std::string howe = "generate howe L1=1 L2=8 L3=1 No.Web1=1 No.Web2=8 No.Web3=1 Slope=1 "
+                             "Height=0 'Bay Spancing=5' 'Dead Load=50' 'Live Load=100' ";
+    const std::string lattice = std::string("generate lattice Height=3 ") + latticeExample + " ";
+    const std::string portal = "generate portal Slope=1 Height=4 'Bay Spancing=6' "
+                               "'Dead Load=30' 'Live Load=50' ";
+    struct Case {
+        std::string arguments;
+        std::string err;
+    };
+    const Case cases[] = {
+        {howe + "Depth=0", "kav: Depth: must be above 0\n"},
+        {lattice + "No.Web2=0", "kav: No.Web2: must be above 0\n"},
+        {lattice + "No.Web2=2.5", "kav: No.Web2: \"2.5\" is not a whole number\n"},
+        {lattice + "'Bay Spancing=0'", "kav: Bay Spancing: must be above 0\n"},
+        {lattice + "Height=-5 --columns", "kav: Height: must be above 0\n"},
+        {lattice + "L1=1O", "kav: L1: \"1O\" is not a number\n"},
+        {lattice + "L1=3,1", "kav: L1: \"3,1\" is not a number (use a point for decimals)\n"},
+        {lattice + "Slope=3.1.2", "kav: Slope: \"3.1.2\" is not a number\n"},
+        {lattice + "'Dead Load=1e'", "kav: Dead Load: \"1e\" is not a number\n"},
+        {portal + "L1=0 L2=0 L3=0", "kav: L2: must be at least 2\n"},
+        {"generate bracing Length=6 --member x", "kav: Bracing to Member: \"x\" is not a number\n"},
+        {"advisor lattice 2 20 2 5 5m", "kav: Bay Spacing (S): \"5m\" is not a number\n"},
+    };
+    for (const Case& row : cases) {
+        const auto result = kav(row.arguments + " " + path("refused.SDS"));
+        EXPECT_EQ(result.exitCode, 1) << row.arguments;
+        EXPECT_EQ(result.err, row.err) << row.arguments;
+        EXPECT_FALSE(std::filesystem::exists(m_folder / "refused.SDS")) << row.arguments;
+    }
+}
+
+// The window's caption "Bay Spancing" is kept; the command also takes it spelt right.
+TEST_F(KavGenerateCommand, BaySpacingIsTakenByEitherSpelling) {
+    const std::string fields = "L1=1 L2=4 L3=1 No.Web1=1 No.Web2=4 No.Web3=1 Slope=0.6 Depth=0.5 "
+                               "Height=0 'Dead Load=50' 'Live Load=100' ";
+    ASSERT_EQ(kav("generate lattice " + fields + "'Bay Spancing=5' " + path("a.SDS")).exitCode, 0);
+    const auto spelt = kav("generate lattice " + fields + "'Bay Spacing=5' " + path("b.SDS"));
+    ASSERT_EQ(spelt.exitCode, 0) << spelt.err;
+    EXPECT_EQ(testing::readBytes(m_folder / "b.SDS"), testing::readBytes(m_folder / "a.SDS"));
 }
 
 // The advisor's defaults: d = 20 / 15, N = 1 + 18 + 1, the truss on two 5 m columns.

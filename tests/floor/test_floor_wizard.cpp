@@ -44,6 +44,70 @@ TEST(FloorWizard, CreateFillsEqualSpans) {
     EXPECT_EQ(document.floorWidthTable.rows(), 21);
 }
 
+// "Create" used to do nothing and say nothing for a pair it could not use; it now says which
+// box to mend and leaves that pair's table as it was. The other pair is created all the same.
+TEST(FloorWizard, CreateNamesTheBoxItCannotUse) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"12", "0", "No. Bay: must be a whole number above 0"},
+        {"12", "-9", "No. Bay: must be a whole number above 0"},
+        {"12", "2.5", "No. Bay: must be a whole number above 0"},
+        {"12", "abc", "No. Bay: \"abc\" is not a number"},
+        {"12", "", "No. Bay: must be a whole number above 0"},
+        {"1O", "5", "Length: \"1O\" is not a number"},
+        {"12,5", "5", "Length: \"12,5\" is not a number (use a point for decimals)"},
+        {"", "5", "Length: must be a number above 0"},
+        {"-12", "5", "Length: must be a number above 0"},
+        {"12", "40000", "No. Bay: must be at most 32766"},
+    };
+    for (const auto& [length, bays, message] : cases) {
+        Document document = shownWizard();
+        document.floorWizard.length = length;
+        document.floorWizard.bayCountAlongLength = bays;
+        document.floorWizard.width = "8";
+        document.floorWizard.bayCountAlongWidth = "2";
+        const EqualSpansCreation created = createEqualSpans(document);
+        EXPECT_EQ(created.message(), message);
+        EXPECT_EQ(created.of(FloorBayTable::Length).refusal, message);
+        EXPECT_EQ(document.floorLengthTable.rows(), 21) << message;
+        EXPECT_EQ(testing::column(document.floorWidthTable, 1), (Texts{"4.00", "4.00"}));
+        EXPECT_EQ(document.floorWizard.bayCountAlongLength, bays) << "the box keeps its text";
+    }
+
+    Document blank = shownWizard();
+    EXPECT_EQ(createEqualSpans(blank).message(),
+              "Type \"Length\" and \"No. Bay\", or \"Width\" and \"No Bay\", to create "
+              "equal bays");
+}
+
+TEST(FloorWizard, ApplyRefusesTyposInItsBoxesAndBays) {
+    struct Case {
+        const char* what;
+        void (*type)(Document&);
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {"a bay count typed wrong", [](Document& d) { d.floorWizard.bayCountAlongWidth = "1O"; },
+         "No Bay: \"1O\" is not a number"},
+        {"a bay count that is not whole",
+         [](Document& d) { d.floorWizard.bayCountAlongLength = "2.5"; },
+         "\"No. Bay\" and \"No Bay\" must both be whole numbers above 0"},
+        {"a level typed wrong", [](Document& d) { d.floorWizard.lastLevel = "5,"; },
+         "To: \"5,\" is not a number (use a point for decimals)"},
+        {"a span typed wrong", [](Document& d) { d.floorLengthTable.setTextMatrix(2, 1, "6.0O"); },
+         "Length of bay 2: \"6.0O\" is not a number"},
+    };
+    for (const Case& c : cases) {
+        Document document = shownWizard();
+        document.floorWizard = {"12", "2", "4", "1", "1", "5", "C:\\Floor01.FLO", "3"};
+        createEqualSpans(document);
+        c.type(document);
+        const FloorWizardApplication application = applyFloorWizard(document);
+        EXPECT_FALSE(application.generated) << c.what;
+        EXPECT_EQ(application.refusal, c.refusal) << c.what;
+        EXPECT_EQ(document.nodeCount, "") << c.what;
+    }
+}
+
 TEST(FloorWizard, ApplyGeneratesTheFramingOfTheBayTables) {
     // 2 bays of 6 m along X, 1 bay of 4 m along Y.
     Document document = shownWizard();

@@ -1,5 +1,6 @@
 #include "generator_fixture.h"
 #include "generators/advisor.h"
+#include "model/table_layouts.h"
 #include "model/table_operations.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +149,12 @@ TEST(Advisor, RefusalsChangeNothing) {
         {{"10", "1", "0", "5", "5"},
          AdvisorTrussType::ArchTruss,
          "L1: reaches beyond the arch's circle"},
+        {{"2", "20", "2", "5", "5m"},
+         AdvisorTrussType::LatticeTruss,
+         "Bay Spacing (S): \"5m\" is not a number"},
+        {{"2", "2O", "2", "5", "5"},
+         AdvisorTrussType::None,
+         "Middle Length (L2): \"2O\" is not a number"},
     };
     for (const auto& [texts, type, message] : cases) {
         Document document = advisorWith(texts, type);
@@ -155,6 +162,33 @@ TEST(Advisor, RefusalsChangeNothing) {
         EXPECT_EQ(acceptAdvice(document).message(), message);
         EXPECT_EQ(test::modelSnapshot(document), before) << message;
         EXPECT_EQ(document.structureKind, StructureKind::None);
+    }
+}
+
+// "OK" without a type generates nothing and only replaces the candidate list: the window asks
+// first when that would lose a list of the user's own.
+TEST(Advisor, OkWithoutATypeAsksBeforeItReplacesTheUsersCandidates) {
+    Document usersOwn = advisorWith({"2", "20", "2", "5", "5"}, AdvisorTrussType::None);
+    ApplyLayout(usersOwn.chosenSectionTable, layouts::chosenSections, 2, 5, 1, 0);
+    usersOwn.chosenSectionTable.setTextMatrix(1, 0, "L-50X50X3.06(kg/m)");
+    EXPECT_TRUE(adviceOnlyReplacesCandidates(usersOwn));
+
+    Document advisors = usersOwn;
+    chooseAdvisorCandidates(advisors);
+    Document typed = usersOwn;
+    typed.advisor.type = AdvisorTrussType::HoweRoof;
+    Document refused = usersOwn;
+    refused.advisor.texts[1] = "0";
+    const std::pair<const Document*, const char*> quiet[] = {
+        {&advisors, "the list is the advisor's already"},
+        {&typed, "a type is chosen: OK generates a truss"},
+        {&refused, "OK refuses the fields and changes nothing"},
+    };
+    EXPECT_FALSE(adviceOnlyReplacesCandidates(
+        advisorWith({"2", "20", "2", "5", "5"}, AdvisorTrussType::None)))
+        << "an empty list loses nothing";
+    for (const auto& [document, why] : quiet) {
+        EXPECT_FALSE(adviceOnlyReplacesCandidates(*document)) << why;
     }
 }
 

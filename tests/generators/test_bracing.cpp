@@ -190,6 +190,37 @@ TEST(Bracing, RefusalsLeaveTheModelAsItWas) {
     }
 }
 
+// "Apply" says why it builds nothing where it used to close the window without a word: a
+// member that is not a number, one the captured main truss does not have, a label typed wrong.
+TEST(Bracing, ApplyNamesAMemberThatIsNotThere) {
+    struct Case {
+        const char* member;
+        const char* force; ///< typed over the label after the member
+        const char* message;
+    };
+    const Case cases[] = {
+        {"x", nullptr, "Bracing to Member: \"x\" is not a number"},
+        {"3,1", nullptr, "Bracing to Member: \"3,1\" is not a number (use a point for decimals)"},
+        {"11", nullptr, "Bracing to Member: the analysed main truss has no member 11"},
+        {"0", nullptr, "Bracing to Member: must be above 0"},
+        {"4", nullptr, "Lateral Force: must be above 0"}, // member 4 carries no force
+        {"3", "5x", "Lateral Force: \"5x\" is not a number"},
+    };
+    for (const Case& c : cases) {
+        Document document = analysedTruss(9, compressionOf2500); // captured: mark 10
+        document.analysis.members[3].first.axial = 0.0;
+        openBracingWindow(document);
+        const auto before = test::modelSnapshot(document);
+        document.bracing.bracingToMember = c.member;
+        bracingToMemberChanged(document);
+        if (c.force != nullptr) {
+            document.bracing.lateralForce = c.force;
+        }
+        EXPECT_EQ(applyBracing(document).message(), c.message);
+        EXPECT_EQ(test::modelSnapshot(document), before) << c.message;
+    }
+}
+
 TEST(Bracing, DoubleClickOnTheTitle) {
     Document document;
     fillBracingSample(document);

@@ -6,20 +6,36 @@
 namespace kav {
 namespace {
 
-TEST(CheckGeneratorFields, AFieldPassesAsExactlyZeroOrAsANonZeroValue) {
-    const std::pair<const char*, bool> cases[] = {{"0", true},    {"12", true},  {"3.5m", true},
-                                                  {"-2", true},   {"", false},   {"abc", false},
-                                                  {"0.0", false}, {"00", false}, {" 0", false}};
-    for (const auto& [text, passes] : cases) {
+// A field holds one number, blanks around it allowed; an empty field or a typo that begins
+// with a digit is refused, not read as the number it begins with.
+TEST(CheckGeneratorFields, AFieldHoldsOneNumber) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0", ""},
+        {"12", ""},
+        {"-2", ""},
+        {"0.0", ""},
+        {"00", ""},
+        {" 0 ", ""},
+        {".5", ""},
+        {"1E3", ""},
+        {"2.5e-1", ""},
+        {"", "Depth: must be a number"},
+        {"abc", "Depth: \"abc\" is not a number"},
+        {"3.5m", "Depth: \"3.5m\" is not a number"},
+        {"1O", "Depth: \"1O\" is not a number"},
+        {"3,1", "Depth: \"3,1\" is not a number (use a point for decimals)"},
+        {"3.1l", "Depth: \"3.1l\" is not a number"},
+        {"3.1.2", "Depth: \"3.1.2\" is not a number"},
+        {"1e", "Depth: \"1e\" is not a number"},
+        {"-", "Depth: \"-\" is not a number"},
+    };
+    for (const auto& [text, message] : cases) {
         GeneratorFields fields =
             test::trussFields({"1", "4", "1", "1", "4", "1", "0.6", "0.5", "0", "5", "50", "100"});
         fields.text(8) = text;
         const GeneratorCheck check = CheckGeneratorFields(fields, trussCheckedControls());
-        EXPECT_EQ(check.passed(), passes) << '"' << text << '"';
-        if (!passes) {
-            EXPECT_EQ(check.message(), "Depth: must be a number");
-            EXPECT_EQ(check.controlNumber(), 8);
-        }
+        EXPECT_EQ(check.message(), message) << '"' << text << '"';
+        EXPECT_EQ(check.controlNumber(), check.passed() ? 0 : 8);
     }
 }
 
@@ -35,6 +51,8 @@ TEST(FieldCaptions, SettingAFieldByItsCaption) {
     Document document;
     ASSERT_TRUE(setFieldByCaption(document, GeneratorWindow::LatticeTruss, "No.Web2", "4"));
     ASSERT_TRUE(setFieldByCaption(document, GeneratorWindow::HoweRoof, "Bay Spancing", "6"));
+    ASSERT_TRUE(setFieldByCaption(document, GeneratorWindow::LatticeTruss, "Bay Spacing", "7"));
+    ASSERT_TRUE(setFieldByCaption(document, GeneratorWindow::Portal, "Bay Spacing", "8"));
     ASSERT_TRUE(setFieldByCaption(document, GeneratorWindow::ArchTruss, "Including Column", "1"));
     ASSERT_TRUE(setFieldByCaption(document, GeneratorWindow::Portal, "Height", "4"));
     ASSERT_TRUE(setFieldByCaption(document, GeneratorWindow::Bracing, "Bracing Depth", "1.5"));
@@ -42,6 +60,8 @@ TEST(FieldCaptions, SettingAFieldByItsCaption) {
     ASSERT_TRUE(setFieldByCaption(document, GeneratorWindow::Advisor, "Bay Spacing (S)", "5"));
     EXPECT_EQ(document.lattice.text(5), "4");
     EXPECT_EQ(document.howeRoof.text(10), "6");
+    EXPECT_EQ(document.lattice.text(10) + " " + document.portal.text(10), "7 8")
+        << "the window's \"Bay Spancing\" also by its right spelling";
     EXPECT_EQ(document.arch.includingColumn, CheckState::Ticked);
     EXPECT_EQ(document.portal.text(9), "4");
     EXPECT_EQ(document.bracing.bracingDepth + " " + document.bracing.bracingToMember, "1.5 3");
@@ -50,8 +70,10 @@ TEST(FieldCaptions, SettingAFieldByItsCaption) {
     const std::tuple<GeneratorWindow, const char*, const char*, const char*> refusals[] = {
         {GeneratorWindow::Portal, "Depth", "1", "Depth: no such field in the Portal window"},
         {GeneratorWindow::Portal, "No.Web1", "1", "No.Web1: no such field in the Portal window"},
-        {GeneratorWindow::LatticeTruss, "Bay Spacing", "5",
-         "Bay Spacing: no such field in the Lattice Truss window"},
+        {GeneratorWindow::LatticeTruss, "Bay spacing", "5",
+         "Bay spacing: no such field in the Lattice Truss window"},
+        {GeneratorWindow::Advisor, "Bay Spancing", "5",
+         "Bay Spancing: no such field in the Adviser window"},
         {GeneratorWindow::LatticeTruss, "Including Column", "yes",
          "Including Column: must be 1 (ticked) or 0"},
         {GeneratorWindow::Bracing, "Including Column", "1",

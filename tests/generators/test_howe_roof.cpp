@@ -121,7 +121,7 @@ TEST(HoweRoof, RefusesWhatHasNoRidge) {
         {{"1", "8", "1", "1", "0", "1", "1", "0.5", "0", "5", "50", "100"},
          "No.Web2: must be an even number above 0"},
         {{"1", "8", "1", "3.5m", "8", "1", "1", "0.5", "0", "5", "50", "100"},
-         "No.Web1: must be a plain whole number"},
+         "No.Web1: \"3.5m\" is not a number"},
         {{"1", "0", "1", "1", "8", "1", "1", "0.5", "0", "5", "50", "100"}, "L2: must be above 0"},
     };
     for (const auto& [texts, message] : cases) {

@@ -98,21 +98,11 @@ TEST(LatticeTruss, ShapesOfTheEdgeCases) {
          "12 21",
          6,
          "5.00|0.50"},
-        {"No.Web2 0: node N1 + 1 starts the right cantilever",
-         {"1", "4", "1", "1", "0", "1", "0.6", "0.5", "0", "5", "50", "100"},
-         "6 9",
-         2,
+        {"one panel in the middle: the supports are two neighbouring nodes",
+         {"1", "4", "1", "1", "1", "1", "0.6", "0.5", "0", "5", "50", "100"},
+         "8 13",
+         3,
          "5.00|0.50"},
-        {"a web count of 2.5 gives 2 panels",
-         {"1", "4", "1", "1", "2.5", "1", "0.6", "0.5", "0", "5", "50", "100"},
-         "10 17",
-         3,
-         "3.00|0.30"},
-        {"a web count of 3.5 gives 4 panels",
-         {"1", "4", "1", "1", "3.5", "1", "0.6", "0.5", "0", "5", "50", "100"},
-         "14 25",
-         3,
-         "2.00|0.20"},
     };
     for (const ShapeCase& c : cases) {
         Document document = generated(c.texts);
@@ -133,9 +123,9 @@ TEST(LatticeTruss, TributaryLoadsRoundHalvesToEven) {
         // Dead Load "0": the live load alone.
         {{"1", "4", "1", "1", "4", "1", "0.6", "0.5", "0", "5", "0", "100"},
          {"8 0 -250", "9 0 -500"}},
-        // 234.5 kg and 235.5 kg.
-        {{"1", "0", "0", "1", "0", "0", "0", "0.5", "0", "1", "0", "469"}, {"3 0 -234"}},
-        {{"1", "0", "0", "1", "0", "0", "0", "0.5", "0", "1", "0", "471"}, {"3 0 -236"}},
+        // 234.5 kg and 235.5 kg on the first of three upper nodes 1 m apart.
+        {{"0", "2", "0", "0", "2", "0", "0", "0.5", "0", "1", "0", "469"}, {"4 0 -234"}},
+        {{"0", "2", "0", "0", "2", "0", "0", "0.5", "0", "1", "0", "471"}, {"4 0 -236"}},
     };
     for (const LoadCase& c : cases) {
         Document document = generated(c.texts);
@@ -187,6 +177,14 @@ TEST(LatticeTruss, RefusedInputLeavesTheModelAsItWas) {
          "Slope: must be a number within single precision"},
         {{"1", "4", "1", "1", "4", "1", "0.6", "0.5", "0", "1000", "50", "100"},
          "Dead Load: with Live Load and Bay Spancing gives a node load beyond 32767 kg"},
+        // No middle panel would put both supports on node N1 + 1.
+        {{"1", "4", "1", "1", "0", "1", "0.6", "0.5", "0", "5", "50", "100"},
+         "No.Web2: must be above 0"},
+        // A count is typed whole: 2.5 is not cut to 2, nor 3.5 rounded to 4.
+        {{"1", "4", "1", "1", "2.5", "1", "0.6", "0.5", "0", "5", "50", "100"},
+         "No.Web2: \"2.5\" is not a whole number"},
+        {{"1", "4", "1", "1", "3.5", "1", "0.6", "0.5", "0", "5", "50", "100"},
+         "No.Web2: \"3.5\" is not a whole number"},
     };
     for (const RefusalCase& c : cases) {
         Document document = generated(example);
@@ -200,12 +198,13 @@ TEST(LatticeTruss, RefusedInputLeavesTheModelAsItWas) {
     }
 }
 
-TEST(LatticeTruss, NoPanelsInL1AndL2GenerateNothing) {
+// No panels in L1 and L2 leave no truss: refused, where the window used to close silently.
+TEST(LatticeTruss, NoPanelsInL1AndL2AreRefused) {
     Document document = generated(example);
     const auto before = test::modelSnapshot(document);
     document.lattice =
         trussFields({"1", "4", "1", "0", "0", "3", "0.6", "0.5", "0", "7", "50", "100"});
-    EXPECT_TRUE(applyLatticeTruss(document).passed()) << "the window closes";
+    EXPECT_EQ(applyLatticeTruss(document).message(), "No.Web2: must be above 0");
     EXPECT_EQ(test::modelSnapshot(document), before);
     EXPECT_FLOAT_EQ(document.mainTrussBay, 7.0f);
 }

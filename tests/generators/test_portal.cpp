@@ -124,12 +124,18 @@ TEST(Portal, RefusesWhatHasNoRidge) {
     }
 }
 
-TEST(Portal, ShortLengthsGenerateNothing) {
-    Document document = generated(example);
-    const auto before = test::modelSnapshot(document);
-    document.portal = portalFields({"0.9", "1.9", "5", "1.2", "4", "6", "30", "50"});
-    EXPECT_TRUE(applyPortal(document).passed());
-    EXPECT_EQ(test::modelSnapshot(document), before);
+// Spans that give no rafter member left of the ridge leave no frame: refused, where "Apply"
+// used to close the window silently.
+TEST(Portal, ShortLengthsAreRefused) {
+    for (const std::array<std::string, 8>& texts :
+         {std::array<std::string, 8>{"0.9", "1.9", "5", "1.2", "4", "6", "30", "50"},
+          std::array<std::string, 8>{"0", "0", "0", "1.2", "4", "6", "30", "50"}}) {
+        Document document = generated(example);
+        const auto before = test::modelSnapshot(document);
+        document.portal = portalFields(texts);
+        EXPECT_EQ(applyPortal(document).message(), "L2: must be at least 2") << texts[1];
+        EXPECT_EQ(test::modelSnapshot(document), before);
+    }
 }
 
 } // namespace

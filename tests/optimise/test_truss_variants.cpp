@@ -80,6 +80,8 @@ TEST(TrussVariants, ReadsTheFiveTextsAsTheAdvisorDoes) {
     EXPECT_EQ(readSearchValues(fields, space), "");
     EXPECT_EQ(space.values.l2, 20.0f);
     fields.texts[4] = "abc";
+    EXPECT_EQ(readSearchValues(fields, space), "Bay Spacing (S): \"abc\" is not a number");
+    fields.texts[4] = "";
     EXPECT_EQ(readSearchValues(fields, space), "Bay Spacing (S): must be above 0");
 }
 

@@ -125,7 +125,7 @@ void FrmWizardFloor::buildButtons() {
                     action();
                 });
     };
-    on("Command1", [this] { createEqualSpans(m_application.document()); });
+    on("Command1", [this] { create(); });
     on("Command2", [this] { apply(); });
     on("Command3", [this] { returnToGeometryWindow(); });
     on("Command4", [this] { reset(); });
@@ -145,6 +145,13 @@ void FrmWizardFloor::showEvent(QShowEvent* event) {
     prepareFloorWizard(m_application.document());
     showBoxes();
     QWidget::showEvent(event);
+}
+
+void FrmWizardFloor::create() {
+    const EqualSpansCreation created = createEqualSpans(m_application.document());
+    if (const std::string message = created.message(); !message.empty()) {
+        m_application.prompts().message(this, QStringLiteral("KAV"), qtText(message));
+    }
 }
 
 void FrmWizardFloor::apply() {

@@ -28,6 +28,8 @@ private:
     void buildButtons();
     /// Shows the boxes as the document holds them (the bay tables show themselves).
     void showBoxes();
+    /// "Create": equal bays from the boxes, or a message saying which box to mend.
+    void create();
     void apply();
     void reset();
     void designColumns();

@@ -122,6 +122,14 @@ void FrmAdvisor::showEvent(QShowEvent* event) {
 void FrmAdvisor::accept() {
     moveFocusToSink(this);
     Document& document = m_application.document();
+    if (adviceOnlyReplacesCandidates(document) &&
+        !m_application.prompts().confirm(
+            this, QStringLiteral("KAV"),
+            QStringLiteral("No truss type is chosen: \"OK\" generates no truss and only "
+                           "replaces the candidate sections with the advisor's 57. Replace "
+                           "them?"))) {
+        return;
+    }
     const GeneratorCheck check = acceptAdvice(document);
     if (!check) {
         m_refusal->setText(qtText(check.message()));

@@ -133,11 +133,9 @@ void FrmBracing::showEvent(QShowEvent* event) {
 
 void FrmBracing::apply() {
     moveFocusToSink(this);
-    Document& document = m_application.document();
-    const bool ready = bracingReadyToApply(document.bracing);
-    const GeneratorCheck check = applyBracing(document);
-    if (ready && !check) {
-        // All four values are there, yet no bracing truss can be made of them: say why.
+    const GeneratorCheck check = applyBracing(m_application.document());
+    if (!check) {
+        // The window stays open with the model unchanged; the line says what to mend.
         m_refusal->setText(qtText(check.message()));
         return;
     }
