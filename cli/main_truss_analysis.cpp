@@ -15,10 +15,11 @@ int analyseMainTruss(Document& document, std::ostream& err) {
         return ExitFileError;
     }
     DesignState state;
-    const RunStepOutcome run = prepareRun(document, state, paths->deck);
+    const RunStepOutcome run = prepareRun(document, state, paths->deck, UnloadedModel::Design);
     if (!run.ready()) {
         return reportRunStep(run, err);
     }
+    reportRunWarning(run, err);
     fea::SilentProgress progress;
     const fea::AnalysisOutcome analysis = analyseModel(state, *paths, progress);
     if (!analysis.succeeded()) {

@@ -94,6 +94,7 @@ int designProject(const std::string& project, const DesignOptions& options,
     fea::SilentProgress progress;
     const DesignRoadOutcome outcome =
         runDesignRoad(document, designed.state, *paths, progress, designed.report);
+    reportRunWarning(outcome.run, err);
     const FloorLevelsAppend& appended = outcome.floorLevels;
     if (appended.status == FloorLevelsAppend::Status::Written) {
         err << "kav: floor levels " << appended.firstLevel << " to " << appended.lastLevel << " ("

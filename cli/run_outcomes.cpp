@@ -17,6 +17,12 @@ std::optional<RunFilePaths> runFilePathsOrReport(std::ostream& err) {
     }
 }
 
+void reportRunWarning(const RunStepOutcome& run, std::ostream& err) {
+    if (!run.warning.empty()) {
+        err << "kav: warning: " << run.warning << '\n';
+    }
+}
+
 int reportRunStep(const RunStepOutcome& run, std::ostream& err) {
     err << "kav: " << run.message << '\n';
     return run.status == RunStepOutcome::Status::DeckFileError ? ExitFileError : ExitModelError;

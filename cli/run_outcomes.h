@@ -14,6 +14,9 @@ namespace kav::cli {
 /// be made (the command then exits with ExitFileError).
 std::optional<RunFilePaths> runFilePathsOrReport(std::ostream& err);
 
+/// A Run step that went on with a warning (an unloaded model) says so on err.
+void reportRunWarning(const RunStepOutcome& run, std::ostream& err);
+
 /// Exit codes of a step that did not go through, after its messages on err.
 int reportRunStep(const RunStepOutcome& run, std::ostream& err);
 int reportAnalysis(const fea::AnalysisOutcome& analysis, std::ostream& err);

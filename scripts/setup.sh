@@ -15,6 +15,7 @@ packages=(
   libeigen3-dev            # tests/engine checks the profile solver against a dense solve
   # What the tests call or rely on.
   fonts-dejavu-core        # the PDF report's font and the fixed-pitch lists, offscreen too
+  fonts-thai-tlwg          # the system's own Thai messages (the analysis failure box)
   poppler-utils            # pdftotext reads the PDF report back
   desktop-file-utils       # desktop-file-validate, update-desktop-database (install check)
   shared-mime-info         # update-mime-database (install check)

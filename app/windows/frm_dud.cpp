@@ -99,16 +99,30 @@ void FrmDUD::setState(State state) {
     m_state->setText(caption(state));
 }
 
+RunStepOutcome FrmDUD::prepare(UnloadedModel unloaded) {
+    try {
+        m_paths = standardRunFilePaths();
+        return prepareRun(m_application.document(), m_application.designState(), m_paths.deck,
+                          unloaded);
+    } catch (const std::filesystem::filesystem_error& error) {
+        RunStepOutcome outcome;
+        outcome.status = RunStepOutcome::Status::DeckFileError;
+        outcome.message = error.what();
+        return outcome;
+    }
+}
+
 void FrmDUD::startRun() {
     FrmInput* main = m_application.mainWindow();
     setState(State::CreateInputFile);
-    RunStepOutcome outcome;
-    try {
-        m_paths = standardRunFilePaths();
-        outcome = prepareRun(m_application.document(), m_application.designState(), m_paths.deck);
-    } catch (const std::filesystem::filesystem_error& error) {
-        outcome.status = RunStepOutcome::Status::DeckFileError;
-        outcome.message = error.what();
+    RunStepOutcome outcome = prepare(UnloadedModel::Ask);
+    if (outcome.status == RunStepOutcome::Status::Unloaded &&
+        m_application.prompts().confirm(main, QStringLiteral("KAV"),
+                                        QString::fromStdString(outcome.message) +
+                                            QStringLiteral("\n\nDesign it anyway?"))) {
+        outcome = prepare(UnloadedModel::Design);
+    } else if (outcome.status == RunStepOutcome::Status::Unloaded) {
+        return; // the user chose not to design it: nothing has changed
     }
     showHint(m_application.document(), outcome.hint);
     if (!outcome.ready()) {
@@ -152,8 +166,11 @@ void FrmDUD::runAnalysis() {
         m_application.prompts().message(this, QStringLiteral("KAV"), qtText(outcome.reason));
         finish();
     } else if (!outcome.succeeded()) {
+        // The system's own words first, then what stopped in words every user can read.
         m_application.prompts().message(this, qtText(fea::inputFileFailureTitle),
-                                        qtText(fea::inputFileFailureMessage),
+                                        qtText(fea::inputFileFailureMessage) +
+                                            QStringLiteral("\n\n") +
+                                            qtText(analysisFailureDetail(outcome)),
                                         QMessageBox::Question);
         finish();
     }

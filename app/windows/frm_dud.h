@@ -37,6 +37,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    /// The Run step up to the analysis, with the run file paths of this run.
+    RunStepOutcome prepare(UnloadedModel unloaded);
     void setState(State state);
     void tick();
     void runAnalysis();

@@ -1,7 +1,11 @@
 #include "fea/run_checks.h"
 
+#include "fea/deck_writer.h"
+#include "fea/model_checks.h"
+#include "fea/stability_check.h"
 #include "model/numbers.h"
 #include "model/table_operations.h"
+#include "model/typed_numbers.h"
 
 namespace kav {
 
@@ -36,6 +40,9 @@ RunReadiness checkRunReadiness(const Document& document) {
     if (findUnreadableCell(document)) {
         return RunReadiness::CellNotANumber;
     }
+    if (findStructureFault(document)) {
+        return RunReadiness::ModelFaulty;
+    }
     if (!hasCandidateSection(document.chosenSectionTable)) {
         return RunReadiness::NoCandidateSection;
     }
@@ -53,6 +60,7 @@ std::string_view runReadinessMessage(RunReadiness readiness) {
     case RunReadiness::Ready:
     case RunReadiness::NoCandidateSection:
     case RunReadiness::CellNotANumber:
+    case RunReadiness::ModelFaulty:
         break;
     }
     return "";
@@ -72,8 +80,7 @@ std::optional<UnreadableCell> findUnreadableCell(const Document& document) {
         for (int row = table->fixedRows(); row < table->rows(); ++row) {
             for (int col = table->fixedCols(); col < table->cols(); ++col) {
                 const std::string& text = table->textMatrix(row, col);
-                const bool blank = text.find_first_not_of(' ') == std::string::npos;
-                if (!blank && !beginsWithNumber(text)) {
+                if (notOneNumber(text)) {
                     return UnreadableCell{name, row, table->textMatrix(0, col), text};
                 }
             }
@@ -82,12 +89,41 @@ std::optional<UnreadableCell> findUnreadableCell(const Document& document) {
     return std::nullopt;
 }
 
+std::optional<std::string> findStructureFault(const Document& document) {
+    if (std::optional<std::string> fault = findModelFault(document)) {
+        return fault;
+    }
+    fea::AnalysisInput deck;
+    try {
+        deck = analysisInput(document);
+    } catch (const AnalysisDeckError&) {
+        return std::nullopt;
+    }
+    if (std::optional<FreeFreedom> freedom = findFreeFreedom(deck, document.structureKind)) {
+        return unstableMessage(*freedom);
+    }
+    return std::nullopt;
+}
+
+bool modelCarriesLoad(const Document& document) {
+    try {
+        return deckCarriesLoad(analysisInput(document));
+    } catch (const AnalysisDeckError&) {
+        return true;
+    }
+}
+
 std::string runRefusalMessage(const Document& document, RunReadiness readiness) {
     if (readiness == RunReadiness::CellNotANumber) {
         if (std::optional<UnreadableCell> cell = findUnreadableCell(document)) {
             return std::string(cell->table) + " table, row " + std::to_string(cell->row) + ", \"" +
-                   cell->column + "\": \"" + cell->text +
-                   "\" is not a number. Correct it before \"4. Run\".";
+                   cell->column + "\": " + notOneNumber(cell->text).value_or("") +
+                   ". Correct it before \"4. Run\".";
+        }
+    }
+    if (readiness == RunReadiness::ModelFaulty) {
+        if (std::optional<std::string> fault = findStructureFault(document)) {
+            return *fault;
         }
     }
     return std::string(runReadinessMessage(readiness));

@@ -15,12 +15,15 @@ enum class RunReadiness {
     CountsMissing,      ///< a geometry count is not above 0
     NodesIncomplete,    ///< an empty cell in the node table
     MembersIncomplete,  ///< an empty "Element", "Node1" or "Node2" cell
-    CellNotANumber,     ///< a model cell holds a text that does not begin with a number
+    CellNotANumber,     ///< a model cell holds anything but one number
+    ModelFaulty,        ///< a member, node or support row the structure cannot be, or a
+                        ///< structure that can move without straining its members
     NoCandidateSection, ///< no section chosen: the Run step stops without a message
 };
 
-/// The geometry counts, the node table, the member table's node columns and the candidate
-/// sections, checked in this order; the first failure is returned.
+/// The geometry counts, the node table, the member table's node columns, the cells, the shape
+/// and stability of the structure and the candidate sections, checked in this order; the first
+/// failure is returned.
 RunReadiness checkRunReadiness(const Document& document);
 
 /// The message box text of a refusal ("Input Data Not Complete!", ...); empty for Ready and
@@ -28,8 +31,9 @@ RunReadiness checkRunReadiness(const Document& document);
 std::string_view runReadinessMessage(RunReadiness readiness);
 
 /// A cell of a data row of the node, member, support, point load, uniform load, floor load or
-/// wall load table whose text is neither blank nor begins with a number: the analysis would
-/// read it as 0 and design another structure than the one typed.
+/// wall load table whose text is neither blank nor one number (blanks around it allowed): the
+/// analysis would read "1O" as 1, "3,1" as 3 and "abc" as 0, and design another structure than
+/// the one typed. A unit belongs in the column's caption, not the cell.
 struct UnreadableCell {
     std::string_view table; ///< "Node", "Member", ...
     int row = 0;
@@ -40,9 +44,18 @@ struct UnreadableCell {
 /// The first such cell, table by table in the order above, row by row; none when all read.
 std::optional<UnreadableCell> findUnreadableCell(const Document& document);
 
+/// What is wrong with the structure itself (findModelFault, then a freedom the structure leaves
+/// free, see stability_check.h); none when it is sound or when its deck could not be written
+/// (the deck then says why).
+std::optional<std::string> findStructureFault(const Document& document);
+
+/// True when the analysis would load the structure (see deckCarriesLoad); also when no deck
+/// can be written, which the deck then refuses with its own message.
+bool modelCarriesLoad(const Document& document);
+
 /// The message of a refusal, for the user: runReadinessMessage, or for CellNotANumber the
 /// table, row, column and text of the cell ("Node table, row 3, \"X (m.)\": \"abc\" is not a
-/// number").
+/// number"), with a hint for a decimal comma; for ModelFaulty the fault.
 std::string runRefusalMessage(const Document& document, RunReadiness readiness);
 
 } // namespace kav

@@ -42,7 +42,7 @@ SelectionOutcome selectionIn(const Document& document) {
 }
 
 /// "4. Run" up to the deck: the checks of the model in their order and PrepareDesign.
-RunStepOutcome prepareDesignOfRun(Document& document, DesignState& state) {
+RunStepOutcome prepareDesignOfRun(Document& document, DesignState& state, UnloadedModel unloaded) {
     using Status = RunStepOutcome::Status;
     const RunReadiness readiness = checkRunReadiness(document);
     if (readiness == RunReadiness::NoCandidateSection) {
@@ -53,6 +53,13 @@ RunStepOutcome prepareDesignOfRun(Document& document, DesignState& state) {
     }
     if (readiness != RunReadiness::Ready) {
         return refusal(Status::ModelIncomplete, runRefusalMessage(document, readiness));
+    }
+    std::string warning;
+    if (!modelCarriesLoad(document)) {
+        if (unloaded == UnloadedModel::Ask) {
+            return refusal(Status::Unloaded, std::string(unloadedModelMessage));
+        }
+        warning = unloadedModelMessage;
     }
     try {
         if (!PrepareDesign(document, state)) {
@@ -72,7 +79,9 @@ RunStepOutcome prepareDesignOfRun(Document& document, DesignState& state) {
     document.analysis = {};
     layOutMemberForces(document.memberForceTable, 1); // nothing to show until "Design"
     document.shown(DocumentPart::Design);
-    return {};
+    RunStepOutcome outcome;
+    outcome.warning = std::move(warning);
+    return outcome;
 }
 
 bool designIsCurrent(const Document& document, const DesignState& state) {
@@ -121,9 +130,9 @@ DesignStepOutcome designFromResults(Document& document, DesignState& state, Read
 } // namespace
 
 RunStepOutcome prepareRun(Document& document, DesignState& state,
-                          const std::filesystem::path& deckPath) {
+                          const std::filesystem::path& deckPath, UnloadedModel unloaded) {
     using Status = RunStepOutcome::Status;
-    RunStepOutcome outcome = prepareDesignOfRun(document, state);
+    RunStepOutcome outcome = prepareDesignOfRun(document, state, unloaded);
     if (!outcome.ready()) {
         return outcome;
     }
@@ -134,12 +143,12 @@ RunStepOutcome prepareRun(Document& document, DesignState& state,
     } catch (const AnalysisDeckFileError& error) {
         return refusal(Status::DeckFileError, error.what());
     }
-    return {};
+    return outcome;
 }
 
-RunStepOutcome prepareRunInMemory(Document& document, DesignState& state,
-                                  fea::AnalysisInput& deck) {
-    RunStepOutcome outcome = prepareDesignOfRun(document, state);
+RunStepOutcome prepareRunInMemory(Document& document, DesignState& state, fea::AnalysisInput& deck,
+                                  UnloadedModel unloaded) {
+    RunStepOutcome outcome = prepareDesignOfRun(document, state, unloaded);
     if (!outcome.ready()) {
         return outcome;
     }
@@ -148,7 +157,7 @@ RunStepOutcome prepareRunInMemory(Document& document, DesignState& state,
     } catch (const AnalysisDeckError& error) {
         return refusal(RunStepOutcome::Status::DeckRefused, error.what());
     }
-    return {};
+    return outcome;
 }
 
 fea::AnalysisOutcome analyseModel(DesignState& state, const RunFilePaths& paths,
@@ -162,6 +171,17 @@ fea::AnalysisOutcome analyseModel(DesignState& state, const RunFilePaths& paths,
         return {fea::AnalysisOutcome::Status::FileError, std::move(failure)};
     }
     return outcome;
+}
+
+std::string analysisFailureDetail(const fea::AnalysisOutcome& analysis) {
+    if (analysis.succeeded()) {
+        return {};
+    }
+    std::string detail = "The analysis stopped: " + analysis.reason;
+    if (!detail.ends_with('.')) {
+        detail += '.';
+    }
+    return detail;
 }
 
 DesignStepOutcome designMembers(Document& document, DesignState& state,
@@ -299,7 +319,7 @@ DesignRoadOutcome runDesignRoad(Document& document, DesignState& state, const Ru
     using Status = DesignRoadOutcome::Status;
     DesignRoadOutcome outcome;
 
-    outcome.run = prepareRun(document, state, paths.deck);
+    outcome.run = prepareRun(document, state, paths.deck, UnloadedModel::Design);
     if (!outcome.run.ready()) {
         return stoppedAt(outcome, Status::RunRefused, outcome.run.message);
     }
@@ -320,7 +340,7 @@ DesignRoadOutcome runDesignRoadInMemory(Document& document, DesignState& state,
     DesignRoadOutcome outcome;
 
     fea::AnalysisInput deck;
-    outcome.run = prepareRunInMemory(document, state, deck);
+    outcome.run = prepareRunInMemory(document, state, deck, UnloadedModel::Design);
     if (!outcome.run.ready()) {
         return stoppedAt(outcome, Status::RunRefused, outcome.run.message);
     }

@@ -36,6 +36,7 @@ struct RunStepOutcome {
         Ready,              ///< design prepared, deck written: the analysis may start
         ModelIncomplete,    ///< a count or a node or member cell is missing
         NoCandidateSection, ///< no section has been chosen
+        Unloaded,           ///< the model carries no load and the user is to be asked first
         DesignLimit,        ///< more members or candidates than a design can hold
         DeckRefused,        ///< the deck cannot carry a text or number of the model
         DeckFileError,      ///< the deck file could not be written
@@ -46,20 +47,35 @@ struct RunStepOutcome {
     std::string message;
     /// For the main window's status line: what the user needs first ("" clears it).
     std::string hint;
+    /// What the user should know about a run that goes on (an unloaded model); "" when none.
+    std::string warning;
 
     bool ready() const { return status == Status::Ready; }
 };
 
-/// "4. Run" up to the analysis: the checks of the model in their order, PrepareDesign (the
-/// candidates ordered by weight, the member lengths, the DesignMatrix), the member/section
-/// table laid out with the model's members, the results of any earlier analysis dropped, and
-/// the deck.
+/// What "4. Run" does with a model that carries no load at all: its design would pass any
+/// section, so the user is told before it is designed.
+enum class UnloadedModel {
+    Ask,    ///< stop with Status::Unloaded before anything changes, so the window can ask
+    Design, ///< go on; the outcome's warning says the model carries no load
+};
+
+/// The question and the warning about a model without load.
+inline constexpr std::string_view unloadedModelMessage =
+    "The model carries no load: every member force will be 0 and every section will pass.";
+
+/// "4. Run" up to the analysis: the checks of the model in their order, the question of an
+/// unloaded model, PrepareDesign (the candidates ordered by weight, the member lengths, the
+/// DesignMatrix), the member/section table laid out with the model's members, the results of
+/// any earlier analysis dropped, and the deck.
 RunStepOutcome prepareRun(Document& document, DesignState& state,
-                          const std::filesystem::path& deckPath);
+                          const std::filesystem::path& deckPath,
+                          UnloadedModel unloaded = UnloadedModel::Ask);
 
 /// The same with the deck kept as the engine's numbers rather than written: the road of a run
 /// that touches no file (DeckFileError is then never returned).
-RunStepOutcome prepareRunInMemory(Document& document, DesignState& state, fea::AnalysisInput& deck);
+RunStepOutcome prepareRunInMemory(Document& document, DesignState& state, fea::AnalysisInput& deck,
+                                  UnloadedModel unloaded = UnloadedModel::Ask);
 
 /// The analysis window's run: the engine on the deck, the listing written, progress lines to
 /// the sink; then the deck and the listing copied where the paths share them. The state
@@ -67,6 +83,11 @@ RunStepOutcome prepareRunInMemory(Document& document, DesignState& state, fea::A
 /// listing that could not be shared still serves this run).
 fea::AnalysisOutcome analyseModel(DesignState& state, const RunFilePaths& paths,
                                   fea::ProgressSink& progress);
+
+/// What a failed analysis stopped at, in English, for the user beside the system's own message
+/// ("The analysis stopped: element 3 names node 9, beyond the table of nodes."); "" after a
+/// normal exit.
+std::string analysisFailureDetail(const fea::AnalysisOutcome& analysis);
 
 /// What "Design" did.
 struct DesignStepOutcome {
@@ -166,7 +187,7 @@ struct DesignRoadOutcome {
 
 /// The whole road: Run, the analysis, "Design", "Back", "Group / Design" when "Grouping" is
 /// ticked, and "5. Report". Stops at the first step that fails; the document and the state
-/// keep what the steps before it made.
+/// keep what the steps before it made. An unloaded model is designed, with run.warning set.
 DesignRoadOutcome runDesignRoad(Document& document, DesignState& state, const RunFilePaths& paths,
                                 fea::ProgressSink& progress, DesignReport& report);
 

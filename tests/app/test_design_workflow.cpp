@@ -207,8 +207,7 @@ TEST_F(DesignWorkflowTest, TheChooserOpensAndPicksWithTheMouse) {
               PassingCandidates(application.designState().designMatrix, 2).back());
 }
 
-TEST_F(DesignWorkflowTest, AFailedRunShowsTheInputFileMessageAndLeavesNothingToDesign) {
-    // A design of the model as it was, then a member of zero length.
+TEST_F(DesignWorkflowTest, AMemberOfNoLengthIsRefusedByRunAndNamed) {
     runAnalysis();
     click(analysis, "Command1");
     click(analysis, "Command2");
@@ -216,11 +215,60 @@ TEST_F(DesignWorkflowTest, AFailedRunShowsTheInputFileMessageAndLeavesNothingToD
     document().nodeTable.setTextMatrix(2, 3, document().nodeTable.textMatrix(1, 3));
     document().changed(DocumentPart::Geometry);
     click(main, "Command10");
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].title, "KAV");
+    EXPECT_EQ(prompts.messages[0].text.toStdString(),
+              "Member 1 joins nodes 1 and 2, which are at the same point: it has no length.");
+    EXPECT_FALSE(analysis->isVisible()) << "nothing analysed";
+    click(main, "Command12");
+    EXPECT_FALSE(application.reportWindow()->isVisible()) << "no report of the earlier model";
+}
+
+TEST_F(DesignWorkflowTest, AModelWithoutLoadIsDesignedOnlyWhenTheUserSaysSo) {
+    for (int row = 1; row <= document().pointLoadTable.dataRows(); ++row) {
+        document().pointLoadTable.setTextMatrix(row, 2, "0");
+        document().pointLoadTable.setTextMatrix(row, 3, "0");
+    }
+    document().changed(DocumentPart::Loads);
+    prompts.confirmAnswer = false;
+    click(main, "Command10");
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text.toStdString(),
+              "The model carries no load: every member force will be 0 and every section will "
+              "pass.\n\nDesign it anyway?");
+    EXPECT_FALSE(analysis->isVisible()) << "\"No\" leaves the model as it was";
+
+    prompts.confirmAnswer = true;
+    runAnalysis();
+    EXPECT_EQ(prompts.messages.size(), 2u);
+}
+
+TEST_F(DesignWorkflowTest, AFailedRunShowsTheInputFileMessageWithWhatStoppedAndLeavesNothing) {
+    // A design of the model as it was, then node 2 moved onto the line from node 1 to the
+    // reference node of the deck (beyond the largest X and Y): member 1 has no third axis.
+    runAnalysis();
+    click(analysis, "Command1");
+    click(analysis, "Command2");
+    GridTable& nodes = document().nodeTable;
+    double largestX = 0.0;
+    double largestY = 0.0;
+    for (int row = 1; row <= nodes.dataRows(); ++row) {
+        largestX = std::max(largestX, std::stod(nodes.textMatrix(row, 2)));
+        largestY = std::max(largestY, std::stod(nodes.textMatrix(row, 3)));
+    }
+    const double x1 = std::stod(nodes.textMatrix(1, 2));
+    const double y1 = std::stod(nodes.textMatrix(1, 3));
+    nodes.setTextMatrix(2, 2, std::to_string((x1 + largestX + 1.0) / 2.0));
+    nodes.setTextMatrix(2, 3, std::to_string((y1 + largestY + 1.0) / 2.0));
+    document().changed(DocumentPart::Geometry);
+    click(main, "Command10");
     ASSERT_TRUE(
         eventually([&] { return analysisState(analysis) == QStringLiteral("Analysis failed"); }));
-    ASSERT_EQ(prompts.messages.size(), 1u) << "a member of zero length";
+    ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].title, "แฟ้มข้อมูลป้อนเข้า (Input File) ผิดพลาด");
-    EXPECT_EQ(prompts.messages[0].text, "โปรดตรวจสอบข้อมูล Input ด้วยครับ");
+    EXPECT_EQ(prompts.messages[0].text.toStdString(),
+              "โปรดตรวจสอบข้อมูล Input ด้วยครับ\n\nThe analysis stopped: the reference node lies "
+              "on the axis of member 1.");
     EXPECT_FALSE(child<QPushButton>(analysis, "Command1")->isEnabled()) << "no \"Design\"";
     click(analysis, "Command2"); // "Back" to mend the model
     ASSERT_TRUE(main->isVisible());

@@ -144,7 +144,7 @@ TEST_F(KavDesignCommand, ExitCodesSayWhereTheRoadStopped) {
     };
     const std::string engineFailure = std::string(fea::inputFileFailureTitle) + ": " +
                                       std::string(fea::inputFileFailureMessage) +
-                                      "\nkav: member 2 has no length\n";
+                                      "\nkav: the reference node lies on the axis of member 2\n";
     const Case cases[] = {
         {[](Document& d) { d.memberCount = ""; }, 1, "kav: Input Data Not Complete!\n"},
         {[](Document& d) { d.nodeTable.setTextMatrix(1, 2, ""); }, 1,
@@ -159,7 +159,18 @@ TEST_F(KavDesignCommand, ExitCodesSayWhereTheRoadStopped) {
              d.nodeTable.setTextMatrix(3, 2, "0.00");
              d.nodeTable.setTextMatrix(3, 3, "0.00");
          },
+         1, "kav: Member 2 joins nodes 1 and 3, which are at the same point: it has no length.\n"},
+        // Node 3 at (4, 4): the deck's reference node (5, 5) lies on the axis of member 2.
+        {[](Document& d) {
+             d.nodeTable.setTextMatrix(3, 2, "4.00");
+             d.nodeTable.setTextMatrix(3, 3, "4.00");
+         },
          2, engineFailure},
+        {[](Document& d) { d.supportTable.setTextMatrix(1, 2, "0"); }, 1,
+         "kav: No support holds the model in X: it would move freely that way.\n"},
+        {[](Document& d) { d.pointLoadTable.setTextMatrix(1, 3, "3,5"); }, 1,
+         "kav: Point load table, row 1, \"FY (kg.)\": \"3,5\" is not a number (use a point for "
+         "decimals). Correct it before \"4. Run\".\n"},
         {[](Document& d) { d.pointLoadTable.setTextMatrix(1, 3, "-30000"); }, 3,
          "Some Members Not Pass the Design Criterion\n"
          "Members without a passing section: 1 2 3\n"},

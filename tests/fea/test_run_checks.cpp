@@ -38,7 +38,7 @@ TEST(DeckRunChecks, FirstUnmetConditionDecides) {
          RunReadiness::CountsMissing},
         {"empty Y", [](Document& d) { d.nodeTable.setTextMatrix(3, 3, ""); },
          RunReadiness::NodesIncomplete},
-        {"blank X counts as filled", [](Document& d) { d.nodeTable.setTextMatrix(2, 2, " "); },
+        {"blank X counts as filled", [](Document& d) { d.nodeTable.setTextMatrix(3, 2, " "); },
          RunReadiness::Ready},
         {"empty Node2", [](Document& d) { d.memberTable.setTextMatrix(3, 3, ""); },
          RunReadiness::MembersIncomplete},
@@ -57,7 +57,23 @@ TEST(DeckRunChecks, FirstUnmetConditionDecides) {
         {"a typo in X", [](Document& d) { d.nodeTable.setTextMatrix(2, 2, "abc"); },
          RunReadiness::CellNotANumber},
         {"a number with a unit", [](Document& d) { d.nodeTable.setTextMatrix(2, 2, "2.5m"); },
+         RunReadiness::CellNotANumber},
+        {"blanks around a number", [](Document& d) { d.nodeTable.setTextMatrix(2, 2, " 4.0 "); },
          RunReadiness::Ready},
+        {"an exponent", [](Document& d) { d.pointLoadTable.setTextMatrix(1, 3, "-1E3"); },
+         RunReadiness::Ready},
+        {"cells before the shape",
+         [](Document& d) {
+             d.nodeTable.setTextMatrix(2, 2, "0");
+             d.nodeTable.setTextMatrix(3, 2, "2,0");
+         },
+         RunReadiness::CellNotANumber},
+        {"the shape before sections",
+         [](Document& d) {
+             d.chosenSectionTable.setRows(1);
+             d.memberTable.setTextMatrix(1, 3, "9");
+         },
+         RunReadiness::ModelFaulty},
         {"a release code as a word", [](Document& d) { d.memberTable.setTextMatrix(1, 4, "pin"); },
          RunReadiness::CellNotANumber},
         {"a load typed with O for 0",
@@ -97,6 +113,32 @@ TEST(DeckRunChecks, ATypoIsNamedByTableRowColumnAndText) {
     EXPECT_EQ(runRefusalMessage(document, checkRunReadiness(document)),
               "Node table, row 3, \"X (m.)\": \"abc\" is not a number. Correct it before "
               "\"4. Run\".");
+}
+
+// Typos that begin with a digit: the analysis would read the number in front and design
+// another structure than the one typed.
+TEST(DeckRunChecks, ATypoBeginningWithADigitIsRefused) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"1O", "\"1O\" is not a number"},
+        {"3,1", "\"3,1\" is not a number (use a point for decimals)"},
+        {"3.1l", "\"3.1l\" is not a number"},
+        {"3.1.2", "\"3.1.2\" is not a number"},
+        {"1e", "\"1e\" is not a number"},
+        {"1 2", "\"1 2\" is not a number"},
+    };
+    for (const Case& row : cases) {
+        Document document;
+        OpenProject(document, testing::sourcePath("examples/three-node-truss.SDS"));
+        document.pointLoadTable.setTextMatrix(1, 3, row.text);
+        EXPECT_EQ(runRefusalMessage(document, checkRunReadiness(document)),
+                  std::string("Point load table, row 1, \"FY (kg.)\": ") + row.message +
+                      ". Correct it before \"4. Run\".")
+            << row.text;
+    }
 }
 
 TEST(DeckRunChecks, MessagesAreTheMessageBoxTexts) {

@@ -116,23 +116,46 @@ TEST(VariantDesign, InMemoryAndFileRoadsGiveTheSameDesign) {
     }
 }
 
-TEST(VariantDesign, ADeckOnlyItsOwnReadingHandlesGoesByItsText) {
-    // A support on a node the deck has not: its text ends the run with the listing's failure.
+/// Gives node `from` the number `to` wherever the model names it.
+void renumberNode(Document& document, int from, const std::string& to) {
+    const std::string number = std::to_string(from);
+    const std::pair<GridTable*, std::vector<int>> places[] = {
+        {&document.nodeTable, {1}},
+        {&document.memberTable, {2, 3}},
+        {&document.supportTable, {1}},
+        {&document.pointLoadTable, {1}},
+    };
+    for (const auto& [table, columns] : places) {
+        for (int row = 1; row <= table->dataRows(); ++row) {
+            for (int col : columns) {
+                if (table->textMatrix(row, col) == number) {
+                    table->setTextMatrix(row, col, to);
+                }
+            }
+        }
+    }
+}
+
+TEST(VariantDesign, ANodeNumberedBeyondTheCountIsRefusedNotDesigned) {
+    // The deck keeps places for the nodes 1 to the count only: the engine would read every
+    // node at 0, 0 and every force as 0, and the lightest sections would "pass".
     const Document project = searchProject(Document(), false, "", false);
     TrussSearchSpace space;
     space.values = {2, 20, 2, 5, 5};
     Document document = project;
     ASSERT_TRUE(applyVariant(document, trussVariants(space).front(), space.values.s));
     ASSERT_TRUE(fea::loadsTyped(analysisInput(document)));
-    document.supportTable.setTextMatrix(1, 1, "999");
-    EXPECT_FALSE(fea::loadsTyped(analysisInput(document)));
+    renumberNode(document, 1, "999");
     DesignState state;
     DesignReport report;
     fea::SilentProgress progress;
-    EXPECT_EQ(runDesignRoadInMemory(document, state, progress, report).status,
-              DesignRoadOutcome::Status::AnalysisFailed);
+    const DesignRoadOutcome outcome = runDesignRoadInMemory(document, state, progress, report);
+    EXPECT_EQ(outcome.status, DesignRoadOutcome::Status::RunRefused);
+    EXPECT_EQ(
+        outcome.message.rfind("Node 999 (row 1 of the node table) is numbered outside 1 to ", 0),
+        0u)
+        << outcome.message;
     EXPECT_FALSE(state.analysed);
-    EXPECT_TRUE(document.analysis.members.empty()) << "no result of a failed analysis";
 }
 
 } // namespace

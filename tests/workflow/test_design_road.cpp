@@ -239,13 +239,32 @@ TEST_F(DesignRoadTest, RunStepRefusesWithItsMessagesAndWritesNoDeck) {
 
 TEST_F(DesignRoadTest, FailedAnalysisStopsTheRoadBeforeAnyChoice) {
     Document document = openExample("three-node-truss.SDS");
-    document.nodeTable.setTextMatrix(3, 2, "0.00"); // node 3 on node 1: member 2 has no length
-    document.nodeTable.setTextMatrix(3, 3, "0.00");
+    // Node 3 at (4, 4): the deck's reference node (5, 5) lies on the axis of member 2.
+    document.nodeTable.setTextMatrix(3, 2, "4.00");
+    document.nodeTable.setTextMatrix(3, 3, "4.00");
     const DesignRoadOutcome outcome = runRoad(document);
     EXPECT_EQ(outcome.status, RoadStatus::AnalysisFailed);
     EXPECT_EQ(outcome.analysis.status, fea::AnalysisOutcome::Status::InputFileFailure);
     EXPECT_EQ(outcome.message, fea::inputFileFailureMessage);
+    EXPECT_EQ(analysisFailureDetail(outcome.analysis),
+              "The analysis stopped: the reference node lies on the axis of member 2.");
     EXPECT_EQ(document.memberSectionTable.textMatrix(1, 1), "");
+}
+
+TEST_F(DesignRoadTest, AModelWithoutLoadIsAskedAboutOrDesignedWithAWarning) {
+    Document document = openExample("three-node-truss.SDS");
+    document.pointLoadTable.setTextMatrix(1, 3, "0");
+    const std::uint64_t revision = document.revision();
+    std::filesystem::remove(m_paths.deck);
+    const RunStepOutcome asked = prepareRun(document, m_state, m_paths.deck);
+    EXPECT_EQ(asked.status, RunStepOutcome::Status::Unloaded);
+    EXPECT_EQ(asked.message, unloadedModelMessage);
+    EXPECT_FALSE(std::filesystem::exists(m_paths.deck)) << "nothing done before the answer";
+    EXPECT_EQ(document.revision(), revision);
+
+    const DesignRoadOutcome outcome = runRoad(document);
+    EXPECT_EQ(outcome.status, RoadStatus::Reported);
+    EXPECT_EQ(outcome.run.warning, unloadedModelMessage);
 }
 
 TEST_F(DesignRoadTest, OverStressedMembersRefuseTheReport) {
