@@ -31,7 +31,7 @@ constexpr std::string_view groupingHint =
     "for every member";
 
 RunStepOutcome refusal(RunStepOutcome::Status status, std::string message) {
-    return {status, std::move(message), {}};
+    return {status, std::move(message), {}, {}};
 }
 
 SelectionOutcome selectionIn(const Document& document) {

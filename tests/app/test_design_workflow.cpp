@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <functional>
+
 namespace kav::app::testing {
 namespace {
 
@@ -207,21 +209,50 @@ TEST_F(DesignWorkflowTest, TheChooserOpensAndPicksWithTheMouse) {
               PassingCandidates(application.designState().designMatrix, 2).back());
 }
 
-TEST_F(DesignWorkflowTest, AMemberOfNoLengthIsRefusedByRunAndNamed) {
+// What a new user's slips used to design without a word: Run now names what to mend, analyses
+// nothing and leaves no report of the model as it was.
+TEST_F(DesignWorkflowTest, RunRefusesATypoOrAStructureThatCannotStandAndSaysWhy) {
+    struct Case {
+        const char* name;
+        std::function<void(Document&)> change;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a member of no length",
+         [](Document& d) {
+             d.nodeTable.setTextMatrix(2, 2, d.nodeTable.textMatrix(1, 2));
+             d.nodeTable.setTextMatrix(2, 3, d.nodeTable.textMatrix(1, 3));
+         },
+         "Member 1 joins nodes 1 and 2, which are at the same point: it has no length."},
+        {"a typo beginning with a digit",
+         [](Document& d) { d.nodeTable.setTextMatrix(2, 2, "1O"); },
+         "Node table, row 2, \"X (m.)\": \"1O\" is not a number. Correct it before \"4. Run\"."},
+        {"no support holding X",
+         [](Document& d) {
+             for (int row = 1; row <= d.supportTable.dataRows(); ++row) {
+                 d.supportTable.setTextMatrix(row, 2, "0");
+             }
+         },
+         "No support holds the model in X: it would move freely that way."},
+    };
     runAnalysis();
     click(analysis, "Command1");
     click(analysis, "Command2");
-    document().nodeTable.setTextMatrix(2, 2, document().nodeTable.textMatrix(1, 2));
-    document().nodeTable.setTextMatrix(2, 3, document().nodeTable.textMatrix(1, 3));
-    document().changed(DocumentPart::Geometry);
-    click(main, "Command10");
-    ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].title, "KAV");
-    EXPECT_EQ(prompts.messages[0].text.toStdString(),
-              "Member 1 joins nodes 1 and 2, which are at the same point: it has no length.");
-    EXPECT_FALSE(analysis->isVisible()) << "nothing analysed";
-    click(main, "Command12");
-    EXPECT_FALSE(application.reportWindow()->isVisible()) << "no report of the earlier model";
+    const Document designed = document();
+    for (const Case& row : cases) {
+        document() = designed;
+        row.change(document());
+        document().changed(DocumentPart::Geometry);
+        prompts.messages.clear();
+        click(main, "Command10");
+        ASSERT_EQ(prompts.messages.size(), 1u) << row.name;
+        EXPECT_EQ(prompts.messages[0].title, "KAV") << row.name;
+        EXPECT_EQ(prompts.messages[0].text.toStdString(), row.message) << row.name;
+        EXPECT_FALSE(analysis->isVisible()) << row.name << ": nothing analysed";
+        click(main, "Command12");
+        EXPECT_FALSE(application.reportWindow()->isVisible())
+            << row.name << ": no report of the earlier model";
+    }
 }
 
 TEST_F(DesignWorkflowTest, AModelWithoutLoadIsDesignedOnlyWhenTheUserSaysSo) {
