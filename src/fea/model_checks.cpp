@@ -19,6 +19,7 @@ struct NodePoint {
     int row = 0;
     double x = 0.0;
     double y = 0.0;
+    bool joined = false; ///< some member ends at it
 };
 
 /// "rows 3 and 5 of the node table"
@@ -42,7 +43,7 @@ std::optional<std::string> readNodes(const GridTable& nodes, int nodeCount,
                    ", the node count: number the nodes 1 to " + to_string(nodeCount) + ".";
         }
         const NodePoint point{row, textValue(nodes.textMatrix(row, columns::node::x)),
-                              textValue(nodes.textMatrix(row, columns::node::y))};
+                              textValue(nodes.textMatrix(row, columns::node::y)), false};
         auto [place, added] = out.try_emplace(*number, point);
         if (!added) {
             return "Node " + to_string(*number) + " is listed twice (" +
@@ -53,7 +54,7 @@ std::optional<std::string> readNodes(const GridTable& nodes, int nodeCount,
 }
 
 std::optional<std::string> checkMembers(const GridTable& members,
-                                        const std::unordered_map<int, NodePoint>& nodes) {
+                                        std::unordered_map<int, NodePoint>& nodes) {
     std::unordered_map<int, int> rowOfMember;
     std::map<std::pair<int, int>, int> memberOfEnds;
     for (int row = 1; row <= members.dataRows(); ++row) {
@@ -76,8 +77,9 @@ std::optional<std::string> checkMembers(const GridTable& members,
         if (*first == *second) {
             return name + " has no length: both its ends are node " + to_string(*first) + ".";
         }
-        const NodePoint& a = nodes.at(*first);
-        const NodePoint& b = nodes.at(*second);
+        NodePoint& a = nodes.at(*first);
+        NodePoint& b = nodes.at(*second);
+        a.joined = b.joined = true;
         if (a.x == b.x && a.y == b.y) {
             return name + " joins nodes " + to_string(*first) + " and " + to_string(*second) +
                    ", which are at the same point: it has no length.";
@@ -136,6 +138,20 @@ std::optional<std::string> findModelFault(const Document& document) {
     }
     if (auto fault = checkMembers(document.memberTable, nodes)) {
         return fault;
+    }
+    // Nothing holds a node that no member joins: its displacement would read 0 and a load on
+    // it would be lost without a word.
+    int loneRow = 0;
+    int loneNode = 0;
+    for (const auto& [number, point] : nodes) {
+        if (!point.joined && (loneRow == 0 || point.row < loneRow)) {
+            loneRow = point.row;
+            loneNode = number;
+        }
+    }
+    if (loneRow != 0) {
+        return "Node " + std::to_string(loneNode) +
+               " is joined by no member: nothing holds it, and a load on it would be lost.";
     }
     // A floor is held across its plane only: its supports hold Z whatever their codes say.
     const bool planar = analysedKind(document.structureKind) != StructureKind::Floor;

@@ -77,6 +77,12 @@ TEST(ModelChecks, AShapeTheStructureCannotHaveIsNamed) {
              d.nodeTable.setTextMatrix(3, 3, "0");
          },
          "Member 3 joins nodes 3 and 2, which are at the same point: it has no length."},
+        {"a node no member joins",
+         [](Document& d) { // member 1 alone, from node 1 to node 2
+             d.memberCount = "1";
+             d.memberTable.setRows(2);
+         },
+         "Node 3 is joined by no member: nothing holds it, and a load on it would be lost."},
         {"a member number listed twice",
          [](Document& d) { d.memberTable.setTextMatrix(3, 1, "1"); },
          "Member 1 is listed twice (rows 1 and 3 of the member table)."},
