@@ -7,6 +7,7 @@
 
 #include "model/analysis_results.h"
 #include "model/document_notices.h"
+#include "model/load_cases.h"
 #include "model/generator_windows.h"
 #include "model/grid_table.h"
 #include "model/report_database_settings.h"
@@ -112,6 +113,9 @@ struct Document {
     std::string uniformLoadCount;
     GridTable pointLoadTable;
     GridTable uniformLoadTable;
+    /// Named load cases and their combinations; empty for a project of one set of loads, whose
+    /// loads are the two tables above.
+    LoadCases loadCases;
 
     // Floor loading window: "No. Floor Load", "No.Wall Load".
     std::string floorLoadCount;
