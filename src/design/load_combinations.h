@@ -1,0 +1,46 @@
+#pragma once
+// Load combinations: the presets an engineer starts from, the checks of a project's own
+// combinations, and the combinations the design is checked for.
+//
+// Which case is which is read from its name: "D" is the dead load, "L" the live load, and
+// every case whose name begins with "W" ("W", "W left", "W right") a wind load. Any other
+// case takes part in no preset; the engineer adds it by hand.
+//
+// A combination sums its cases' results with its factors (kg, kg-m scale linearly); its
+// allowable-stress factor multiplies the allowable stresses of every member check.
+
+#include "model/load_cases.h"
+
+#include <string>
+#include <vector>
+
+namespace kav {
+
+/// Allowable-stress factor of the older practice's one-third increase with wind.
+inline constexpr double oneThirdIncrease = 4.0 / 3.0;
+
+/// ASCE 7 allowable-stress combinations, allowable-stress factor 1, for each wind case W:
+/// D; D + L; D + 0.6W; D + 0.75L + 0.75(0.6W) = D + 0.75L + 0.45W; 0.6D + 0.6W.
+/// A combination that names a case the project lacks is left out (no "L": neither D + L nor
+/// D + 0.75L + 0.45W; no wind: none with W); the order is the order above, each wind
+/// combination once per wind case in the order of the cases.
+std::vector<LoadCombination> asce7AllowableStressPreset(const std::vector<std::string>& caseNames);
+
+/// The older practice: D + L at allowable-stress factor 1; for each wind case W, D + W and
+/// D + L + W at 4/3. Left out as above when a named case is missing.
+std::vector<LoadCombination> stressIncreasePreset(const std::vector<std::string>& caseNames);
+
+/// The names of a project's cases, in its order.
+std::vector<std::string> caseNamesOf(const LoadCases& loadCases);
+
+/// One message per fault of the combinations, each naming the row ("Combination 2 "D + L":
+/// ..."); empty when all are sound. Faults: an empty or repeated name, no case, a case that
+/// does not exist, a factor that is not a finite number, an allowable-stress factor that is
+/// not a finite number above 0.
+std::vector<std::string> checkCombinations(const LoadCases& loadCases);
+
+/// What the design is checked for: the project's own combinations, or, when it has none, each
+/// case alone with factor 1 (named as the case, allowable-stress factor 1).
+std::vector<LoadCombination> designCombinations(const LoadCases& loadCases);
+
+} // namespace kav
