@@ -2,6 +2,7 @@
 #include "model/field_readers.h"
 #include "model/project_design_choices.h"
 #include "model/project_file.h"
+#include "model/project_load_cases.h"
 #include "model/project_sections.h"
 #include "model/table_layouts.h"
 #include "model/table_operations.h"
@@ -189,6 +190,7 @@ void readProjectFileText(Document& document, std::string_view bytes) {
     document.uniformLoadCount.clear();
     ClearDataCells(document.pointLoadTable);
     ClearDataCells(document.uniformLoadTable);
+    document.loadCases = {};
     layOutEmptyChosenSections(document.chosenSectionTable);
     document.analysis = {};
     ClearDataCells(document.memberForceTable);
@@ -213,6 +215,9 @@ void readProjectFileText(Document& document, std::string_view bytes) {
                      document.pointLoadTable, layouts::pointLoad);
     readCountedTable(lines, "[NO UNIFORM]", document.uniformLoadCount, "[UNIFORM]",
                      document.uniformLoadTable, layouts::uniformLoad);
+    if (auto loadCases = findSection(lines, project_file::loadCasesSectionName)) {
+        project_file::readLoadCases(document, *loadCases);
+    }
     readCountedTable(lines, "[NO FLOOR LOAD]", document.floorLoadCount, "[FLOOR LOAD]",
                      document.floorLoadTable, layouts::floorLoad);
     readCountedTable(lines, "[NO WALL LOAD]", document.wallLoadCount, "[WALL LOAD]",

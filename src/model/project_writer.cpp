@@ -3,6 +3,7 @@
 #include "model/numbers.h"
 #include "model/project_design_choices.h"
 #include "model/project_file.h"
+#include "model/project_load_cases.h"
 #include "model/project_sections.h"
 
 #include <array>
@@ -55,6 +56,18 @@ public:
         fields(std::array{std::string(count)});
         line();
         tableSection(tableName, table, 1);
+    }
+
+    /// The name line, the data lines and the empty line; nothing when there are no lines.
+    void section(std::string_view name, const std::vector<std::string>& dataLines) {
+        if (dataLines.empty()) {
+            return;
+        }
+        line(name);
+        for (const std::string& text : dataLines) {
+            line(text);
+        }
+        line();
     }
 
     const std::string& text() const { return m_text; }
@@ -180,14 +193,17 @@ std::string projectFileText(const Document& document) {
     }
     writeFloorWizard(writer, document);
 
-    if (isAboveZero(document.pointLoadCount)) {
-        writer.countedTableSection("[NO POINT]", document.pointLoadCount, "[POINT]",
-                                   document.pointLoadTable);
+    // The first case's loads, so that a reader knowing no cases sees the first one.
+    LoadCase firstLoads = project_file::firstCaseLoads(document);
+    if (isAboveZero(firstLoads.pointLoadCount)) {
+        writer.countedTableSection("[NO POINT]", firstLoads.pointLoadCount, "[POINT]",
+                                   firstLoads.pointLoadTable);
     }
-    if (isAboveZero(document.uniformLoadCount)) {
-        writer.countedTableSection("[NO UNIFORM]", document.uniformLoadCount, "[UNIFORM]",
-                                   document.uniformLoadTable);
+    if (isAboveZero(firstLoads.uniformLoadCount)) {
+        writer.countedTableSection("[NO UNIFORM]", firstLoads.uniformLoadCount, "[UNIFORM]",
+                                   firstLoads.uniformLoadTable);
     }
+    writer.section(project_file::loadCasesSectionName, project_file::loadCaseLines(document));
     writer.tableSection("[SECTION]", document.chosenSectionTable, 0);
     if (isAboveZero(document.floorLoadCount)) {
         writer.countedTableSection("[NO FLOOR LOAD]", document.floorLoadCount, "[FLOOR LOAD]",
@@ -197,14 +213,7 @@ std::string projectFileText(const Document& document) {
         writer.countedTableSection("[NO WALL LOAD]", document.wallLoadCount, "[WALL LOAD]",
                                    document.wallLoadTable);
     }
-    if (std::vector<std::string> choices = project_file::designChoiceLines(document);
-        !choices.empty()) {
-        writer.line(project_file::designSectionName);
-        for (const std::string& line : choices) {
-            writer.line(line);
-        }
-        writer.line();
-    }
+    writer.section(project_file::designSectionName, project_file::designChoiceLines(document));
     return encodeCodePage(writer.text());
 }
 
