@@ -6,22 +6,54 @@
 #include "fea/deck_writer.h"
 #include "fea/listing_reader.h"
 #include "fea/run_checks.h"
+#include "input/load_case_operations.h"
 
+#include <optional>
 #include <ostream>
 
 namespace kav::cli {
 
 namespace {
 
+struct DeckArguments {
+    std::vector<std::string> files; ///< the project and the deck
+    std::optional<std::string> caseName;
+};
+
+std::optional<DeckArguments> parseDeckArguments(const std::vector<std::string>& arguments) {
+    DeckArguments parsed;
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        if (arguments[index] == "--case" && index + 1 < arguments.size() && !parsed.caseName) {
+            parsed.caseName = arguments[++index];
+        } else if (arguments[index].starts_with("--")) {
+            return std::nullopt;
+        } else {
+            parsed.files.push_back(arguments[index]);
+        }
+    }
+    if (parsed.files.size() != 2) {
+        return std::nullopt;
+    }
+    return parsed;
+}
+
 int runDeck(const Command& command, const std::vector<std::string>& arguments, std::ostream&,
             std::ostream& err) {
-    if (arguments.size() != 2) {
+    std::optional<DeckArguments> parsed = parseDeckArguments(arguments);
+    if (!parsed) {
         return usageError(command, err);
     }
-    Document document;
-    if (!openProjectOrReport(document, arguments[0], err)) {
+    Document project;
+    if (!openProjectOrReport(project, parsed->files[0], err)) {
         return ExitFileError;
     }
+    // The first case unless another is named: what a reader that knows no cases sees.
+    int caseIndex = parsed->caseName ? loadCaseIndex(project, *parsed->caseName) : 0;
+    if (caseIndex < 0) {
+        err << "kav: the project has no load case named \"" << *parsed->caseName << "\"\n";
+        return ExitModelError;
+    }
+    Document document = loadCaseModel(project, caseIndex);
     RunReadiness readiness = checkRunReadiness(document);
     if (readiness == RunReadiness::NoCandidateSection) {
         // The window stops without a word here; the command line owes its user a reason.
@@ -33,7 +65,7 @@ int runDeck(const Command& command, const std::vector<std::string>& arguments, s
         return ExitModelError;
     }
     try {
-        WriteAnalysisDeck(document, arguments[1]);
+        WriteAnalysisDeck(document, parsed->files[1]);
     } catch (const AnalysisDeckError& error) {
         err << "kav: " << error.what() << '\n';
         return ExitModelError;
@@ -61,8 +93,10 @@ int runForces(const Command& command, const std::vector<std::string>& arguments,
 }
 
 const CommandRegistration
-    registerDeck({"deck", "PROJECT.SDS DECK",
-                  "Checks a project as \"4. Run\" does and writes its analysis deck.", runDeck});
+    registerDeck({"deck", "PROJECT.SDS DECK [--case NAME]",
+                  "Checks a project as \"4. Run\" does and writes its analysis deck: the loads "
+                  "of the named load case, else of the first.",
+                  runDeck});
 const CommandRegistration
     registerForces({"forces", "LISTING",
                     "Reads the member end forces of an analysis listing and prints the member "

@@ -1,10 +1,13 @@
 #include "fea/deck_writer.h"
+#include "input/load_case_operations.h"
 #include "model/project_file.h"
+#include "model/table_layouts.h"
 #include "support/run_command.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 
 namespace kav {
@@ -66,6 +69,34 @@ TEST(KavDeckCommand, RefusesWhatRunRefusesWithItsMessage) {
             .exitCode,
         66);
     EXPECT_EQ(runKav("deck " + quoted(folder / "model.SDS"), folder).exitCode, 64);
+}
+
+TEST(KavDeckCommand, WritesTheDeckOfTheNamedCaseAndOfTheFirstByDefault) {
+    testing::ScratchFolder folder("cli-deck-case");
+    Document document = example(); // its load is the first case
+    ASSERT_TRUE(startLoadCases(document, "D").done());
+    ASSERT_TRUE(addLoadCase(document, "W left").done()); // current when saved
+    document.pointLoadCount = "1";
+    applyCountLayout(document.pointLoadTable, layouts::pointLoad, document.pointLoadCount);
+    for (int col = 1; col <= 3; ++col) {
+        document.pointLoadTable.setTextMatrix(1, col, std::array{"3", "700", "-200"}[col - 1]);
+    }
+    SaveProject(document, folder / "cases.SDS");
+    const std::string project = quoted(folder / "cases.SDS") + " " + quoted(folder / "kav.dat");
+
+    auto result = runKav("deck " + project + " --case 'W left'", folder);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(testing::readBytes(folder / "kav.dat"), analysisDeckText(document));
+    result = runKav("deck " + project, folder);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(testing::readBytes(folder / "kav.dat"), analysisDeckText(example()));
+
+    std::filesystem::remove(folder / "kav.dat");
+    result = runKav("deck " + project + " --case L", folder);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "kav: the project has no load case named \"L\"\n");
+    EXPECT_FALSE(std::filesystem::exists(folder / "kav.dat"));
+    EXPECT_EQ(runKav("deck " + project + " --case", folder).exitCode, 64);
 }
 
 TEST(KavForcesCommand, PrintsTheMemberForceTableOfAListing) {
