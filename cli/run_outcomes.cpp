@@ -18,8 +18,8 @@ std::optional<RunFilePaths> runFilePathsOrReport(std::ostream& err) {
 }
 
 void reportRunWarning(const RunStepOutcome& run, std::ostream& err) {
-    if (!run.warning.empty()) {
-        err << "kav: warning: " << run.warning << '\n';
+    for (const std::string& warning : run.warnings) {
+        err << "kav: warning: " << warning << '\n';
     }
 }
 

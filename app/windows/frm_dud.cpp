@@ -133,6 +133,13 @@ void FrmDUD::startRun() {
         }
         return;
     }
+    // An unloaded model has been asked about; anything else the user should know is said.
+    for (const std::string& warning : outcome.warnings) {
+        if (warning != unloadedModelMessage) {
+            m_application.prompts().message(main, QStringLiteral("KAV"),
+                                            QString::fromStdString(warning));
+        }
+    }
     setState(State::DudAnalysis);
     m_back->setEnabled(false);
     m_design->setEnabled(false);

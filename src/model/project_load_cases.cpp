@@ -72,11 +72,13 @@ void addTable(std::vector<std::string>& lines, std::string_view countWords,
 
 /// One of a case's two tables as the reader fills it: the next row to fill.
 struct TableBeingRead {
-    std::string* count;
-    GridTable* table;
-    const TableLayout* layout;
+    std::string* count = nullptr; ///< nullptr: no table is being read
+    GridTable* table = nullptr;
+    const TableLayout* layout = nullptr;
     std::string_view rowWord;
     int nextRow = 1;
+
+    bool reading() const { return table != nullptr; }
 
     void readCount(std::string_view field) {
         *count = decodeField(field);
@@ -170,7 +172,7 @@ std::vector<std::string> loadCaseLines(const Document& document) {
 void readLoadCases(Document& document, const std::vector<std::string>& dataLines) {
     LoadCases read;
     int current = 0;
-    std::optional<TableBeingRead> table;
+    TableBeingRead table;
     for (const std::string& line : dataLines) {
         LoadCase* lastCase = read.cases.empty() ? nullptr : &read.cases.back();
         LoadCombination* lastCombination =
@@ -179,20 +181,20 @@ void readLoadCases(Document& document, const std::vector<std::string>& dataLines
             current = wholeNumberOf(*number).value_or(1) - 1;
         } else if (auto name = afterWords(line, caseWord)) {
             read.cases.push_back(emptyCase(std::string(*name)));
-            table.reset();
+            table = {};
         } else if (auto count = afterWords(line, pointCountWords); count && lastCase) {
             table = TableBeingRead{&lastCase->pointLoadCount, &lastCase->pointLoadTable,
                                    &layouts::pointLoad, pointRowWord};
-            table->readCount(*count);
+            table.readCount(*count);
         } else if (auto count = afterWords(line, uniformCountWords); count && lastCase) {
             table = TableBeingRead{&lastCase->uniformLoadCount, &lastCase->uniformLoadTable,
                                    &layouts::uniformLoad, uniformRowWord};
-            table->readCount(*count);
-        } else if (auto row = table ? afterWords(line, table->rowWord) : std::nullopt) {
-            table->readRow(*row);
+            table.readCount(*count);
+        } else if (auto row = table.reading() ? afterWords(line, table.rowWord) : std::nullopt) {
+            table.readRow(*row);
         } else if (auto name = afterWords(line, combinationWord)) {
             read.combinations.push_back(LoadCombination{std::string(*name), {}, 1.0});
-            table.reset();
+            table = {};
         } else if (auto factor = afterWords(line, allowableStressWords);
                    factor && lastCombination) {
             lastCombination->allowableStressFactor =

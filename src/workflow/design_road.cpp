@@ -54,12 +54,15 @@ RunStepOutcome prepareDesignOfRun(Document& document, DesignState& state, Unload
     if (readiness != RunReadiness::Ready) {
         return refusal(Status::ModelIncomplete, runRefusalMessage(document, readiness));
     }
-    std::string warning;
+    std::vector<std::string> warnings;
     if (!modelCarriesLoad(document)) {
         if (unloaded == UnloadedModel::Ask) {
             return refusal(Status::Unloaded, std::string(unloadedModelMessage));
         }
-        warning = unloadedModelMessage;
+        warnings.emplace_back(unloadedModelMessage);
+    }
+    if (std::string cases = loadCasesWarning(document); !cases.empty()) {
+        warnings.push_back(std::move(cases));
     }
     try {
         if (!PrepareDesign(document, state)) {
@@ -80,7 +83,7 @@ RunStepOutcome prepareDesignOfRun(Document& document, DesignState& state, Unload
     layOutMemberForces(document.memberForceTable, 1); // nothing to show until "Design"
     document.shown(DocumentPart::Design);
     RunStepOutcome outcome;
-    outcome.warning = std::move(warning);
+    outcome.warnings = std::move(warnings);
     return outcome;
 }
 
@@ -128,6 +131,17 @@ DesignStepOutcome designFromResults(Document& document, DesignState& state, Read
 }
 
 } // namespace
+
+std::string loadCasesWarning(const Document& document) {
+    const LoadCases& cases = document.loadCases;
+    if (cases.cases.empty()) {
+        return {};
+    }
+    const auto current = static_cast<std::size_t>(cases.current);
+    const std::string name = current < cases.cases.size() ? cases.cases[current].name : "";
+    return "The project holds load cases: this design takes the loads of case \"" + name +
+           "\" alone, not the other cases or their combinations.";
+}
 
 RunStepOutcome prepareRun(Document& document, DesignState& state,
                           const std::filesystem::path& deckPath, UnloadedModel unloaded) {

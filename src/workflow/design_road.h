@@ -47,8 +47,9 @@ struct RunStepOutcome {
     std::string message;
     /// For the main window's status line: what the user needs first ("" clears it).
     std::string hint;
-    /// What the user should know about a run that goes on (an unloaded model); "" when none.
-    std::string warning;
+    /// What the user should know about a run that goes on (an unloaded model, loads of one
+    /// case only), one message each.
+    std::vector<std::string> warnings;
 
     bool ready() const { return status == Status::Ready; }
 };
@@ -57,12 +58,16 @@ struct RunStepOutcome {
 /// section, so the user is told before it is designed.
 enum class UnloadedModel {
     Ask,    ///< stop with Status::Unloaded before anything changes, so the window can ask
-    Design, ///< go on; the outcome's warning says the model carries no load
+    Design, ///< go on; the outcome's warnings say the model carries no load
 };
 
 /// The question and the warning about a model without load.
 inline constexpr std::string_view unloadedModelMessage =
     "The model carries no load: every member force will be 0 and every section will pass.";
+
+/// The warning of a run of a project with load cases: its design takes the loads the force
+/// window shows, those of the current case, and none of its combinations. "" without cases.
+std::string loadCasesWarning(const Document& document);
 
 /// "4. Run" up to the analysis: the checks of the model in their order, the question of an
 /// unloaded model, PrepareDesign (the candidates ordered by weight, the member lengths, the
@@ -187,7 +192,7 @@ struct DesignRoadOutcome {
 
 /// The whole road: Run, the analysis, "Design", "Back", "Group / Design" when "Grouping" is
 /// ticked, and "5. Report". Stops at the first step that fails; the document and the state
-/// keep what the steps before it made. An unloaded model is designed, with run.warning set.
+/// keep what the steps before it made. An unloaded model is designed, with run.warnings set.
 DesignRoadOutcome runDesignRoad(Document& document, DesignState& state, const RunFilePaths& paths,
                                 fea::ProgressSink& progress, DesignReport& report);
 

@@ -5,6 +5,7 @@
 #include "design/section_catalog.h"
 #include "fea/deck_writer.h"
 #include "fea/engine/input_file_failure.h"
+#include "input/load_case_operations.h"
 #include "model/project_file.h"
 #include "support/files.h"
 
@@ -251,6 +252,19 @@ TEST_F(DesignRoadTest, FailedAnalysisStopsTheRoadBeforeAnyChoice) {
     EXPECT_EQ(document.memberSectionTable.textMatrix(1, 1), "");
 }
 
+TEST_F(DesignRoadTest, AProjectWithLoadCasesIsDesignedForItsCurrentCaseAndSaysSo) {
+    Document document = openExample("three-node-truss.SDS");
+    ASSERT_TRUE(startLoadCases(document, "D").done());
+    ASSERT_TRUE(addLoadCase(document, "W left").done()); // empty, and now the current case
+    ASSERT_TRUE(showLoadCase(document, 0).done());
+    const DesignRoadOutcome outcome = runRoad(document);
+    EXPECT_EQ(outcome.status, RoadStatus::Reported);
+    EXPECT_EQ(outcome.run.warnings,
+              std::vector<std::string>{"The project holds load cases: this design takes the loads "
+                                       "of case \"D\" alone, not the other cases or their "
+                                       "combinations."});
+}
+
 TEST_F(DesignRoadTest, AModelWithoutLoadIsAskedAboutOrDesignedWithAWarning) {
     Document document = openExample("three-node-truss.SDS");
     document.pointLoadTable.setTextMatrix(1, 3, "0");
@@ -264,7 +278,7 @@ TEST_F(DesignRoadTest, AModelWithoutLoadIsAskedAboutOrDesignedWithAWarning) {
 
     const DesignRoadOutcome outcome = runRoad(document);
     EXPECT_EQ(outcome.status, RoadStatus::Reported);
-    EXPECT_EQ(outcome.run.warning, unloadedModelMessage);
+    EXPECT_EQ(outcome.run.warnings, std::vector<std::string>{std::string(unloadedModelMessage)});
 }
 
 TEST_F(DesignRoadTest, OverStressedMembersRefuseTheReport) {
