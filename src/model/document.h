@@ -7,9 +7,9 @@
 
 #include "model/analysis_results.h"
 #include "model/document_notices.h"
-#include "model/load_cases.h"
 #include "model/generator_windows.h"
 #include "model/grid_table.h"
+#include "model/load_cases.h"
 #include "model/report_database_settings.h"
 
 #include <array>
