@@ -391,6 +391,13 @@ std::string shortestDouble(double value) {
     return generalForm(value, doubleDigits);
 }
 
+std::string exactDouble(double value) {
+    std::array<char, 32> buffer{};
+    auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    (void)error;
+    return std::string(buffer.data(), end);
+}
+
 std::string formatMask(double value, std::string_view mask) {
     if (mask.empty() || !std::isfinite(value)) {
         return shortestDouble(value);

@@ -56,6 +56,10 @@ std::string shortestSingle(float value);
 /// The same for a double with at most 15 significant digits.
 std::string shortestDouble(double value);
 
+/// The shortest text that textValue reads back as exactly the same double (4/3 keeps all its
+/// digits), for numbers a file must give back unchanged.
+std::string exactDouble(double value);
+
 /// A value formatted by one of the system's masks:
 ///   "0", "0.00", "0.0000", "####0", "#######0.0000"   fixed point, at least one digit before
 ///                                                    the point ("#" adds nothing);

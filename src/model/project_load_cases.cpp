@@ -4,8 +4,9 @@
 #include "model/numbers.h"
 #include "model/project_file.h"
 #include "model/table_layouts.h"
+#include "model/typed_numbers.h"
+#include "model/typed_readers.h"
 
-#include <charconv>
 #include <optional>
 
 namespace kav::project_file {
@@ -30,29 +31,9 @@ std::optional<std::string_view> afterWords(std::string_view line, std::string_vi
     return line.substr(words.size() + 1);
 }
 
-/// The shortest text that reads back as the same double.
-std::string exactNumber(double value) {
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
-std::optional<double> numberOf(std::string_view text) {
-    double value = 0;
-    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
+/// A whole number written by the writer ("CURRENT 2"); nothing for any other text.
 std::optional<int> wholeNumberOf(std::string_view text) {
-    int value = 0;
-    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
+    return isWholeNumberText(text) ? readWholeNumber(text) : std::nullopt;
 }
 
 void addTable(std::vector<std::string>& lines, std::string_view countWords,
@@ -114,11 +95,11 @@ std::optional<CaseFactor> factorOfLine(std::string_view rest) {
     if (blank == std::string_view::npos) {
         return std::nullopt;
     }
-    std::optional<double> factor = numberOf(rest.substr(0, blank));
-    if (!factor) {
+    const std::string_view factor = rest.substr(0, blank);
+    if (!readsAsNumber(factor)) {
         return std::nullopt;
     }
-    return CaseFactor{std::string(rest.substr(blank + 1)), *factor};
+    return CaseFactor{std::string(rest.substr(blank + 1)), textValue(factor)};
 }
 
 } // namespace
@@ -160,9 +141,9 @@ std::vector<std::string> loadCaseLines(const Document& document) {
     for (const LoadCombination& combination : loadCases.combinations) {
         lines.push_back(std::string(combinationWord) + ' ' + wholeLine(combination.name));
         lines.push_back(std::string(allowableStressWords) + ' ' +
-                        exactNumber(combination.allowableStressFactor));
+                        exactDouble(combination.allowableStressFactor));
         for (const CaseFactor& factor : combination.factors) {
-            lines.push_back(std::string(factorWord) + ' ' + exactNumber(factor.factor) + ' ' +
+            lines.push_back(std::string(factorWord) + ' ' + exactDouble(factor.factor) + ' ' +
                             wholeLine(factor.caseName));
         }
     }
@@ -197,8 +178,9 @@ void readLoadCases(Document& document, const std::vector<std::string>& dataLines
             table = {};
         } else if (auto factor = afterWords(line, allowableStressWords);
                    factor && lastCombination) {
-            lastCombination->allowableStressFactor =
-                numberOf(*factor).value_or(lastCombination->allowableStressFactor);
+            if (readsAsNumber(*factor)) {
+                lastCombination->allowableStressFactor = textValue(*factor);
+            }
         } else if (auto rest = afterWords(line, factorWord); rest && lastCombination) {
             if (std::optional<CaseFactor> factor = factorOfLine(*rest)) {
                 lastCombination->factors.push_back(std::move(*factor));
