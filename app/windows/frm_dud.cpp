@@ -120,7 +120,7 @@ void FrmDUD::startRun() {
         m_application.prompts().confirm(main, QStringLiteral("KAV"),
                                         QString::fromStdString(outcome.message) +
                                             QStringLiteral("\n\nDesign it anyway?"))) {
-        outcome = prepare(UnloadedModel::Design);
+        outcome = prepare(UnloadedModel::Accepted);
     } else if (outcome.status == RunStepOutcome::Status::Unloaded) {
         return; // the user chose not to design it: nothing has changed
     }
@@ -133,12 +133,9 @@ void FrmDUD::startRun() {
         }
         return;
     }
-    // An unloaded model has been asked about; anything else the user should know is said.
     for (const std::string& warning : outcome.warnings) {
-        if (warning != unloadedModelMessage) {
-            m_application.prompts().message(main, QStringLiteral("KAV"),
-                                            QString::fromStdString(warning));
-        }
+        m_application.prompts().message(main, QStringLiteral("KAV"),
+                                        QString::fromStdString(warning));
     }
     setState(State::DudAnalysis);
     m_back->setEnabled(false);

@@ -59,7 +59,9 @@ RunStepOutcome prepareDesignOfRun(Document& document, DesignState& state, Unload
         if (unloaded == UnloadedModel::Ask) {
             return refusal(Status::Unloaded, std::string(unloadedModelMessage));
         }
-        warnings.emplace_back(unloadedModelMessage);
+        if (unloaded == UnloadedModel::Design) {
+            warnings.emplace_back(unloadedModelMessage);
+        }
     }
     if (std::string cases = loadCasesWarning(document); !cases.empty()) {
         warnings.push_back(std::move(cases));

@@ -57,8 +57,9 @@ struct RunStepOutcome {
 /// What "4. Run" does with a model that carries no load at all: its design would pass any
 /// section, so the user is told before it is designed.
 enum class UnloadedModel {
-    Ask,    ///< stop with Status::Unloaded before anything changes, so the window can ask
-    Design, ///< go on; the outcome's warnings say the model carries no load
+    Ask,      ///< stop with Status::Unloaded before anything changes, so the window can ask
+    Accepted, ///< the user was asked and said yes: go on without a word
+    Design,   ///< go on; the outcome's warnings say the model carries no load
 };
 
 /// The question and the warning about a model without load.
