@@ -39,6 +39,8 @@ void DesignState::clear() {
     designMatrix.reset({});
     analysed = false;
     checks.clear();
+    combinations.clear();
+    combinationResults.clear();
     checked = false;
 }
 

@@ -5,7 +5,9 @@
 // It is rebuilt by every PrepareDesign and lives as long as the program runs.
 
 #include "design/design_matrix.h"
+#include "model/analysis_results.h"
 #include "model/document.h"
+#include "model/load_cases.h"
 
 #include <cstdint>
 #include <optional>
@@ -43,6 +45,9 @@ struct CandidateVerdict {
     Criterion criterion = Criterion::Tension;
     /// What the ratio was worked out for: the axial force P' (kg) or the moment M (kg-m).
     float demand = 0.0f;
+    /// The load combination that gave the verdict (index into DesignState::combinations);
+    /// -1 for the design of a project of one set of loads.
+    int combination = -1;
 
     bool passes() const { return ratio && *ratio >= 1.0f; }
 };
@@ -68,6 +73,11 @@ struct DesignState {
     bool analysed = false;
     /// After "Design": the checks of the members of the analysis, in its order.
     std::vector<MemberCheck> checks;
+    /// A project with load cases: the combinations its members were checked for, and the
+    /// results of each (the factored sums of its cases' results). Empty for a project of one
+    /// set of loads, whose members are checked for the analysis of its loads alone.
+    std::vector<LoadCombination> combinations;
+    std::vector<AnalysisResults> combinationResults;
     /// True once "Design" has checked the members.
     bool checked = false;
 

@@ -21,20 +21,6 @@ bool usable(float property) {
     return property > 0.0f && std::isfinite(property);
 }
 
-/// Keeps the member's verdicts and marks every candidate that the member does not pass.
-void keepVerdicts(DesignState& state, int member, float governingForce,
-                  std::vector<CandidateVerdict> verdicts) {
-    if (DesignMatrix::holdsMember(member)) {
-        // A member number no member of the model has gets no cell to mark.
-        for (std::size_t index = 0; index < verdicts.size(); ++index) {
-            if (!verdicts[index].passes()) {
-                state.designMatrix.markFailed(member, static_cast<int>(index) + 1);
-            }
-        }
-    }
-    state.checks.push_back({member, governingForce, std::move(verdicts)});
-}
-
 void checkBending(const AnalysisResults& results, StructureKind checkedAs, std::int16_t yieldStress,
                   DesignState& state) {
     state.checks.clear();
@@ -47,6 +33,19 @@ void checkBending(const AnalysisResults& results, StructureKind checkedAs, std::
 }
 
 } // namespace
+
+void keepVerdicts(DesignState& state, int member, float governingForce,
+                  std::vector<CandidateVerdict> verdicts) {
+    if (DesignMatrix::holdsMember(member)) {
+        // A member number no member of the model has gets no cell to mark.
+        for (std::size_t index = 0; index < verdicts.size(); ++index) {
+            if (!verdicts[index].passes()) {
+                state.designMatrix.markFailed(member, static_cast<int>(index) + 1);
+            }
+        }
+    }
+    state.checks.push_back({member, governingForce, std::move(verdicts)});
+}
 
 /*
  * Truss members, axial force P (kg) at the member's first end, candidates lightest first:

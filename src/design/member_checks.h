@@ -43,6 +43,11 @@ float governingMoment(const MemberEndForces& forces, StructureKind checkedAs);
 /// positive in compression).
 float trussAxialForce(const MemberEndForces& forces);
 
+/// Keeps a member's check in the state and marks every candidate the member does not pass (a
+/// member number the DesignMatrix has no row for gets no mark).
+void keepVerdicts(DesignState& state, int member, float governingForce,
+                  std::vector<CandidateVerdict> verdicts);
+
 /// Axial check of every member (K = 1 on the prepared member length).
 void CheckTrussMembers(const AnalysisResults& results, std::int16_t yieldStress,
                        DesignState& state);

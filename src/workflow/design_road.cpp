@@ -1,5 +1,6 @@
 #include "workflow/design_road.h"
 
+#include "design/combination_checks.h"
 #include "design/design_selection.h"
 #include "design/member_checks.h"
 #include "design/prepare_design.h"
@@ -11,6 +12,8 @@
 #include "model/table_layouts.h"
 #include "model/table_operations.h"
 #include "model/typed_readers.h"
+#include "workflow/combination_analyses.h"
+#include "workflow/load_case_checks.h"
 
 namespace kav {
 
@@ -54,6 +57,9 @@ RunStepOutcome prepareDesignOfRun(Document& document, DesignState& state, Unload
     if (readiness != RunReadiness::Ready) {
         return refusal(Status::ModelIncomplete, runRefusalMessage(document, readiness));
     }
+    if (std::string cases = loadCasesRefusal(document); !cases.empty()) {
+        return refusal(Status::ModelIncomplete, std::move(cases));
+    }
     std::vector<std::string> warnings;
     if (!modelCarriesLoad(document)) {
         if (unloaded == UnloadedModel::Ask) {
@@ -62,9 +68,6 @@ RunStepOutcome prepareDesignOfRun(Document& document, DesignState& state, Unload
         if (unloaded == UnloadedModel::Design) {
             warnings.emplace_back(unloadedModelMessage);
         }
-    }
-    if (std::string cases = loadCasesWarning(document); !cases.empty()) {
-        warnings.push_back(std::move(cases));
     }
     try {
         if (!PrepareDesign(document, state)) {
@@ -100,6 +103,25 @@ std::string missingDesignHint(const Document& document, const DesignState& state
                                                                                 : noneHint);
 }
 
+/// The check of every member: for the analysis read, or for every combination of a project
+/// with load cases, its other cases analysed here. "" or why a case could not be analysed.
+std::string checkDesignMembers(const Document& document, DesignState& state) {
+    state.combinations.clear();
+    state.combinationResults.clear();
+    if (document.loadCases.cases.empty()) {
+        checkMembers(document, state);
+        return {};
+    }
+    CombinationAnalyses analyses = analyseCombinations(document, document.analysis);
+    if (!analyses.succeeded()) {
+        return analyses.failure;
+    }
+    state.combinations = std::move(analyses.combinations);
+    state.combinationResults = std::move(analyses.results);
+    checkMembersForCombinations(document, state);
+    return {};
+}
+
 /// How "Design" leaves the analysis window's force grid.
 enum class ForceGrid { Shown, Untouched };
 
@@ -127,23 +149,17 @@ DesignStepOutcome designFromResults(Document& document, DesignState& state, Read
     if (grid == ForceGrid::Shown) {
         showMemberForces(document.memberForceTable, document.analysis);
     }
-    checkMembers(document, state);
+    if (std::string failure = checkDesignMembers(document, state); !failure.empty()) {
+        state.checks.clear();
+        state.checked = false;
+        document.shown(DocumentPart::Design);
+        return {Status::CaseAnalysisFailed, std::move(failure)};
+    }
     document.shown(DocumentPart::Design);
     return {Status::Checked, {}, static_cast<int>(document.analysis.members.size())};
 }
 
 } // namespace
-
-std::string loadCasesWarning(const Document& document) {
-    const LoadCases& cases = document.loadCases;
-    if (cases.cases.empty()) {
-        return {};
-    }
-    const auto current = static_cast<std::size_t>(cases.current);
-    const std::string name = current < cases.cases.size() ? cases.cases[current].name : "";
-    return "The project holds load cases: this design takes the loads of case \"" + name +
-           "\" alone, not the other cases or their combinations.";
-}
 
 RunStepOutcome prepareRun(Document& document, DesignState& state,
                           const std::filesystem::path& deckPath, UnloadedModel unloaded) {

@@ -66,10 +66,6 @@ enum class UnloadedModel {
 inline constexpr std::string_view unloadedModelMessage =
     "The model carries no load: every member force will be 0 and every section will pass.";
 
-/// The warning of a run of a project with load cases: its design takes the loads the force
-/// window shows, those of the current case, and none of its combinations. "" without cases.
-std::string loadCasesWarning(const Document& document);
-
 /// "4. Run" up to the analysis: the checks of the model in their order, the question of an
 /// unloaded model, PrepareDesign (the candidates ordered by weight, the member lengths, the
 /// DesignMatrix), the member/section table laid out with the model's members, the results of
@@ -98,10 +94,11 @@ std::string analysisFailureDetail(const fea::AnalysisOutcome& analysis);
 /// What "Design" did.
 struct DesignStepOutcome {
     enum class Status {
-        Checked,           ///< forces read, every member checked against every candidate
-        NotAnalysed,       ///< no analysis of this model ended normally: nothing read
-        ListingUnreadable, ///< the listing could not be opened: nothing changed
-        UnknownGrade,      ///< the document's steel grade names no grade: nothing checked
+        Checked,            ///< forces read, every member checked against every candidate
+        NotAnalysed,        ///< no analysis of this model ended normally: nothing read
+        ListingUnreadable,  ///< the listing could not be opened: nothing changed
+        UnknownGrade,       ///< the document's steel grade names no grade: nothing checked
+        CaseAnalysisFailed, ///< a load case could not be analysed: nothing checked
     };
     Status status = Status::Checked;
     std::string message; ///< why, for the user; empty when Checked
@@ -112,7 +109,9 @@ struct DesignStepOutcome {
 
 /// "Design": the listing read once into the document's typed results (of the design's
 /// revision) and shown in the member force table, then the check of the structure kind, which
-/// keeps every member's verdicts and marks every failing member/candidate pair. A model
+/// keeps every member's verdicts and marks every failing member/candidate pair. A project with
+/// load cases: the listing is its current case's; every other case is analysed in memory and
+/// each member checked for every combination (combination_checks.h). A model
 /// without a kind is analysed as a truss, so it is checked as one.
 DesignStepOutcome designMembers(Document& document, DesignState& state,
                                 const std::filesystem::path& listingPath);
