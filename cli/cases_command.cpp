@@ -1,5 +1,6 @@
 // kav cases: the load cases and combinations of a project, tab-separated.
 
+#include "combination_printer.h"
 #include "command.h"
 
 #include "model/numbers.h"
@@ -14,15 +15,6 @@ namespace {
 /// The number of loads a count text gives: its whole part, 0 for an empty or negative count.
 int loadCount(const std::string& count) {
     return std::max(0, integerPart(textValue(count)));
-}
-
-/// "1 D + 0.6 W left".
-std::string factorsText(const LoadCombination& combination) {
-    std::string text;
-    for (const CaseFactor& factor : combination.factors) {
-        text += (text.empty() ? "" : " + ") + shortestDouble(factor.factor) + ' ' + factor.caseName;
-    }
-    return text;
 }
 
 int runCases(const Command& command, const std::vector<std::string>& arguments, std::ostream& out,
@@ -49,11 +41,8 @@ int runCases(const Command& command, const std::vector<std::string>& arguments, 
         }
     }
     if (!loadCases.combinations.empty()) {
-        out << "\nCombination\tFactors\tAllowable stress factor\n";
-        for (const LoadCombination& combination : loadCases.combinations) {
-            out << combination.name << '\t' << factorsText(combination) << '\t'
-                << shortestDouble(combination.allowableStressFactor) << '\n';
-        }
+        out << '\n';
+        printCombinations(out, loadCases.combinations);
     }
     return ExitSuccess;
 }
