@@ -2,6 +2,7 @@
 
 #include "design/section_catalog.h"
 #include "generators/arch_truss.h"
+#include "generators/dead_live_cases.h"
 #include "generators/howe_roof.h"
 #include "generators/lattice_truss.h"
 #include "model/numbers.h"
@@ -147,7 +148,7 @@ void showAdvisor(Document& document) {
     }
 }
 
-GeneratorCheck acceptAdvice(Document& document) {
+GeneratorCheck acceptAdvice(Document& document, GeneratedLoads loads) {
     AdvisorValues values;
     GeneratorCheck check = readAdvisorValues(document.advisor, values);
     if (!check) {
@@ -155,7 +156,7 @@ GeneratorCheck acceptAdvice(Document& document) {
     }
     const AdvisorTrussType type = document.advisor.type;
     if (type != AdvisorTrussType::None) {
-        check = acceptTruss(document, type, proposeTruss(values, type), values.s);
+        check = acceptTruss(document, type, proposeTruss(values, type), values.s, loads);
         if (!check) {
             return check;
         }
@@ -165,14 +166,15 @@ GeneratorCheck acceptAdvice(Document& document) {
 }
 
 GeneratorCheck acceptTruss(Document& document, AdvisorTrussType type, const GeneratorFields& fields,
-                           float baySpacing) {
+                           float baySpacing, GeneratedLoads loads) {
     const TypeRules rules = rulesOf(type);
     if (textValue(fields.text(5)) == 0.0) {
         // The cantilevers asked for a depth that leaves the span no panel.
         return GeneratorCheck::fail(2, "Middle Length (L2)",
                                     "too short beside the cantilevers for one panel");
     }
-    const Generation generation = rules.build(fields, fields.includingColumn == CheckState::Ticked);
+    const bool includeColumns = fields.includingColumn == CheckState::Ticked;
+    const Generation generation = withLoads(rules.build(fields, includeColumns), fields, loads);
     if (!generation.check) {
         return generation.check;
     }

@@ -4,6 +4,7 @@
 // truss on two columns and offers the design a fixed list of candidate sections.
 
 #include "design/section_record.h"
+#include "generators/generated_model.h"
 #include "generators/generator_fields.h"
 #include "model/document.h"
 
@@ -48,8 +49,9 @@ void showAdvisor(Document& document);
 /// generated with columns; the structure kind becomes Truss Design, the "Member" column follows
 /// the member table, MainTrussName and MainTrussBay are set and the design-load caption shows.
 /// With or without a type, the chosen sections become the 57 candidate rows. Refused with
-/// nothing changed when the fields fail or the proposal gives no truss.
-GeneratorCheck acceptAdvice(Document& document);
+/// nothing changed when the fields fail or the proposal gives no truss. The truss takes its
+/// loads as asked: combined, or as the cases "D" and "L".
+GeneratorCheck acceptAdvice(Document& document, GeneratedLoads loads = GeneratedLoads::Combined);
 
 /// What "OK" does with a type (not None) and the truss window fields it proposes, here given
 /// rather than proposed: the fields go into that type's window and its truss is generated
@@ -57,7 +59,7 @@ GeneratorCheck acceptAdvice(Document& document);
 /// MainTrussBay and the design-load caption follow. Refused with nothing changed when the
 /// fields give no truss.
 GeneratorCheck acceptTruss(Document& document, AdvisorTrussType type, const GeneratorFields& fields,
-                           float baySpacing);
+                           float baySpacing, GeneratedLoads loads = GeneratedLoads::Combined);
 
 /// The chosen sections become the advisor's 57 candidate rows.
 void chooseAdvisorCandidates(Document& document);

@@ -111,8 +111,12 @@ GeneratorCheck GenerateArchTruss(Document& document, bool includeColumns) {
     return applyGeneration(document, buildArchTruss(document.arch, includeColumns));
 }
 
+GeneratorCheck applyArchTruss(Document& document, GeneratedLoads loads) {
+    return applyTrussWindow(document, document.arch, "Arch Truss", buildArchTruss, loads);
+}
+
 GeneratorCheck applyArchTruss(Document& document) {
-    return applyTrussWindow(document, document.arch, "Arch Truss", GenerateArchTruss);
+    return applyArchTruss(document, GeneratedLoads::Combined);
 }
 
 } // namespace kav

@@ -34,7 +34,9 @@ Generation buildArchTruss(const GeneratorFields& fields, bool includeColumns);
 /// Reads the arch truss window's fields and writes the model tables.
 GeneratorCheck GenerateArchTruss(Document& document, bool includeColumns);
 
-/// "Apply" of the arch truss window; MainTrussName becomes "Arch Truss".
+/// "Apply" of the arch truss window; MainTrussName becomes "Arch Truss"; loads as asked or
+/// combined.
+GeneratorCheck applyArchTruss(Document& document, GeneratedLoads loads);
 GeneratorCheck applyArchTruss(Document& document);
 
 } // namespace kav

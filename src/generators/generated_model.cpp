@@ -1,5 +1,6 @@
 #include "generators/generated_model.h"
 
+#include "input/load_case_operations.h"
 #include "model/numbers.h"
 #include "model/table_columns.h"
 #include "model/table_layouts.h"
@@ -60,19 +61,35 @@ void writeSupports(Document& document, const GeneratedModel& model) {
     }
 }
 
-void writeLoads(Document& document, const GeneratedModel& model) {
+void writeLoads(Document& document, const std::vector<GeneratedPointLoad>& pointLoads) {
     GridTable& uniform = document.uniformLoadTable;
     if (uniform.rows() > 1 && uniform.cols() > 1 && !uniform.textMatrix(1, 1).empty()) {
         ClearDataCells(uniform);
         document.uniformLoadCount.clear();
     }
-    const int count = static_cast<int>(model.pointLoads.size());
+    const int count = static_cast<int>(pointLoads.size());
     document.pointLoadCount = std::to_string(count);
     ApplyLayout(document.pointLoadTable, layouts::pointLoad, count + 1, 4, 1, 1);
     for (int row = 1; row <= count; ++row) {
-        const GeneratedPointLoad& load = model.pointLoads[static_cast<std::size_t>(row) - 1];
+        const GeneratedPointLoad& load = pointLoads[static_cast<std::size_t>(row) - 1];
         WriteRow(document.pointLoadTable, row, load.node, load.fx, load.fy);
     }
+}
+
+/// The model's cases in place of the project's: each written into the force window as it is
+/// added, then the first shown. The old cases' loads were on nodes that are gone.
+void writeLoadCases(Document& document, const std::vector<GeneratedLoadCase>& cases) {
+    document.loadCases = {};
+    for (const GeneratedLoadCase& loadCase : cases) {
+        const LoadCaseOutcome added = document.loadCases.cases.empty()
+                                          ? startLoadCases(document, loadCase.name)
+                                          : addLoadCase(document, loadCase.name);
+        if (!added.done()) {
+            throw std::invalid_argument("writeLoadCases: " + added.message);
+        }
+        writeLoads(document, loadCase.pointLoads);
+    }
+    showLoadCase(document, 0);
 }
 
 } // namespace
@@ -101,14 +118,20 @@ float lineLoad(double deadLoad, double liveLoad, double baySpacing) {
     return toSingle((deadLoad + liveLoad) * baySpacing);
 }
 
-float readLineLoad(FieldReader& reader) {
-    const double bay = reader.precise(10);
-    if (reader.ok() && !(bay > 0.0)) {
+RoofLoads readRoofLoads(FieldReader& reader) {
+    RoofLoads loads;
+    loads.baySpacing = reader.precise(10);
+    if (reader.ok() && !(loads.baySpacing > 0.0)) {
         reader.fail(10, "must be above 0");
     }
-    const double dead = reader.precise(11);
-    const double live = reader.precise(12);
-    return lineLoad(dead, live, bay);
+    loads.deadLoad = reader.precise(11);
+    loads.liveLoad = reader.precise(12);
+    return loads;
+}
+
+float readLineLoad(FieldReader& reader) {
+    const RoofLoads loads = readRoofLoads(reader);
+    return lineLoad(loads.deadLoad, loads.liveLoad, loads.baySpacing);
 }
 
 float readStandingHeight(FieldReader& reader, bool includeColumns) {
@@ -123,8 +146,21 @@ GeneratorCheck addTributaryLoads(GeneratedModel& model, int first, int last, flo
     if (first < 1 || last <= first || last > model.nodeCount()) {
         throw std::invalid_argument("addTributaryLoads: a chord of at least two nodes");
     }
-    std::vector<GeneratedPointLoad> loads;
-    loads.reserve(static_cast<std::size_t>(last - first) + 1);
+    const LoadedChord chord{first, last};
+    if (!appendTributaryLoads(model, chord, w, model.pointLoads)) {
+        return GeneratorCheck::fail(11, "Dead Load",
+                                    "with Live Load and Bay Spancing gives a node load "
+                                    "beyond 32767 kg");
+    }
+    model.loadedChords.push_back(chord);
+    return GeneratorCheck::pass();
+}
+
+bool appendTributaryLoads(const GeneratedModel& model, LoadedChord chord, float w,
+                          std::vector<GeneratedPointLoad>& loads) {
+    const auto [first, last] = chord;
+    std::vector<GeneratedPointLoad> chordLoads;
+    chordLoads.reserve(static_cast<std::size_t>(last - first) + 1);
     for (int node = first; node <= last; ++node) {
         const auto at = [&](int j) {
             return static_cast<double>(model.x[static_cast<std::size_t>(j)]);
@@ -135,14 +171,12 @@ GeneratorCheck addTributaryLoads(GeneratedModel& model, int first, int last, flo
         const float load = toSingle(static_cast<double>(w) * halfWidth);
         const double rounded = std::nearbyint(-static_cast<double>(load)); // halves to even
         if (!(std::fabs(rounded) <= largestLoad)) {
-            return GeneratorCheck::fail(11, "Dead Load",
-                                        "with Live Load and Bay Spancing gives a node load "
-                                        "beyond 32767 kg");
+            return false;
         }
-        loads.push_back({node, 0, static_cast<int>(rounded)});
+        chordLoads.push_back({node, 0, static_cast<int>(rounded)});
     }
-    model.pointLoads.insert(model.pointLoads.end(), loads.begin(), loads.end());
-    return GeneratorCheck::pass();
+    loads.insert(loads.end(), chordLoads.begin(), chordLoads.end());
+    return true;
 }
 
 void addColumns(GeneratedModel& model, int leftTop, int rightTop, int group) {
@@ -180,7 +214,11 @@ void writeGeneratedModel(Document& document, const GeneratedModel& model) {
     writeNodes(document, model);
     writeMembers(document, model);
     writeSupports(document, model);
-    writeLoads(document, model);
+    if (model.loadCases.empty()) {
+        writeLoads(document, model.pointLoads);
+    } else {
+        writeLoadCases(document, model.loadCases);
+    }
     document.changed(DocumentPart::Geometry);
     document.shown(DocumentPart::Loads);
 }

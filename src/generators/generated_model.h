@@ -46,6 +46,22 @@ struct GeneratedPointLoad {
     int fy = 0;
 };
 
+/// The nodes first to last of a chord that takes tributary loads.
+struct LoadedChord {
+    int first = 0;
+    int last = 0;
+};
+
+/// A load case of a generated model: its name and its point loads.
+struct GeneratedLoadCase {
+    std::string name;
+    std::vector<GeneratedPointLoad> pointLoads;
+};
+
+/// What a generator makes of Dead Load and Live Load: one set of loads from their sum, or the
+/// load cases "D" and "L", one for each.
+enum class GeneratedLoads { Combined, DeadAndLive };
+
 /// Node k is at (x[k], y[k]) and member k is members[k - 1]; x[0] and y[0] are unused, as the
 /// coordinate lists are indexed by node number.
 struct GeneratedModel {
@@ -53,7 +69,11 @@ struct GeneratedModel {
     std::vector<float> y;
     std::vector<GeneratedMember> members;
     std::vector<GeneratedSupport> supports;
-    std::vector<GeneratedPointLoad> pointLoads;
+    std::vector<GeneratedPointLoad> pointLoads; ///< of the sum of the loads
+    std::vector<LoadedChord> loadedChords;      ///< where pointLoads went, in order
+    /// Empty for a model of one set of loads (pointLoads); else written in place of it, the
+    /// first case current.
+    std::vector<GeneratedLoadCase> loadCases;
 
     /// Room for nodes 1 to nodeCount, all at (0, 0).
     explicit GeneratedModel(int nodeCount = 0);
@@ -80,8 +100,17 @@ void DivideSegment(float x1, float y1, float x2, float y2, int n, int start, std
 /// w = single((Dead Load + Live Load) x Bay Spancing)
 float lineLoad(double deadLoad, double liveLoad, double baySpacing);
 
-/// Reads "Bay Spancing", "Dead Load" and "Live Load" (Text10 to Text12) and gives the line
-/// load; a spacing not above 0 fails, as it would load no truss (or lift it).
+/// "Bay Spancing", "Dead Load" and "Live Load" as read, double precision.
+struct RoofLoads {
+    double baySpacing = 0.0;
+    double deadLoad = 0.0;
+    double liveLoad = 0.0;
+};
+
+/// Reads Text10 to Text12; a spacing not above 0 fails, as it would load no truss (or lift it).
+RoofLoads readRoofLoads(FieldReader& reader);
+
+/// The line load of readRoofLoads.
 float readLineLoad(FieldReader& reader);
 
 /// Reads "Height" (Text9): h, the height the structure stands at, which is the column height
@@ -92,8 +121,14 @@ float readStandingHeight(FieldReader& reader, bool includeColumns);
 /// Appends the point loads of the nodes first to last (consecutive, at least two) by the
 /// tributary rule: FY = -round(single(w a)), halves to even, with the half-width
 /// a = single((X(j + 1) - X(j - 1)) / 2), one neighbour only at the two ends.
-/// Fails, appending nothing, when a load goes beyond 32767 kg.
+/// Fails, appending nothing, when a load goes beyond 32767 kg. The chord is recorded in
+/// loadedChords.
 GeneratorCheck addTributaryLoads(GeneratedModel& model, int first, int last, float w);
+
+/// The point loads addTributaryLoads gives the chord under the line load w, appended to loads;
+/// false, appending nothing, when one goes beyond 32767 kg.
+bool appendTributaryLoads(const GeneratedModel& model, LoadedChord chord, float w,
+                          std::vector<GeneratedPointLoad>& loads);
 
 /// The two columns under the supports: nodes count + 1 and count + 2 at (X of the top, 0),
 /// members (foot, top) in the group, and the two feet as the supports.
@@ -110,6 +145,8 @@ GeneratorCheck checkFiniteCoordinates(const GeneratedModel& model, std::string l
 /// Writes the model into the geometry and force windows: the three counts and the node,
 /// member and support tables with their layouts, the uniform loads emptied when their first
 /// cell holds anything, the point load count and table. The release columns keep their text.
+/// A model with load cases replaces the project's cases and combinations with its own, each
+/// case's point loads written as above, and shows the first.
 void writeGeneratedModel(Document& document, const GeneratedModel& model);
 
 /// Writes a model when there is one; the check passes through. Marks the document modified.

@@ -83,8 +83,12 @@ GeneratorCheck GenerateHoweRoof(Document& document, bool includeColumns) {
     return applyGeneration(document, buildHoweRoof(document.howeRoof, includeColumns));
 }
 
+GeneratorCheck applyHoweRoof(Document& document, GeneratedLoads loads) {
+    return applyTrussWindow(document, document.howeRoof, "Howe Truss", buildHoweRoof, loads);
+}
+
 GeneratorCheck applyHoweRoof(Document& document) {
-    return applyTrussWindow(document, document.howeRoof, "Howe Truss", GenerateHoweRoof);
+    return applyHoweRoof(document, GeneratedLoads::Combined);
 }
 
 void roundFieldUpToEven(std::string& text) {

@@ -35,7 +35,9 @@ Generation buildHoweRoof(const GeneratorFields& fields, bool includeColumns);
 /// Reads the Howe roof window's fields and writes the model tables.
 GeneratorCheck GenerateHoweRoof(Document& document, bool includeColumns);
 
-/// "Apply" of the Howe roof window; MainTrussName becomes "Howe Truss".
+/// "Apply" of the Howe roof window; MainTrussName becomes "Howe Truss"; loads as asked or
+/// combined.
+GeneratorCheck applyHoweRoof(Document& document, GeneratedLoads loads);
 GeneratorCheck applyHoweRoof(Document& document);
 
 /// What leaving "No.Web2" (and the portal's "L2") does to its text: the decimal text of

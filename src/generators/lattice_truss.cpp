@@ -1,5 +1,6 @@
 #include "generators/lattice_truss.h"
 
+#include "generators/dead_live_cases.h"
 #include "model/numbers.h"
 
 #include <array>
@@ -137,18 +138,24 @@ GeneratorCheck GenerateLatticeTruss(Document& document, bool includeColumns) {
 
 GeneratorCheck applyTrussWindow(Document& document, GeneratorFields& fields,
                                 std::string_view mainTrussName,
-                                GeneratorCheck (*generate)(Document&, bool)) {
+                                Generation (*build)(const GeneratorFields&, bool),
+                                GeneratedLoads loads) {
     GeneratorCheck check = CheckGeneratorFields(fields, trussCheckedControls());
     if (check) {
-        check = generate(document, fields.includingColumn == CheckState::Ticked);
+        const bool includeColumns = fields.includingColumn == CheckState::Ticked;
+        check = applyGeneration(document, withLoads(build(fields, includeColumns), fields, loads));
     }
     setMainTruss(document, mainTrussName, fields.text(10));
     showDesignLoadCaption(document, fields.text(11), fields.text(12));
     return check;
 }
 
+GeneratorCheck applyLatticeTruss(Document& document, GeneratedLoads loads) {
+    return applyTrussWindow(document, document.lattice, "Lattice Truss", buildLatticeTruss, loads);
+}
+
 GeneratorCheck applyLatticeTruss(Document& document) {
-    return applyTrussWindow(document, document.lattice, "Lattice Truss", GenerateLatticeTruss);
+    return applyLatticeTruss(document, GeneratedLoads::Combined);
 }
 
 } // namespace kav

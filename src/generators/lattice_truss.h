@@ -48,14 +48,17 @@ Generation buildLatticeTruss(const GeneratorFields& fields, bool includeColumns)
 /// Reads the lattice window's fields and writes the model tables; nothing when refused.
 GeneratorCheck GenerateLatticeTruss(Document& document, bool includeColumns);
 
-/// What "Apply" of a truss window does: the fields check, then the generator with the tick of
-/// "Including Column"; in every case MainTrussName, MainTrussBay and the design-load caption.
-/// The window closes when the result passed.
+/// What "Apply" of a truss window does: the fields check, then the window's truss built with
+/// the tick of "Including Column" and the loads as asked, and written; in every case
+/// MainTrussName, MainTrussBay and the design-load caption. The window closes when the result
+/// passed.
 GeneratorCheck applyTrussWindow(Document& document, GeneratorFields& fields,
                                 std::string_view mainTrussName,
-                                GeneratorCheck (*generate)(Document&, bool));
+                                Generation (*build)(const GeneratorFields&, bool),
+                                GeneratedLoads loads);
 
-/// "Apply" of the lattice truss window ("Lattice Truss").
+/// "Apply" of the lattice truss window ("Lattice Truss"), with its loads as asked or combined.
+GeneratorCheck applyLatticeTruss(Document& document, GeneratedLoads loads);
 GeneratorCheck applyLatticeTruss(Document& document);
 
 } // namespace kav

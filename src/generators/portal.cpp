@@ -1,5 +1,6 @@
 #include "generators/portal.h"
 
+#include "generators/dead_live_cases.h"
 #include "model/numbers.h"
 
 namespace kav {
@@ -65,14 +66,20 @@ GeneratorCheck GeneratePortal(Document& document, bool includeColumns) {
     return applyGeneration(document, buildPortal(document.portal, includeColumns));
 }
 
-GeneratorCheck applyPortal(Document& document) {
+GeneratorCheck applyPortal(Document& document, GeneratedLoads loads) {
     const GeneratorFields& fields = document.portal;
     GeneratorCheck check = CheckGeneratorFields(fields, portalCheckedControls());
     if (check) {
-        check = GeneratePortal(document, fields.includingColumn == CheckState::Ticked);
+        const bool includeColumns = fields.includingColumn == CheckState::Ticked;
+        check = applyGeneration(document,
+                                withLoads(buildPortal(fields, includeColumns), fields, loads));
     }
     showDesignLoadCaption(document, fields.text(11), fields.text(12));
     return check;
+}
+
+GeneratorCheck applyPortal(Document& document) {
+    return applyPortal(document, GeneratedLoads::Combined);
 }
 
 } // namespace kav

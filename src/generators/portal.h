@@ -31,7 +31,8 @@ GeneratorCheck GeneratePortal(Document& document, bool includeColumns);
 
 /// "Apply" of the portal window: the check of its eight fields, the generator with the tick of
 /// "Including Column", and in every case the design-load caption. MainTrussName and
-/// MainTrussBay are left as they are.
+/// MainTrussBay are left as they are. Loads as asked or combined.
+GeneratorCheck applyPortal(Document& document, GeneratedLoads loads);
 GeneratorCheck applyPortal(Document& document);
 
 } // namespace kav
