@@ -21,6 +21,8 @@ struct DrawRequest {
     ViewOptions view;
     bool threeDimensional = false;
     std::optional<ResultPicture> result;
+    std::optional<std::string> combination; ///< --combination NAME
+    bool envelope = false;
     DesignOptions design;
 };
 
@@ -41,6 +43,11 @@ std::optional<DrawRequest> parseDraw(const std::vector<std::string>& arguments) 
             request.view.supports = true;
         } else if (argument == "--3d") {
             request.threeDimensional = true;
+        } else if (argument == "--combination" && index + 1 < arguments.size() &&
+                   !request.combination) {
+            request.combination = arguments[++index];
+        } else if (argument == "--envelope") {
+            request.envelope = true;
         } else if (result && !request.result) {
             request.result = result;
         } else if (takeDesignOption(arguments, index, request.design)) {
@@ -54,9 +61,35 @@ std::optional<DrawRequest> parseDraw(const std::vector<std::string>& arguments) 
     if (request.paths.size() != 2 || !pictureFormatOf(request.paths[1])) {
         return std::nullopt;
     }
+    // A combination or the envelope is a choice of results: it needs a result picture.
+    if ((request.combination || request.envelope) &&
+        (!request.result || (request.combination && request.envelope))) {
+        return std::nullopt;
+    }
     // A picture leaves the floor database as it is.
     request.design.appendFloorLevels = false;
     return request;
+}
+
+/// The results the request names; none, with the reason on err, for a combination the
+/// design was not checked for.
+std::optional<ResultSource> resultSourceOf(const DrawRequest& request, const DesignState& state,
+                                           std::ostream& err) {
+    if (request.envelope) {
+        if (state.combinations.empty()) {
+            err << "kav: --envelope needs a project with load cases\n";
+            return std::nullopt;
+        }
+        return ResultSource{ResultSource::Kind::Envelope, 0};
+    }
+    if (!request.combination) {
+        return ResultSource{};
+    }
+    std::optional<ResultSource> source = combinationSource(state, *request.combination);
+    if (!source) {
+        err << "kav: no combination is named \"" << *request.combination << "\"\n";
+    }
+    return source;
 }
 
 int writeDrawing(const Drawing& drawing, const std::string& path, std::ostream& err) {
@@ -82,8 +115,13 @@ int runDraw(const Command& command, const std::vector<std::string>& arguments, s
         if (designExit != ExitSuccess && designExit != ExitDesignFailed) {
             return designExit;
         }
+        std::optional<ResultSource> source = resultSourceOf(*request, designed.state, err);
+        if (!source) {
+            return ExitUsage;
+        }
         const int written = writeDrawing(
-            drawResultPicture(designed.document, designed.state, *request->result), picture, err);
+            drawResultPicture(designed.document, designed.state, *request->result, *source),
+            picture, err);
         return written != ExitSuccess ? written : designExit;
     }
     Document document;
@@ -99,11 +137,14 @@ int runDraw(const Command& command, const std::vector<std::string>& arguments, s
 const CommandRegistration registerDraw(
     {"draw",
      "IN.SDS OUT.png|OUT.svg|OUT.pdf [--node --member --load --support --3d] | "
-     "[--deformed|--axial|--moment|--utilisation [--grade CAPTION] [--grouping]]",
+     "[--deformed|--axial|--moment|--utilisation [--grade CAPTION] [--grouping] "
+     "[--combination NAME|--envelope]]",
      "Draws the model as the main window does, with the items of the view boxes named, into "
      "a PNG, SVG or PDF picture of 800 by 800 pixels; with a result option, designs the "
      "project first (as kav design, the floor database left alone) and draws its deformed "
-     "shape, axial forces, bending moments or the utilisation of its sections.",
+     "shape, axial forces, bending moments or the utilisation of its sections; for a project "
+     "with load cases, those of the current case, of one combination, or the envelope (each "
+     "member under the combination that governs its section).",
      runDraw});
 
 } // namespace

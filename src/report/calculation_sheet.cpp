@@ -1,6 +1,7 @@
 #include "report/calculation_sheet.h"
 
 #include "design/capacity_ratios.h"
+#include "design/combination_checks.h"
 #include "model/numbers.h"
 #include "model/table_columns.h"
 #include "model/typed_readers.h"
@@ -15,22 +16,26 @@ namespace kav {
 
 namespace {
 
-std::string chosenSectionOf(const GridTable& memberSections, int member) {
-    std::optional<int> row = firstRowOf(memberSections, columns::memberSection::member, member);
-    return row ? memberSections.textMatrix(*row, columns::memberSection::section) : std::string();
-}
-
 bool finitePositive(float value) {
     return value > 0.0f && std::isfinite(value);
+}
+
+/// k of the combination that gave the verdict; 1 without load cases.
+double stressFactorOf(const CandidateVerdict& verdict, const CalculationSheet& sheet) {
+    const auto index = static_cast<std::size_t>(verdict.combination);
+    return verdict.combination >= 0 && index < sheet.combinations.size()
+               ? sheet.combinations[index].stressFactor
+               : 1.0;
 }
 
 /// The stresses behind a verdict, worked out from the same quantities the check used.
 void explain(CandidateCalculation& calculation, const CalculationSheet& sheet) {
     const CandidateProperties& p = calculation.properties;
     const float fy = sheet.yieldStress;
+    const double k = stressFactorOf(calculation.verdict, sheet);
     switch (calculation.verdict.criterion) {
     case CandidateVerdict::Criterion::Tension:
-        calculation.allowable = toSingle(0.6 * fy);
+        calculation.allowable = toSingle(k * 0.6 * fy);
         if (finitePositive(p.area)) {
             calculation.actual = toSingle(std::fabs(calculation.verdict.demand) / p.area);
         } else {
@@ -41,14 +46,15 @@ void explain(CandidateCalculation& calculation, const CalculationSheet& sheet) {
         if (finitePositive(p.area) && finitePositive(p.minimumRadius)) {
             calculation.slenderness = toSingle(sheet.effectiveLength / p.minimumRadius);
             calculation.allowable =
-                columnAllowableStress(sheet.effectiveLength, p.minimumRadius, sheet.yieldStress);
+                toSingle(k * columnAllowableStress(sheet.effectiveLength, p.minimumRadius,
+                                                   sheet.yieldStress));
             calculation.actual = toSingle(calculation.verdict.demand / p.area);
         } else {
             calculation.note = "Ag or r,min is missing";
         }
         break;
     case CandidateVerdict::Criterion::Bending:
-        calculation.allowable = toSingle(0.66 * fy);
+        calculation.allowable = toSingle(k * 0.66 * fy);
         if (finitePositive(p.sectionModulus)) {
             calculation.actual = toSingle(static_cast<double>(units::centimetresPerMetre) *
                                           calculation.verdict.demand / p.sectionModulus);
@@ -59,7 +65,44 @@ void explain(CandidateCalculation& calculation, const CalculationSheet& sheet) {
     }
 }
 
+/// Every combination's force of the member and its chosen section's verdict for it.
+void addCombinations(CalculationSheet& sheet, const DesignState& state, const MemberCheck& check) {
+    if (sheet.kind == StructureKind::Truss) {
+        sheet.axialForce = check.governingForce;
+    }
+    int chosen = 0;
+    for (int candidate = 1; candidate <= state.designMatrix.candidateCount(); ++candidate) {
+        if (state.designMatrix.candidateName(candidate) == sheet.chosenSection) {
+            chosen = candidate;
+            break;
+        }
+    }
+    for (std::size_t index = 0; index < state.combinations.size(); ++index) {
+        const MemberEndForces* forces = state.combinationResults[index].find(sheet.member);
+        if (forces == nullptr) {
+            continue;
+        }
+        CombinationCalculation line;
+        line.name = state.combinations[index].name;
+        line.stressFactor = state.combinations[index].allowableStressFactor;
+        line.force = checkedForce(*forces, sheet.kind);
+        if (chosen > 0) {
+            const std::vector<CandidateVerdict> verdicts = combinedVerdicts(
+                {forces}, {line.stressFactor}, sheet.kind, sheet.effectiveLength,
+                {state.candidates[static_cast<std::size_t>(chosen - 1)]}, sheet.yieldStress);
+            line.chosenVerdict = verdicts.front();
+            line.chosenVerdict->combination = static_cast<int>(index);
+        }
+        sheet.combinations.push_back(std::move(line));
+    }
+}
+
 } // namespace
+
+std::string chosenSectionOf(const GridTable& memberSections, int member) {
+    std::optional<int> row = firstRowOf(memberSections, columns::memberSection::member, member);
+    return row ? memberSections.textMatrix(*row, columns::memberSection::section) : std::string();
+}
 
 std::vector<int> designedMembers(const GridTable& memberSectionTable) {
     std::vector<int> members;
@@ -102,6 +145,9 @@ CalculationSheet calculationSheet(const Document& document, const DesignState& s
     if (sheet.kind != StructureKind::Truss) {
         sheet.moment = check->governingForce;
     }
+    if (!state.combinations.empty()) {
+        addCombinations(sheet, state, *check);
+    }
     const std::vector<CandidateVerdict>& verdicts = check->verdicts;
     for (std::size_t index = 0; index < verdicts.size() && index < state.candidates.size();
          ++index) {
@@ -135,6 +181,30 @@ std::string padded(std::string_view text, std::size_t width) {
 /// The text after blanks up to the width.
 std::string alignedRight(std::string_view text, std::size_t width) {
     return std::string(width > text.size() ? width - text.size() : 0, ' ') + std::string(text);
+}
+
+std::string combinationName(const CalculationSheet& sheet, const CandidateVerdict& verdict) {
+    const auto index = static_cast<std::size_t>(verdict.combination);
+    return verdict.combination >= 0 && index < sheet.combinations.size()
+               ? sheet.combinations[index].name
+               : std::string();
+}
+
+/// One line a combination: its stress factor, the member's force and the chosen section's ratio.
+void writeCombinations(std::ostream& text, const CalculationSheet& sheet) {
+    const bool truss = sheet.kind == StructureKind::Truss;
+    text << "  Combinations (allowable stresses times k; ratios of the chosen section):\n";
+    text << "  " << padded("Combination", 28) << alignedRight("k", 6)
+         << alignedRight(truss ? "P (kg)" : "M (kg-m)", 12) << "  " << padded("Check", 12)
+         << alignedRight("Ratio", 9) << '\n';
+    for (const CombinationCalculation& line : sheet.combinations) {
+        const std::optional<CandidateVerdict>& verdict = line.chosenVerdict;
+        text << "  " << padded(line.name, 28)
+             << alignedRight(formatSingleMask(toSingle(line.stressFactor), "0.00"), 6)
+             << alignedRight(shortestSingle(line.force), 12) << "  "
+             << padded(verdict ? criterionName(verdict->criterion) : "-", 12)
+             << alignedRight(verdict ? number(verdict->ratio) : "-", 9) << '\n';
+    }
 }
 
 } // namespace
@@ -177,9 +247,13 @@ std::string calculationSheetText(const CalculationSheet& sheet) {
     }
     text << "  Chosen section: " << (sheet.chosenSection.empty() ? "none yet" : sheet.chosenSection)
          << '\n';
+    const bool combined = !sheet.combinations.empty();
+    if (combined) {
+        writeCombinations(text, sheet);
+    }
     text << "  " << padded("Candidate", 24) << ' ' << padded("Check", 12) << alignedRight("KL/r", 7)
          << alignedRight("Allowable", 11) << alignedRight("Actual", 10) << alignedRight("Ratio", 11)
-         << "  Verdict\n";
+         << "  Verdict" << (combined ? "  Combination" : "") << '\n';
     for (const CandidateCalculation& c : sheet.candidates) {
         std::string verdict = c.verdict.passes() ? "pass" : "FAIL";
         if (!c.note.empty()) {
@@ -189,7 +263,9 @@ std::string calculationSheetText(const CalculationSheet& sheet) {
              << padded(criterionName(c.verdict.criterion), 12)
              << alignedRight(number(c.slenderness, "0.0"), 7)
              << alignedRight(number(c.allowable), 11) << alignedRight(number(c.actual), 10)
-             << alignedRight(number(c.verdict.ratio), 11) << "  " << verdict << '\n';
+             << alignedRight(number(c.verdict.ratio), 11) << "  "
+             << (combined ? padded(verdict, 7) + "  " + combinationName(sheet, c.verdict) : verdict)
+             << '\n';
     }
     text << "  (* the member's section; a ratio of 1 or more passes)\n";
     return text.str();

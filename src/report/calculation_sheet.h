@@ -28,6 +28,15 @@ struct CandidateCalculation {
     std::string note;                 ///< why there is no ratio, when there is none
 };
 
+/// A project with load cases: the member under one combination.
+struct CombinationCalculation {
+    std::string name;
+    double stressFactor = 1.0; ///< k: the allowable stresses are k times the specified ones
+    float force = 0.0f;        ///< P (kg, + compression) for a truss, else M (kg-m)
+    /// The chosen section's verdict for the combination (none while no section is chosen).
+    std::optional<CandidateVerdict> chosenVerdict;
+};
+
 struct CalculationSheet {
     int member = 0;
     StructureKind kind = StructureKind::Truss; ///< the kind the member is checked as
@@ -39,14 +48,21 @@ struct CalculationSheet {
     float moment = 0.0f;                       ///< the governing moment, kg-m
     std::string chosenSection;                 ///< "" when the member has no section yet
     std::vector<CandidateCalculation> candidates;
+    /// Every combination the member was checked for, in order; empty without load cases.
+    /// Each candidate's verdict is then that of its governing combination, which names it.
+    std::vector<CombinationCalculation> combinations;
     /// What keeps the sheet from being made ("" when it is made): no analysis, no design.
     std::string problem;
 };
 
+/// The Section text of the member's first row in the member/section table; "" when none.
+std::string chosenSectionOf(const GridTable& memberSections, int member);
+
 /// The members of the member/section table, in row order: whose sheets a report prints.
 std::vector<int> designedMembers(const GridTable& memberSectionTable);
 
-/// The sheet of a member after "Design" (and "Back" for its chosen section).
+/// The sheet of a member after "Design" (and "Back" for its chosen section). With load cases
+/// P or M is the member's governing force and every combination's forces and ratios follow.
 CalculationSheet calculationSheet(const Document& document, const DesignState& state, int member);
 
 /// "tension", "compression" or "bending".

@@ -12,6 +12,7 @@
 #include "model/table_layouts.h"
 #include "model/table_operations.h"
 #include "model/typed_readers.h"
+#include "report/governing_combinations.h"
 #include "workflow/combination_analyses.h"
 #include "workflow/load_case_checks.h"
 
@@ -284,6 +285,9 @@ ReportStepOutcome openReport(Document& document, const DesignState& state, Desig
     }
     const ReportOpening opening =
         OpenDesignReport(document.memberSectionTable, state.memberLengths, report);
+    if (opening == ReportOpening::Opened) {
+        addGoverningCombinations(report, state);
+    }
     document.shown(DocumentPart::Report);
     return {opening, opening == ReportOpening::NoDesign ? std::string(noReportHint) : ""};
 }

@@ -6,6 +6,7 @@
 #include "model/numbers.h"
 #include "model/typed_readers.h"
 #include "report/calculation_sheet.h"
+#include "report/governing_combinations.h"
 #include "workflow/main_workflow.h"
 
 #include <algorithm>
@@ -78,14 +79,15 @@ std::array<double, 3> momentsOf(const MemberEndForces& forces, StructureKind kin
 
 } // namespace
 
-MemberResults memberResults(const Document& document, const DesignState& state) {
+MemberResults memberResults(const Document& document, const DesignState& state,
+                            const AnalysisResults& forcesToShow) {
     MemberResults results;
     if (designStanding(document, state) != DesignStanding::Current) {
         return results;
     }
     const StructureKind kind = analysedKind(document.structureKind);
     const std::unordered_map<int, int> sides = memberThirdAxisSides(document);
-    for (const MemberEndForces& forces : document.analysis.members) {
+    for (const MemberEndForces& forces : forcesToShow.members) {
         if (forces.member < 0 || results.contains(forces.member)) {
             continue;
         }
@@ -123,22 +125,87 @@ void showResultPicture(Document& document, std::optional<ResultPicture> picture)
     document.shown(DocumentPart::Picture);
 }
 
-Drawing drawResultPicture(const Document& document, const DesignState& state,
-                          ResultPicture picture) {
+Drawing drawResultPicture(const Document& document, const DesignState& state, ResultPicture picture,
+                          const ResultSource& source) {
     if (!hasDesignResults(document, state)) {
         return DrawModel(document); // results of another model are never drawn on this one
     }
+    const AnalysisResults shown = resultsOf(document, state, source);
     switch (picture) {
     case ResultPicture::Deformed:
-        return DrawDeformedShape(document, document.analysis.displacements);
+        return DrawDeformedShape(document, shown.displacements);
     case ResultPicture::Axial:
-        return DrawAxialForces(document, memberResults(document, state));
+        return DrawAxialForces(document, memberResults(document, state, shown));
     case ResultPicture::Moment:
-        return DrawMomentDiagram(document, memberResults(document, state));
+        return DrawMomentDiagram(document, memberResults(document, state, shown));
     case ResultPicture::Utilisation:
-        return DrawUtilisation(document, memberResults(document, state));
+        return DrawUtilisation(document, memberResults(document, state, shown));
     }
     return {};
+}
+
+namespace {
+
+double largestMove(const NodeDisplacements& displacements) {
+    double largest = 0.0;
+    for (const auto& [node, move] : displacements) {
+        largest = std::max(largest, std::hypot(move.x, move.y, move.z));
+    }
+    return largest;
+}
+
+/// Each member's forces under the combination that governs its chosen section (the first
+/// combination's when none does); the displacements of the combination moving a node farthest.
+AnalysisResults envelopeResults(const Document& document, const DesignState& state) {
+    const std::vector<AnalysisResults>& combinations = state.combinationResults;
+    AnalysisResults envelope;
+    envelope.revision = document.analysis.revision;
+    double farthest = -1.0;
+    for (const AnalysisResults& results : combinations) {
+        if (double move = largestMove(results.displacements); move > farthest) {
+            farthest = move;
+            envelope.displacements = results.displacements;
+        }
+    }
+    for (const MemberEndForces& first : combinations.front().members) {
+        const std::string chosen = chosenSectionOf(document.memberSectionTable, first.member);
+        const std::string name = governingCombination(state, first.member, chosen);
+        const MemberEndForces* forces = &first;
+        for (std::size_t index = 0; index < combinations.size(); ++index) {
+            if (state.combinations[index].name == name) {
+                if (const MemberEndForces* found = combinations[index].find(first.member)) {
+                    forces = found;
+                }
+            }
+        }
+        envelope.members.push_back(*forces);
+    }
+    return envelope;
+}
+
+} // namespace
+
+AnalysisResults resultsOf(const Document& document, const DesignState& state,
+                          const ResultSource& source) {
+    const auto index = static_cast<std::size_t>(source.combination);
+    if (state.combinationResults.empty() || source.kind == ResultSource::Kind::Analysis ||
+        (source.kind == ResultSource::Kind::Combination &&
+         index >= state.combinationResults.size())) {
+        return document.analysis;
+    }
+    if (source.kind == ResultSource::Kind::Combination) {
+        return state.combinationResults[index];
+    }
+    return envelopeResults(document, state);
+}
+
+std::optional<ResultSource> combinationSource(const DesignState& state, std::string_view name) {
+    for (std::size_t index = 0; index < state.combinations.size(); ++index) {
+        if (state.combinations[index].name == name) {
+            return ResultSource{ResultSource::Kind::Combination, static_cast<int>(index)};
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace kav

@@ -17,15 +17,33 @@ namespace kav {
 std::string_view resultPictureName(ResultPicture picture);
 std::optional<ResultPicture> resultPictureNamed(std::string_view name);
 
+/// Which results a picture shows: those of the analysis read (the loads the force window
+/// shows: the current case of a project with load cases), those of one combination, or the
+/// envelope: each member under the combination that governs its section, and the
+/// displacements of the combination that moves a node farthest.
+struct ResultSource {
+    enum class Kind { Analysis, Combination, Envelope };
+    Kind kind = Kind::Analysis;
+    int combination = 0; ///< index into DesignState::combinations, for Kind::Combination
+};
+
+/// The results a source names; the analysis read when the design has no such combination.
+AnalysisResults resultsOf(const Document& document, const DesignState& state,
+                          const ResultSource& source);
+
+/// The source of the combination of the name; none when the design has no such combination.
+std::optional<ResultSource> combinationSource(const DesignState& state, std::string_view name);
+
 /// Per member: the axial force of its first end, its moment diagram (Moment-Y for a floor,
 /// Moment-Z for a frame; the first end's value turned to the sign of the other two), and the
 /// utilisation of its chosen section from the member checks. Nothing for a design that is not
 /// the current model's.
-MemberResults memberResults(const Document& document, const DesignState& state);
+MemberResults memberResults(const Document& document, const DesignState& state,
+                            const AnalysisResults& forces);
 
 /// The picture; the model alone when the design is not the current model's.
-Drawing drawResultPicture(const Document& document, const DesignState& state,
-                          ResultPicture picture);
+Drawing drawResultPicture(const Document& document, const DesignState& state, ResultPicture picture,
+                          const ResultSource& source = {});
 
 /// True once "Design" has checked the forces of an analysis of the current model: its result
 /// pictures can be drawn.

@@ -252,17 +252,37 @@ TEST_F(DesignRoadTest, FailedAnalysisStopsTheRoadBeforeAnyChoice) {
     EXPECT_EQ(document.memberSectionTable.textMatrix(1, 1), "");
 }
 
-TEST_F(DesignRoadTest, AProjectWithLoadCasesIsDesignedForItsCurrentCaseAndSaysSo) {
-    Document document = openExample("three-node-truss.SDS");
+TEST_F(DesignRoadTest, AProjectWithLoadCasesIsDesignedForEveryCaseAndRefusesAnUnloadedOne) {
+    // The three-node truss with a heavier candidate beside the angle.
+    std::string text = testing::readBytes(testing::sourcePath("examples/three-node-truss.SDS"));
+    const std::string angleRow = "L-50X50X3.06(kg/m) 3.89 3.06 1.53 2.49";
+    text.replace(text.find(angleRow), angleRow.size(),
+                 angleRow + "\r\nH-100X100X17.2(kg/m) 21.9 17.2 2.47 77");
+    Document document;
+    readProjectFileText(document, text);
     ASSERT_TRUE(startLoadCases(document, "D").done());
     ASSERT_TRUE(addLoadCase(document, "W left").done()); // empty, and now the current case
-    ASSERT_TRUE(showLoadCase(document, 0).done());
-    const DesignRoadOutcome outcome = runRoad(document);
-    EXPECT_EQ(outcome.status, RoadStatus::Reported);
-    EXPECT_EQ(outcome.run.warnings,
-              std::vector<std::string>{"The project holds load cases: this design takes the loads "
-                                       "of case \"D\" alone, not the other cases or their "
-                                       "combinations."});
+    DesignRoadOutcome outcome = runRoad(document);
+    EXPECT_EQ(outcome.status, RoadStatus::RunRefused);
+    EXPECT_EQ(outcome.message, "Load case \"W left\" carries no load: give it loads or delete it "
+                               "before \"4. Run\".");
+
+    // Wind lifts the apex with 1500 kg: the bottom chord, 667 kg of tension under D, carries
+    // 1000 kg of compression over 4 m, which the angle cannot (KL/r = 261).
+    document.pointLoadTable = loadCaseModel(document, 0).pointLoadTable;
+    document.pointLoadCount = "1";
+    document.pointLoadTable.setTextMatrix(1, 3, "1500");
+    outcome = runRoad(document);
+    ASSERT_EQ(outcome.status, RoadStatus::Reported) << outcome.message;
+    EXPECT_TRUE(outcome.run.warnings.empty());
+    EXPECT_EQ(m_state.combinations.size(), 2u); // each case alone
+    EXPECT_EQ(dataRows(m_report.designResultsTable),
+              (Rows{{"1", "H-100X100X17.2(kg/m)", "4.00", "W left"},
+                    {"2", angle, "2.50", "D"},
+                    {"3", angle, "2.50", "D"}}));
+    EXPECT_EQ(m_report.designResultsTable.textMatrix(0, 3), "Combination");
+    // The force table shows the case analysed from the deck: the current one.
+    EXPECT_NEAR(document.analysis.find(1)->first.axial, 1000.0, 0.5);
 }
 
 TEST_F(DesignRoadTest, AModelWithoutLoadIsAskedAboutOrDesignedWithAWarning) {

@@ -29,7 +29,7 @@ TEST(ResultPictures, TheLatticeTrussCarriesAxialForcesWithinItsSections) {
     design(document, state);
     EXPECT_TRUE(hasDesignResults(document, state));
 
-    const MemberResults results = memberResults(document, state);
+    const MemberResults results = memberResults(document, state, document.analysis);
     ASSERT_EQ(results.size(), 59u);
     for (const auto& [member, result] : results) {
         ASSERT_TRUE(result.axialForce) << member;
@@ -62,7 +62,7 @@ TEST(ResultPictures, AFramesMomentsReadTheSameOnMirroredMembers) {
     DesignState state;
     design(document, state);
 
-    const MemberResults results = memberResults(document, state);
+    const MemberResults results = memberResults(document, state, document.analysis);
     for (int member = 1; member <= 5; ++member) {
         const MemberResult& left = results.at(member);
         const MemberResult& right = results.at(11 - member);
