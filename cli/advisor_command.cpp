@@ -24,16 +24,19 @@ struct AdvisorArguments {
     AdvisorFields fields;
     std::optional<std::string> project;
     std::string output;
+    GeneratedLoads loads = GeneratedLoads::Combined;
 };
 
 /// The type, the five texts from "Left Cantilever (L1)" to "Bay Spacing (S)" and OUT.SDS, in
-/// this order, with --project anywhere among them.
+/// this order, with --project and --cases anywhere among them.
 std::optional<AdvisorArguments> parseArguments(const std::vector<std::string>& arguments) {
     std::vector<std::string> positional;
     AdvisorArguments parsed;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         if (arguments[index] == "--project" && index + 1 < arguments.size()) {
             parsed.project = arguments[++index];
+        } else if (arguments[index] == "--cases") {
+            parsed.loads = GeneratedLoads::DeadAndLive;
         } else if (arguments[index].starts_with("--")) {
             return std::nullopt;
         } else {
@@ -66,20 +69,22 @@ int runAdvisor(const Command& command, const std::vector<std::string>& arguments
     }
     document.advisor = parsed->fields;
     document.advisor.type = *parsed->type;
-    const GeneratorCheck accepted = acceptAdvice(document);
+    const GeneratorCheck accepted = acceptAdvice(document, parsed->loads);
     if (!accepted) {
         return refuseInput(accepted, err);
     }
     return saveProjectOrReport(document, parsed->output, err);
 }
 
-const CommandRegistration
-    registerAdvisor({"advisor", "lattice|howe|arch|none L1 L2 L3 H1 S [--project IN.SDS] OUT.SDS",
-                     "Fills the advisor's type and its five fields (cantilevers, span, column "
-                     "height, bay spacing), presses \"OK\" and saves the project with the "
-                     "proposed truss and the advisor's 57 candidate sections; \"none\" "
-                     "generates no truss and only replaces the candidate sections.",
-                     runAdvisor});
+const CommandRegistration registerAdvisor(
+    {"advisor", "lattice|howe|arch|none L1 L2 L3 H1 S [--project IN.SDS] [--cases] OUT.SDS",
+     "Fills the advisor's type and its five fields (cantilevers, span, column "
+     "height, bay spacing), presses \"OK\" and saves the project with the "
+     "proposed truss and the advisor's 57 candidate sections; \"none\" "
+     "generates no truss and only replaces the candidate sections. --cases gives the "
+     "truss the load cases D and L (dead 30, live 50 kg/m^2) in place of "
+     "their sum.",
+     runAdvisor});
 
 } // namespace
 

@@ -24,15 +24,20 @@ namespace {
 struct Generator {
     std::string_view word;
     GeneratorWindow window;
-    GeneratorCheck (*apply)(Document&);
+    GeneratorCheck (*apply)(Document&, GeneratedLoads);
 };
 
-constexpr std::array<Generator, 5> generators{{
+/// The bracing carries no roof loads to separate.
+GeneratorCheck applyBracingWindow(Document& document, GeneratedLoads) {
+    return applyBracing(document);
+}
+
+const std::array<Generator, 5> generators{{
     {"lattice", GeneratorWindow::LatticeTruss, applyLatticeTruss},
     {"howe", GeneratorWindow::HoweRoof, applyHoweRoof},
     {"arch", GeneratorWindow::ArchTruss, applyArchTruss},
     {"portal", GeneratorWindow::Portal, applyPortal},
-    {"bracing", GeneratorWindow::Bracing, applyBracing},
+    {"bracing", GeneratorWindow::Bracing, applyBracingWindow},
 }};
 
 struct GenerateArguments {
@@ -40,6 +45,7 @@ struct GenerateArguments {
     std::optional<std::string> project;
     std::vector<TypedField> fields; ///< in the order they are typed
     std::string output;
+    GeneratedLoads loads = GeneratedLoads::Combined;
 };
 
 const Generator* findGenerator(std::string_view word) {
@@ -48,8 +54,9 @@ const Generator* findGenerator(std::string_view word) {
     return found == generators.end() ? nullptr : &*found;
 }
 
-/// The arguments after the generator's word. "--columns" ticks "Including Column" and
-/// "--member N" types N into "Bracing to Member" before the other fields, "1" when not given.
+/// The arguments after the generator's word. "--columns" ticks "Including Column",
+/// "--cases" asks for the dead and live load cases, and "--member N" types N into
+/// "Bracing to Member" before the other fields, "1" when not given.
 std::optional<GenerateArguments> parseArguments(const std::vector<std::string>& arguments) {
     GenerateArguments parsed;
     parsed.generator = findGenerator(arguments.front());
@@ -59,6 +66,8 @@ std::optional<GenerateArguments> parseArguments(const std::vector<std::string>& 
         const bool hasValue = index + 1 < arguments.size();
         if (argument == "--columns") {
             parsed.fields.emplace_back("Including Column", "1");
+        } else if (argument == "--cases") {
+            parsed.loads = GeneratedLoads::DeadAndLive;
         } else if ((argument == "--project" || argument == "--member") && hasValue) {
             (argument == "--project" ? parsed.project : member) = arguments[++index];
         } else if (argument.starts_with("--")) {
@@ -108,6 +117,10 @@ int runGenerate(const Command& command, const std::vector<std::string>& argument
         err << "kav: " << typed.message() << '\n';
         return usageError(command, err);
     }
+    if (bracing && parsed->loads == GeneratedLoads::DeadAndLive) {
+        err << "kav: the bracing has no dead and live loads to separate\n";
+        return usageError(command, err);
+    }
     if (bracing && !lengthTyped(*parsed)) {
         err << "kav: the bracing needs \"Length=H\"\n";
         return usageError(command, err);
@@ -124,7 +137,7 @@ int runGenerate(const Command& command, const std::vector<std::string>& argument
     }
     openFromGeometryWindow(document, generator.window);
     typeFields(document, generator.window, parsed->fields);
-    const GeneratorCheck applied = generator.apply(document);
+    const GeneratorCheck applied = generator.apply(document, parsed->loads);
     if (!applied) {
         return refuseInput(applied, err);
     }
@@ -134,12 +147,13 @@ int runGenerate(const Command& command, const std::vector<std::string>& argument
 
 const CommandRegistration registerGenerate(
     {"generate",
-     "lattice|howe|arch|portal|bracing [--project IN.SDS] [--columns] "
+     "lattice|howe|arch|portal|bracing [--project IN.SDS] [--columns] [--cases] "
      "[--member N] \"CAPTION=TEXT\"... OUT.SDS",
      "Types the fields of a generator window by their captions (\"L1\", "
      "\"No.Web2\", \"Bay Spancing\" or \"Bay Spacing\", ...; \"Length\", "
      "\"Bracing Depth\", \"Lateral Force\" for the bracing), presses \"Apply\" and "
-     "saves the project.",
+     "saves the project. --cases gives a truss or portal the load cases D and L, "
+     "one for Dead Load and one for Live Load, in place of their sum.",
      runGenerate});
 
 } // namespace

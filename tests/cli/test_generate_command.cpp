@@ -317,6 +317,7 @@ TEST_F(KavGenerateCommand, WrongArgumentsAndFilesHaveTheirExitCodes) {
         {"generate bracing --columns Length=6" + out, 64, "Including Column: no such field"},
         {"generate lattice --member 3" + out, 64, "Bracing to Member: no such field"},
         {"generate bracing 'Lateral Force=5'" + out, 64, "needs \"Length=H\""},
+        {"generate bracing --cases Length=6" + out, 64, "no dead and live loads"},
         {"generate lattice L1=1", 64, "usage: kav generate"},
         {"generate lattice L1=1" + out + out, 64, "usage: kav generate"},
         {"generate lattice --project" + out, 64, "usage: kav generate"},
