@@ -5,7 +5,10 @@
 #include "input/kind_effects.h"
 #include "input/loads.h"
 #include "shell/kav_application.h"
+#include "windows/frm_combinations.h"
 #include "windows/frm_input.h"
+#include "windows/frm_wind.h"
+#include "windows/load_case_chooser.h"
 #include "windows/window_growth.h"
 #include "windows/window_support.h"
 
@@ -19,7 +22,7 @@ namespace kav::app {
 FrmForce::FrmForce(KavApplication& application) : m_application(application) {
     setObjectName(QStringLiteral("frmForce"));
     setWindowTitle(QStringLiteral("Force"));
-    setFixedSizeInTwips(this, 7596, 4596);
+    setFixedSizeInTwips(this, 7596, 5196);
     createFocusSink(this);
     Document& document = m_application.document();
 
@@ -46,7 +49,20 @@ FrmForce::FrmForce(KavApplication& application) : m_application(application) {
     m_uniformGrid = new GridView(m_application.model(document.uniformLoadTable),
                                  QStringLiteral("MSFlexGrid2"), this);
     placeInTwips(m_uniformGrid, 4320, 1200, 3015, 3255);
-    letGrow(this, {{m_pointGrid, GrowDown}, {m_uniformGrid, GrowDown}});
+    auto* chooser = new LoadCaseChooser(m_application, this);
+    placeInTwips(chooser, 240, 180, 4980, 420);
+    auto* wind = new QPushButton(QStringLiteral("Wind..."), this);
+    wind->setObjectName(QStringLiteral("CommandWind"));
+    placeInTwips(wind, 240, 4620, 1215, 420);
+    connect(wind, &QPushButton::clicked, this, &FrmForce::openWind);
+    m_combinations = new QPushButton(QStringLiteral("Combinations..."), this);
+    m_combinations->setObjectName(QStringLiteral("CommandCombinations"));
+    placeInTwips(m_combinations, 1575, 4620, 1695, 420);
+    connect(m_combinations, &QPushButton::clicked, this, &FrmForce::openCombinations);
+    letGrow(this, {{m_pointGrid, GrowDown},
+                   {m_uniformGrid, GrowDown},
+                   {wind, FollowBottom},
+                   {m_combinations, FollowBottom}});
     new CellEditor(m_pointGrid, QStringLiteral("Text1"), this);
     new CellEditor(m_uniformGrid, QStringLiteral("Text2"), this);
 
@@ -75,6 +91,7 @@ void FrmForce::showDocument() {
     m_uniformGrid->setTableEnabled(effects.uniformLoads);
     m_pointCount->setEnabled(effects.pointLoads);
     m_uniformCount->setEnabled(effects.uniformLoads);
+    m_combinations->setEnabled(!document.loadCases.cases.empty());
 }
 
 void FrmForce::showEvent(QShowEvent* event) {
@@ -89,6 +106,22 @@ void FrmForce::accept() {
     moveFocusToSink(this);
     m_application.showInstead(this, m_application.mainWindow());
     acceptForces(m_application.document());
+}
+
+void FrmForce::openWind() {
+    moveFocusToSink(this);
+    if (m_wind == nullptr) {
+        m_wind = new FrmWind(m_application, this);
+    }
+    m_wind->openOnDocument();
+}
+
+void FrmForce::openCombinations() {
+    moveFocusToSink(this);
+    if (m_combinationsWindow == nullptr) {
+        m_combinationsWindow = new FrmCombinations(m_application, this);
+    }
+    m_combinationsWindow->openOnDocument();
 }
 
 void FrmForce::closeEvent(QCloseEvent* event) {
