@@ -4,7 +4,6 @@
 #include "fea/combined_results.h"
 #include "fea/deck_writer.h"
 #include "fea/engine/analysis_input.h"
-#include "fea/engine/analysis_run.h"
 #include "fea/engine/progress_sink.h"
 #include "input/load_case_operations.h"
 
@@ -14,26 +13,10 @@ namespace kav {
 
 namespace {
 
-/// The analysis of one case's model, held in memory; "" or why it stopped.
-std::string analyseCase(const Document& model, AnalysisResults& results) {
-    fea::SilentProgress silent;
-    fea::AnalysisOutcome outcome;
-    try {
-        fea::AnalysisInput deck = analysisInput(model);
-        if (fea::loadsTyped(deck)) {
-            outcome = fea::runAnalysisInMemory(deck, silent, results);
-        } else {
-            fea::DeckReader text = fea::DeckReader::fromText(analysisDeckText(model));
-            outcome = fea::runAnalysisInMemory(text, silent, results);
-        }
-    } catch (const AnalysisDeckError& error) {
-        return error.what();
-    }
-    if (outcome.succeeded()) {
-        return {};
-    }
-    return outcome.reason.empty() ? std::string("the analysis did not end normally")
-                                  : outcome.reason;
+/// Why a case's analysis stopped, for the user.
+std::string caseFailure(const LoadCase& loadCase, const std::string& reason) {
+    return "Load case \"" + loadCase.name + "\": the analysis stopped: " +
+           (reason.empty() ? std::string("the analysis did not end normally") : reason);
 }
 
 } // namespace
@@ -42,19 +25,39 @@ CombinationAnalyses analyseCombinations(const Document& document,
                                         const AnalysisResults& currentCaseResults) {
     CombinationAnalyses analyses;
     const LoadCases& loadCases = document.loadCases;
+    // The other cases share the structure: one factorisation serves them all.
+    std::vector<std::size_t> others;
+    std::vector<fea::AnalysisInput> inputs;
     for (std::size_t index = 0; index < loadCases.cases.size(); ++index) {
-        AnalysisResults results;
         if (static_cast<int>(index) == loadCases.current) {
-            results = currentCaseResults;
-        } else if (std::string failure =
-                       analyseCase(loadCaseModel(document, static_cast<int>(index)), results);
-                   !failure.empty()) {
-            analyses.failure = "Load case \"" + loadCases.cases[index].name +
-                               "\": the analysis stopped: " + failure;
+            continue;
+        }
+        try {
+            inputs.push_back(analysisInput(loadCaseModel(document, static_cast<int>(index))));
+        } catch (const AnalysisDeckError& error) {
+            analyses.failure = caseFailure(loadCases.cases[index], error.what());
             return analyses;
         }
+        others.push_back(index);
+    }
+    fea::SilentProgress silent;
+    std::vector<AnalysisResults> otherResults;
+    const std::vector<fea::AnalysisOutcome> outcomes =
+        fea::runLoadSetsInMemory(inputs, silent, otherResults);
+    analyses.caseResults.resize(loadCases.cases.size());
+    for (std::size_t k = 0; k < others.size(); ++k) {
+        if (!outcomes[k].succeeded()) {
+            analyses.failure = caseFailure(loadCases.cases[others[k]], outcomes[k].reason);
+            return analyses;
+        }
+        analyses.caseResults[others[k]] = std::move(otherResults[k]);
+    }
+    if (loadCases.current >= 0 &&
+        static_cast<std::size_t>(loadCases.current) < analyses.caseResults.size()) {
+        analyses.caseResults[static_cast<std::size_t>(loadCases.current)] = currentCaseResults;
+    }
+    for (AnalysisResults& results : analyses.caseResults) {
         results.revision = currentCaseResults.revision;
-        analyses.caseResults.push_back(std::move(results));
     }
     analyses.combinations = designCombinations(loadCases);
     for (const LoadCombination& combination : analyses.combinations) {

@@ -1,6 +1,7 @@
 #include "workflow/printed_report.h"
 
 #include "graphics/model_drawing.h"
+#include "model/numbers.h"
 #include "model/typed_readers.h"
 #include "report/calculation_sheet.h"
 #include "workflow/result_pictures.h"
@@ -46,6 +47,31 @@ std::vector<LabelledText> descriptionOf(const Document& document) {
     return lines;
 }
 
+/// The combinations the members were checked for: name, its cases with their factors, k.
+PrintedTable combinationsTable(const DesignState& state) {
+    PrintedTable printed{"Load combinations (allowable stresses times k)",
+                         {"Combination", "Cases and factors", "k"},
+                         {}};
+    for (const LoadCombination& combination : state.combinations) {
+        std::string factors;
+        for (const CaseFactor& factor : combination.factors) {
+            factors += (factors.empty() ? "" : " + ") + shortestDouble(factor.factor) + " " +
+                       factor.caseName;
+        }
+        printed.rows.push_back(
+            {combination.name, factors, shortestDouble(combination.allowableStressFactor)});
+    }
+    return printed;
+}
+
+std::string caseNames(const Document& document) {
+    std::string names;
+    for (const LoadCase& loadCase : document.loadCases.cases) {
+        names += (names.empty() ? "" : ", ") + loadCase.name;
+    }
+    return names;
+}
+
 } // namespace
 
 PrintedReport printedReport(const Document& document, const DesignState& state,
@@ -66,6 +92,10 @@ PrintedReport printedReport(const Document& document, const DesignState& state,
         printed.pictures.push_back(
             {"Utilisation of the chosen sections",
              drawResultPicture(document, state, ResultPicture::Utilisation)});
+    }
+    if (members && !state.combinations.empty()) {
+        printed.description.emplace_back("Load cases", caseNames(document));
+        printed.tables.push_back(combinationsTable(state));
     }
     printed.tables.push_back(printedTable("Design Results", report.designResultsTable));
     printed.tables.push_back(printedTable("Summary", report.summaryTable));

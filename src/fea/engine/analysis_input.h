@@ -70,4 +70,18 @@ bool loadsTyped(const AnalysisInput& input);
 AnalysisOutcome runAnalysisInMemory(const AnalysisInput& input, ProgressSink& progress,
                                     AnalysisResults& results);
 
+/// True when the two inputs stand for the same structure and differ at most in their loads:
+/// the nodal forces and each material set's uniform load and its direction.
+bool differOnlyInLoads(const AnalysisInput& a, const AnalysisInput& b);
+
+/// The runs of several sets of loads on one structure, one outcome and one result per input,
+/// each what runAnalysisInMemory gives for it. When every input loadsTyped and differs from
+/// the first only in its loads, the stiffness is formed and factored once and every further
+/// set only formed, reduced and back-substituted; otherwise each is run alone (an input that
+/// is not of the plain form fails). After a failure on the shared factors the later sets fail
+/// alike.
+std::vector<AnalysisOutcome> runLoadSetsInMemory(const std::vector<AnalysisInput>& inputs,
+                                                 ProgressSink& progress,
+                                                 std::vector<AnalysisResults>& results);
+
 } // namespace kav::fea
