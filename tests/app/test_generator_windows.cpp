@@ -210,6 +210,39 @@ TEST_F(GeneratorWindowsTest, TheAdvisorProposesGeneratesAndOffersItsCandidates) 
         << "the model is drawn";
 }
 
+// "Separate load cases" ticked: the generator window's truss and the advisor's come with the
+// cases D (shown in the force window) and L in place of the loads of their sum.
+TEST_F(GeneratorWindowsTest, SeparateLoadCasesGiveTheDeadAndLiveCases) {
+    const auto caseNames = [this] {
+        std::string names;
+        for (const LoadCase& loadCase : document().loadCases.cases) {
+            names += loadCase.name + " ";
+        }
+        return names + std::to_string(document().loadCases.current);
+    };
+    click(geometry, "Command1"); // "Lattice Truss"
+    FrmGenerator* lattice = application.generatorWindow(GeneratorWindow::LatticeTruss);
+    typeFields(lattice, latticeExample);
+    EXPECT_FALSE(child<QCheckBox>(lattice, "CheckSeparateCases")->isChecked());
+    click(lattice, "CheckSeparateCases");
+    click(lattice, "Command1"); // "Apply"
+    ASSERT_TRUE(geometry->isVisible());
+    EXPECT_EQ(caseNames(), "D L 0");
+    EXPECT_EQ(cell(document().pointLoadTable, 1, 3), "-125") << "50 kg/m^2 x 5 m x 0.5 m";
+    EXPECT_EQ(cell(document().loadCases.cases.at(1).pointLoadTable, 1, 3), "-250");
+
+    click(geometry, "Command3"); // back to the main window
+    click(main, "Command4");     // "Advisor"
+    FrmAdvisor* advisor = application.advisorWindow();
+    ASSERT_TRUE(advisor->isVisible());
+    QTest::mouseClick(child<QRadioButton>(advisor, "Option2"), Qt::LeftButton); // Howe Roof
+    click(advisor, "CheckSeparateCases");
+    click(advisor, "Command1"); // "OK"
+    ASSERT_TRUE(main->isVisible());
+    EXPECT_EQ(document().nodeCount, "44");
+    EXPECT_EQ(caseNames(), "D L 0");
+}
+
 TEST_F(GeneratorWindowsTest, AnAnalysedTrussIsBracedFromItsMember) {
     click(geometry, "Command3");
     click(main, "Command4");

@@ -9,6 +9,7 @@
 #include "windows/window_support.h"
 #include "workflow/main_workflow.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -73,6 +74,13 @@ FrmAdvisor::FrmAdvisor(KavApplication& application) : m_application(application)
         top += 400;
     }
 
+    // A wish for this "OK", not a field of the project: the project file has no place for it.
+    m_separateCases = new QCheckBox(QStringLiteral("Separate load cases"), this);
+    m_separateCases->setObjectName(QStringLiteral("CheckSeparateCases"));
+    m_separateCases->setToolTip(
+        QStringLiteral("Dead Load and Live Load as the load cases D and L, not their sum"));
+    placeInTwips(m_separateCases, 240, top, 3600, 300);
+
     m_refusal = new QLabel(this);
     m_refusal->setObjectName(QStringLiteral("Label15"));
     m_refusal->setStyleSheet(QStringLiteral("color: #C00000;"));
@@ -130,7 +138,9 @@ void FrmAdvisor::accept() {
                            "them?"))) {
         return;
     }
-    const GeneratorCheck check = acceptAdvice(document);
+    const GeneratorCheck check =
+        acceptAdvice(document, m_separateCases->isChecked() ? GeneratedLoads::DeadAndLive
+                                                            : GeneratedLoads::Combined);
     if (!check) {
         m_refusal->setText(qtText(check.message()));
         return;

@@ -6,6 +6,7 @@
 
 #include <array>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -36,6 +37,7 @@ private:
     std::array<QRadioButton*, 3> m_types{};
     std::array<QLabel*, 3> m_pictures{};
     std::array<QLineEdit*, 5> m_texts{};
+    QCheckBox* m_separateCases = nullptr;
     QLabel* m_refusal = nullptr;
     FrmOptimise* m_optimise = nullptr;
 };

@@ -40,6 +40,7 @@ private:
     GeneratorWindow m_window;
     std::map<int, QLineEdit*> m_texts; ///< by control number
     QCheckBox* m_includingColumn = nullptr;
+    QCheckBox* m_separateCases = nullptr;
     QLabel* m_notePicture = nullptr;
     QLabel* m_note = nullptr;
     QLabel* m_refusal = nullptr;
