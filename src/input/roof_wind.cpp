@@ -181,7 +181,10 @@ std::vector<int> portalRafters(const Document& document, const FirstRowIndex& me
 std::vector<int> generatedRoofMembers(const Document& document) {
     const FirstRowIndex memberRows(document.memberTable, columns::member::element);
     const std::string& truss = document.mainTrussName;
-    if (truss == "Lattice Truss" || truss == "Howe Truss" || truss == "Arch Truss") {
+    // A project opened from its file no longer knows which generator built it: a truss is
+    // then known by the generators' numbering, as a portal always is.
+    const bool reopened = truss.empty() && document.structureKind == StructureKind::Truss;
+    if (truss == "Lattice Truss" || truss == "Howe Truss" || truss == "Arch Truss" || reopened) {
         std::vector<int> upper = trussUpperChord(document, memberRows);
         if (!upper.empty()) {
             return upper;

@@ -97,7 +97,8 @@ RoofWindOutcome roofWind(const Document& document, const RoofWindInput& input,
 /// The members that carry the roof of a generated model: the upper chord of a lattice, Howe or
 /// arch truss (MainTrussName names one and the member table has its numbering: n lower chord
 /// members 1..n, then the upper chord n+1..2n joining nodes n+1+i and n+2+i), or the rafters
-/// of a portal (members 1..n joining nodes i and i+1, then at most its two columns). Empty for
+/// of a portal (members 1..n joining nodes i and i+1, then at most its two columns). A truss
+/// opened from its file (no MainTrussName) is recognised by that numbering alone. Empty for
 /// any other model: the caller then asks for a member list.
 std::vector<int> generatedRoofMembers(const Document& document);
 
