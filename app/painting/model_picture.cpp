@@ -16,6 +16,20 @@ ModelPicture::ModelPicture(const Document& document, const DesignState& state,
     });
 }
 
+namespace {
+
+ResultSource resultSourceOf(int combination) {
+    if (combination == PictureRequest::envelopeResults) {
+        return {ResultSource::Kind::Envelope, 0};
+    }
+    if (combination >= 0) {
+        return {ResultSource::Kind::Combination, combination};
+    }
+    return {};
+}
+
+} // namespace
+
 void ModelPicture::drawRequest() {
     const PictureRequest& request = m_document.picture;
     const int member = request.highlightedMember;
@@ -31,7 +45,8 @@ void ModelPicture::drawRequest() {
         setDrawing(member > 0 ? DrawModel3D(m_document, member) : DrawModel3D(m_document));
         break;
     case PictureRequest::View::Result:
-        setDrawing(drawResultPicture(m_document, m_state, request.result));
+        setDrawing(drawResultPicture(m_document, m_state, request.result,
+                                     resultSourceOf(request.resultCombination)));
         break;
     }
 }

@@ -25,6 +25,7 @@
 #include "workflow/main_workflow.h"
 #include "workflow/result_pictures.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -105,7 +106,27 @@ FrmInput::FrmInput(KavApplication& application) : m_application(application) {
     secondLogo->setObjectName(QStringLiteral("Image01"));
     placeInTwips(secondLogo, 11160, 7980, 450, 450);
     secondLogo->setPixmap(glyphPixmap(Glyph::Logo, secondLogo->size()));
+    // Which results the pictures show, once a design is checked for load combinations.
+    m_resultCase = new QComboBox(this);
+    m_resultCase->setObjectName(QStringLiteral("cboResultCase"));
+    m_resultCase->setToolTip(
+        QStringLiteral("The load case or combination whose results the picture shows"));
+    placeInTwips(m_resultCase, 8280, 8010, 2760, 360);
+    m_resultCase->view()->setMinimumWidth(m_resultCase->width() * 3 / 2);
+    m_resultCase->hide();
+    connect(m_resultCase, &QComboBox::activated, this, [this](int index) {
+        Document& document = m_application.document();
+        const int combinations = m_resultCase->count() - 2;
+        document.picture.resultCombination = index == 0 ? PictureRequest::currentCaseResults
+                                             : index > combinations
+                                                 ? PictureRequest::envelopeResults
+                                                 : index - 1;
+        if (document.picture.view == PictureRequest::View::Result) {
+            document.shown(DocumentPart::Picture);
+        }
+    });
     letGrow(this, {{m_picture, GrowRight | GrowDown},
+                   {m_resultCase, FollowRight | FollowBottom},
                    {m_sectionGrid, GrowDown},
                    {m_designLoadCaption, GrowRight},
                    {credit, FollowBottom},
@@ -313,6 +334,36 @@ void FrmInput::showResultChoice() {
     m_results->setCurrentIndex(
         picture.view == PictureRequest::View::Result ? static_cast<int>(picture.result) + 1 : 0);
     m_results->setEnabled(hasDesignResults(document, m_application.designState()));
+    showResultCases();
+}
+
+void FrmInput::showResultCases() {
+    const Document& document = m_application.document();
+    const DesignState& state = m_application.designState();
+    QStringList items{QStringLiteral("Current load case")};
+    for (const LoadCombination& combination : state.combinations) {
+        items << QString::fromStdString(combination.name);
+    }
+    items << QStringLiteral("Envelope");
+    const bool shown = hasDesignResults(document, state) && !state.combinations.empty();
+    QSignalBlocker quiet(m_resultCase);
+    if (!shown) {
+        m_resultCase->hide();
+        return;
+    }
+    QStringList listed;
+    for (int index = 0; index < m_resultCase->count(); ++index) {
+        listed << m_resultCase->itemText(index);
+    }
+    if (listed != items) {
+        m_resultCase->clear();
+        m_resultCase->addItems(items);
+    }
+    const int chosen = document.picture.resultCombination;
+    m_resultCase->setCurrentIndex(chosen == PictureRequest::envelopeResults      ? items.size() - 1
+                                  : chosen >= 0 && chosen + 1 < items.size() - 1 ? chosen + 1
+                                                                                 : 0);
+    m_resultCase->show();
 }
 
 void FrmInput::openSectionChooser() {

@@ -52,6 +52,9 @@ private:
     void viewBoxClicked();
     /// The result chooser follows the picture request and is there once a design is.
     void showResultChoice();
+    /// The load case or combination chooser of the result pictures: shown only for a design
+    /// checked for load combinations.
+    void showResultCases();
     void sectionCellEntered(int row);
     void openSectionChooser();
     void sectionChosen(int index);
@@ -68,7 +71,8 @@ private:
     QCheckBox* m_grouping = nullptr;
     QToolButton* m_view3D = nullptr;
     QToolButton* m_view2D = nullptr;
-    QComboBox* m_results = nullptr; ///< the model, or one of the pictures of the results
+    QComboBox* m_results = nullptr;    ///< the model, or one of the pictures of the results
+    QComboBox* m_resultCase = nullptr; ///< whose results: the current case, a combination, all
     QLabel* m_credit = nullptr;
     QLabel* m_statusLine = nullptr; ///< what a command that did nothing needs first
 };

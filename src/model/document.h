@@ -82,6 +82,11 @@ struct PictureRequest {
     View view = View::Cleared;
     int highlightedMember = 0;                      ///< 0: none
     ResultPicture result = ResultPicture::Deformed; ///< for View::Result
+    /// For View::Result of a design checked for load combinations: the results of the analysis
+    /// read (currentCaseResults), of the envelope (envelopeResults) or of combination k >= 0.
+    int resultCombination = currentCaseResults;
+    static constexpr int currentCaseResults = -1;
+    static constexpr int envelopeResults = -2;
 };
 
 struct ViewOptions {
