@@ -4,6 +4,7 @@
 #include "app_fixture.h"
 
 #include "design/design_selection.h"
+#include "input/load_case_operations.h"
 #include "model/project_file.h"
 #include "painting/drawing_view.h"
 #include "windows/frm_dud.h"
@@ -364,6 +365,8 @@ TEST_F(DesignWorkflowTest, TheResultsAreDrawnOnceADesignIsThere) {
     click(analysis, "Command2");
     ASSERT_TRUE(main->isVisible());
     ASSERT_TRUE(results->isEnabled());
+    EXPECT_FALSE(child<QComboBox>(main, "cboResultCase")->isVisible())
+        << "one set of loads: nothing to choose";
 
     // The user picks "Utilisation" from the list.
     results->setFocus();
@@ -386,6 +389,55 @@ TEST_F(DesignWorkflowTest, TheResultsAreDrawnOnceADesignIsThere) {
     click(analysis, "Command2");
     EXPECT_EQ(results->currentIndex(), 0);
     EXPECT_EQ(document().picture.view, PictureRequest::View::Plain);
+}
+
+TEST_F(DesignWorkflowTest, AProjectWithLoadCasesShowsTheResultsOfTheCombinationChosen) {
+    // The truss's loads become case D; case "W up" lifts every loaded node by half as much.
+    ASSERT_TRUE(startLoadCases(document(), "D").done());
+    const Document dead = document();
+    ASSERT_TRUE(addLoadCase(document(), "W up").done());
+    document().pointLoadCount = dead.pointLoadCount;
+    document().pointLoadTable = dead.pointLoadTable;
+    for (int row = 1; row < document().pointLoadTable.rows(); ++row) {
+        const std::string& fy = dead.pointLoadTable.textMatrix(row, 3);
+        if (!fy.empty()) {
+            document().pointLoadTable.setTextMatrix(row, 3, std::to_string(-std::stoi(fy) / 2));
+        }
+    }
+    ASSERT_TRUE(showLoadCase(document(), 0).done());
+    runAnalysis();
+    click(analysis, "Command1");
+    click(analysis, "Command2");
+    ASSERT_TRUE(main->isVisible());
+
+    auto* results = child<QComboBox>(main, "cboResults");
+    auto* cases = child<QComboBox>(main, "cboResultCase");
+    ASSERT_TRUE(cases->isVisible());
+    ASSERT_EQ(cases->count(), 4);
+    EXPECT_EQ(cases->itemText(2), QStringLiteral("W up"));
+    EXPECT_EQ(cases->itemText(3), QStringLiteral("Envelope"));
+    results->setCurrentIndex(2); // "Axial force"
+    emit results->activated(2);
+    auto* picture = child<DrawingView>(main, "Picture1");
+    const auto labels = [&] {
+        std::vector<std::string> texts;
+        for (const Primitive& primitive : picture->drawing().primitives) {
+            if (const auto* text = std::get_if<DrawnText>(&primitive)) {
+                texts.push_back(text->text);
+            }
+        }
+        return texts;
+    };
+    const std::vector<std::string> currentCase = labels();
+    cases->setCurrentIndex(2);
+    emit cases->activated(2);
+    EXPECT_EQ(document().picture.resultCombination, 1);
+    EXPECT_NE(labels(), currentCase) << "the forces of W up, not of D";
+
+    click(main, "Command12"); // 5. Report
+    FrmReport* report = application.reportWindow();
+    ASSERT_TRUE(report->isVisible());
+    EXPECT_EQ(application.designReport().designResultsTable.textMatrix(0, 3), "Combination");
 }
 
 TEST_F(DesignWorkflowTest, ReportAndGroupDesignWaitForADesign) {
