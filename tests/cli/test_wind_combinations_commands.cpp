@@ -47,6 +47,17 @@ TEST(KavWindCommand, WritesBothWindCasesAndSumsThemUp) {
     EXPECT_EQ(document.loadCases.cases[1].pointLoadCount, "3");
 }
 
+TEST(KavWindCommand, WithoutAListLoadsTheUpperChordOfAGeneratedTruss) {
+    testing::ScratchFolder folder("cli-wind-chord");
+    auto result = runKav("wind " + quoted(testing::sourcePath("examples/lattice-truss.SDS")) + " " +
+                             quoted(folder / "wind.SDS") + wind + " --spacing 5",
+                         folder);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find("W left (added): windward members 15-28, leeward members none"),
+              std::string::npos)
+        << result.out;
+}
+
 TEST(KavWindCommand, BadInputWritesNothing) {
     testing::ScratchFolder folder("cli-wind-bad");
     const std::string out = " " + quoted(folder / "out.SDS");
