@@ -107,9 +107,9 @@ void FrmCombinations::showCombinations(const std::vector<LoadCombination>& combi
 
 void FrmCombinations::showPreset(std::string_view preset) {
     // The table only: the project takes it with "OK".
-    showCombinations(
-        presetCombinations(preset, m_caseNames).value_or(std::vector<LoadCombination>{}));
-    m_messages->clear();
+    const PresetCombinations found = presetCombinations(preset, m_caseNames);
+    showCombinations(found.combinations);
+    m_messages->setText(QString::fromStdString(found.refusal));
 }
 
 void FrmCombinations::accept() {

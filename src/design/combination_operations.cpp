@@ -31,15 +31,24 @@ const char* const noCasesMessage =
 
 } // namespace
 
-std::optional<std::vector<LoadCombination>>
-presetCombinations(std::string_view preset, const std::vector<std::string>& caseNames) {
+PresetCombinations presetCombinations(std::string_view preset,
+                                      const std::vector<std::string>& caseNames) {
+    PresetCombinations found;
     if (preset == asce7PresetName) {
-        return asce7AllowableStressPreset(caseNames);
+        found.combinations = asce7AllowableStressPreset(caseNames);
+    } else if (preset == stressIncreasePresetName) {
+        found.combinations = stressIncreasePreset(caseNames);
+    } else {
+        found.refusal = "There is no preset \"" + std::string(preset) + "\": use " +
+                        std::string(asce7PresetName) + " or " +
+                        std::string(stressIncreasePresetName) + ".";
+        return found;
     }
-    if (preset == stressIncreasePresetName) {
-        return stressIncreasePreset(caseNames);
+    if (found.combinations.empty()) {
+        found.refusal = "The preset " + std::string(preset) +
+                        " gives no combination: it needs a dead load case named \"D\".";
     }
-    return std::nullopt;
+    return found;
 }
 
 std::vector<CombinationRow> combinationRows(const std::vector<LoadCombination>& combinations,
@@ -104,18 +113,11 @@ std::vector<std::string> applyCombinationPreset(Document& document, std::string_
     if (document.loadCases.cases.empty()) {
         return {noCasesMessage};
     }
-    const std::vector<std::string> names = caseNamesOf(document.loadCases);
-    std::optional<std::vector<LoadCombination>> combinations = presetCombinations(preset, names);
-    if (!combinations) {
-        return {"There is no preset \"" + std::string(preset) + "\": use " +
-                std::string(asce7PresetName) + " or " + std::string(stressIncreasePresetName) +
-                "."};
+    PresetCombinations found = presetCombinations(preset, caseNamesOf(document.loadCases));
+    if (!found.refusal.empty()) {
+        return {found.refusal};
     }
-    if (combinations->empty()) {
-        return {"The preset " + std::string(preset) +
-                " gives no combination: it needs a dead load case named \"D\"."};
-    }
-    return replaceCombinations(document, std::move(*combinations));
+    return replaceCombinations(document, std::move(found.combinations));
 }
 
 } // namespace kav

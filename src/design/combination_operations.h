@@ -8,7 +8,6 @@
 
 #include "model/document.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,9 +19,15 @@ namespace kav {
 inline constexpr std::string_view asce7PresetName = "asce7-asd";
 inline constexpr std::string_view stressIncreasePresetName = "stress-increase";
 
-/// The combinations of the named preset over the cases; nullopt for another name.
-std::optional<std::vector<LoadCombination>>
-presetCombinations(std::string_view preset, const std::vector<std::string>& caseNames);
+/// The combinations of a preset over some cases, or why there are none.
+struct PresetCombinations {
+    std::vector<LoadCombination> combinations;
+    std::string refusal; ///< an unknown preset, or cases that give it no combination
+};
+
+/// The combinations of the named preset over the cases.
+PresetCombinations presetCombinations(std::string_view preset,
+                                      const std::vector<std::string>& caseNames);
 
 /// One combination as the table shows it.
 struct CombinationRow {
