@@ -129,6 +129,15 @@ TEST_F(LoadCaseWindowsTest, TheWindWindowWritesTheCasesOrSaysWhyNot) {
     EXPECT_TRUE(child<QWidget>(force, "CommandCombinations")->isEnabled());
 }
 
+TEST_F(LoadCaseWindowsTest, TheWindWindowProposesTheGeneratedRoofAndItsSpacing) {
+    OpenProject(document(), kav::testing::sourcePath("examples/lattice-truss.SDS"));
+    document().mainTrussBay = 6.0f;
+    click(force, "CommandWind");
+    QWidget* wind = window("frmWind");
+    EXPECT_EQ(child<QLineEdit>(wind, "TextSpacing")->text(), QStringLiteral("6"));
+    EXPECT_EQ(child<QLineEdit>(wind, "TextMembers")->text(), QStringLiteral("15-28"));
+}
+
 TEST_F(LoadCaseWindowsTest, TheCombinationsWindowTakesAPresetOrSaysWhyNot) {
     ASSERT_TRUE(startLoadCases(document(), "D").done());
     ASSERT_TRUE(addLoadCase(document(), "W left").done());
