@@ -360,9 +360,14 @@ void FrmInput::showResultCases() {
         m_resultCase->addItems(items);
     }
     const int chosen = document.picture.resultCombination;
-    m_resultCase->setCurrentIndex(chosen == PictureRequest::envelopeResults      ? items.size() - 1
-                                  : chosen >= 0 && chosen + 1 < items.size() - 1 ? chosen + 1
-                                                                                 : 0);
+    const auto last = static_cast<int>(items.size()) - 1;
+    int index = 0;
+    if (chosen == PictureRequest::envelopeResults) {
+        index = last;
+    } else if (chosen >= 0 && chosen + 1 < last) {
+        index = chosen + 1;
+    }
+    m_resultCase->setCurrentIndex(index);
     m_resultCase->show();
 }
 
