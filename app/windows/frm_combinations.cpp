@@ -29,7 +29,7 @@ FrmCombinations::FrmCombinations(KavApplication& application, QWidget* parent)
     : QDialog(parent), m_application(application) {
     setObjectName(QStringLiteral("frmCombinations"));
     setWindowTitle(QStringLiteral("Load Combinations"));
-    setFixedSizeInTwips(this, 9000, 5400);
+    setFixedSizeInTwips(this, 11400, 7200);
 
     auto addButton = [this](const QString& caption, const QString& name, int left, int top,
                             int width) {
@@ -49,19 +49,19 @@ FrmCombinations::FrmCombinations(KavApplication& application, QWidget* parent)
     m_grid = new QTableWidget(this);
     m_grid->setObjectName(QStringLiteral("GridCombinations"));
     m_grid->verticalHeader()->setVisible(false);
-    placeInTwips(m_grid, 240, 720, 8520, 3300);
+    placeInTwips(m_grid, 240, 720, 10920, 4800);
 
     m_messages = new QLabel(this);
     m_messages->setObjectName(QStringLiteral("LabelMessages"));
     m_messages->setWordWrap(true);
     m_messages->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_messages->setStyleSheet(QStringLiteral("color: #a00000"));
-    placeInTwips(m_messages, 240, 4080, 5700, 1200);
+    placeInTwips(m_messages, 240, 5640, 8100, 1200);
 
     QPushButton* ok =
-        addButton(QStringLiteral("OK"), QStringLiteral("CommandCombinationsOK"), 6180, 4800, 1215);
+        addButton(QStringLiteral("OK"), QStringLiteral("CommandCombinationsOK"), 8580, 6600, 1215);
     QPushButton* cancel = addButton(QStringLiteral("Cancel"),
-                                    QStringLiteral("CommandCombinationsCancel"), 7545, 4800, 1215);
+                                    QStringLiteral("CommandCombinationsCancel"), 9945, 6600, 1215);
     connect(ok, &QPushButton::clicked, this, &FrmCombinations::accept);
     connect(cancel, &QPushButton::clicked, this, &FrmCombinations::reject);
     letGrow(this, {{m_grid, GrowRight | GrowDown},
