@@ -3,6 +3,7 @@
 #include "design/prepare_design.h"
 #include "floor_fixture.h"
 #include "input/geometry.h"
+#include "input/load_case_operations.h"
 #include "model/numbers.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +120,23 @@ TEST(FloorLoadingOk, HandsOnlyDownwardBeamLoadsToTheForceWindow) {
     EXPECT_EQ(document.pointLoadCount, "");
     EXPECT_EQ(document.pointLoadTable.textMatrix(1, 1), "");
     EXPECT_TRUE(document.modified());
+}
+
+TEST(FloorLoadingOk, WritesIntoTheCurrentLoadCaseAlone) {
+    Document document = twoPanelFloor();
+    testing::fillTable(document.uniformLoadTable, layouts::uniformLoad, document.uniformLoadCount,
+                       {{"1", "-5"}});
+    ASSERT_TRUE(startLoadCases(document, "D").done());
+    ASSERT_TRUE(addLoadCase(document, "L").done()); // now the current case, without loads
+    setPanels(document, {{"1", "2", "3", "4", "0", "300", "1", "0"}});
+    createFloorLoads(document);
+    ASSERT_TRUE(acceptFloorLoads(document).handedOver);
+
+    const Document live = loadCaseModel(document, 1);
+    EXPECT_EQ(testing::column(live.uniformLoadTable, 1), (std::vector<std::string>{"12", "14"}));
+    const Document dead = loadCaseModel(document, 0);
+    EXPECT_EQ(dead.uniformLoadCount, "1");
+    EXPECT_EQ(dead.uniformLoadTable.textMatrix(1, 2), "-5");
 }
 
 TEST(FloorLoadingOk, StaysWhenNoBeamCarriesLoad) {
