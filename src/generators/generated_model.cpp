@@ -215,6 +215,8 @@ void writeGeneratedModel(Document& document, const GeneratedModel& model) {
     writeMembers(document, model);
     writeSupports(document, model);
     if (model.loadCases.empty()) {
+        // A project's cases carried their loads on the nodes of the model now replaced.
+        document.loadCases = {};
         writeLoads(document, model.pointLoads);
     } else {
         writeLoadCases(document, model.loadCases);

@@ -145,9 +145,9 @@ TEST(DeadAndLiveCases, AZeroLoadLeavesItsCaseTheNodesWithoutForce) {
 // nothing, cases included.
 TEST(DeadAndLiveCases, ACaseBeyondALoadCellIsRefused) {
     Document document;
-    ASSERT_TRUE(startLoadCases(document, "W").done());
     windows[0].fill(document, "900000", "-900000");
     ASSERT_TRUE(applyLatticeTruss(document, GeneratedLoads::Combined).passed());
+    ASSERT_TRUE(startLoadCases(document, "W").done());
     const auto before = test::modelSnapshot(document);
     EXPECT_EQ(applyLatticeTruss(document, GeneratedLoads::DeadAndLive).message(),
               "Dead Load: with Bay Spancing gives a node load beyond 32767 kg");
@@ -155,18 +155,25 @@ TEST(DeadAndLiveCases, ACaseBeyondALoadCellIsRefused) {
     EXPECT_EQ(document.loadCases.cases.size(), 1u);
 }
 
-// The project's own cases had their loads on the nodes of the model the generator replaces.
+// The project's own cases had their loads on the nodes of the model the generator replaces,
+// with cases asked for or without.
 TEST(DeadAndLiveCases, TheGeneratedCasesReplaceTheProjectsCasesAndCombinations) {
     Document document;
     ASSERT_TRUE(startLoadCases(document, "D").done());
     ASSERT_TRUE(addLoadCase(document, "W left").done());
     document.loadCases.combinations = {{"D + W left", {{"D", 1.0}, {"W left", 1.0}}, 4.0 / 3.0}};
     windows[2].fill(document, "30", "50");
+    Document combined = document;
     ASSERT_TRUE(applyArchTruss(document, GeneratedLoads::DeadAndLive).passed());
     ASSERT_EQ(document.loadCases.cases.size(), 2u);
     EXPECT_EQ(document.loadCases.cases[1].name, "L");
     EXPECT_EQ(loadCaseIndex(document, "W left"), -1);
     EXPECT_TRUE(document.loadCases.combinations.empty());
+
+    // Their sum alone: the project is one set of loads again.
+    ASSERT_TRUE(applyArchTruss(combined, GeneratedLoads::Combined).passed());
+    EXPECT_TRUE(combined.loadCases.empty());
+    EXPECT_NE(combined.pointLoadCount, "");
 }
 
 } // namespace
