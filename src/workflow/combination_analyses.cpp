@@ -4,6 +4,7 @@
 #include "fea/combined_results.h"
 #include "fea/deck_writer.h"
 #include "fea/engine/analysis_input.h"
+#include "fea/engine/analysis_run.h"
 #include "fea/engine/progress_sink.h"
 #include "input/load_case_operations.h"
 
@@ -25,32 +26,45 @@ CombinationAnalyses analyseCombinations(const Document& document,
                                         const AnalysisResults& currentCaseResults) {
     CombinationAnalyses analyses;
     const LoadCases& loadCases = document.loadCases;
-    // The other cases share the structure: one factorisation serves them all.
-    std::vector<std::size_t> others;
+    // The other cases share the structure: one factorisation serves them all. A deck of
+    // another form is read as its text, case by case.
+    analyses.caseResults.resize(loadCases.cases.size());
+    std::vector<std::size_t> shared;
     std::vector<fea::AnalysisInput> inputs;
+    fea::SilentProgress silent;
     for (std::size_t index = 0; index < loadCases.cases.size(); ++index) {
         if (static_cast<int>(index) == loadCases.current) {
             continue;
         }
+        const Document model = loadCaseModel(document, static_cast<int>(index));
+        fea::AnalysisOutcome alone;
         try {
-            inputs.push_back(analysisInput(loadCaseModel(document, static_cast<int>(index))));
+            fea::AnalysisInput input = analysisInput(model);
+            if (fea::loadsTyped(input)) {
+                inputs.push_back(std::move(input));
+                shared.push_back(index);
+                continue;
+            }
+            fea::DeckReader text = fea::DeckReader::fromText(analysisDeckText(model));
+            alone = fea::runAnalysisInMemory(text, silent, analyses.caseResults[index]);
         } catch (const AnalysisDeckError& error) {
             analyses.failure = caseFailure(loadCases.cases[index], error.what());
             return analyses;
         }
-        others.push_back(index);
-    }
-    fea::SilentProgress silent;
-    std::vector<AnalysisResults> otherResults;
-    const std::vector<fea::AnalysisOutcome> outcomes =
-        fea::runLoadSetsInMemory(inputs, silent, otherResults);
-    analyses.caseResults.resize(loadCases.cases.size());
-    for (std::size_t k = 0; k < others.size(); ++k) {
-        if (!outcomes[k].succeeded()) {
-            analyses.failure = caseFailure(loadCases.cases[others[k]], outcomes[k].reason);
+        if (!alone.succeeded()) {
+            analyses.failure = caseFailure(loadCases.cases[index], alone.reason);
             return analyses;
         }
-        analyses.caseResults[others[k]] = std::move(otherResults[k]);
+    }
+    std::vector<AnalysisResults> sharedResults;
+    const std::vector<fea::AnalysisOutcome> outcomes =
+        fea::runLoadSetsInMemory(inputs, silent, sharedResults);
+    for (std::size_t k = 0; k < shared.size(); ++k) {
+        if (!outcomes[k].succeeded()) {
+            analyses.failure = caseFailure(loadCases.cases[shared[k]], outcomes[k].reason);
+            return analyses;
+        }
+        analyses.caseResults[shared[k]] = std::move(sharedResults[k]);
     }
     if (loadCases.current >= 0 &&
         static_cast<std::size_t>(loadCases.current) < analyses.caseResults.size()) {
