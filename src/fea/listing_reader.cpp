@@ -70,13 +70,22 @@ private:
         return k <= m_words.size() ? m_words[k - 1] : missing;
     }
 
+    /// The node of a "NODE(n)" label; -1 for a number no node can have, as for a member.
+    static int labelledNode(std::string_view label) {
+        try {
+            return ExponentField(label, 2);
+        } catch (const NumberOverflow&) {
+            return -1;
+        }
+    }
+
     void forceLine(std::string_view text) {
         m_words = splitFields(text);
         if (isNodeLabel(word(3))) {
             // "ELM MATL NODE(n) f1 .. f6": a member's first end opens its entry.
             MemberEndForces& forces = m_results.members.emplace_back();
             forces.member = readWholeNumber(word(1)).value_or(-1);
-            forces.firstNode = ExponentField(word(3), 2);
+            forces.firstNode = labelledNode(word(3));
             forces.first = endForces(4);
             m_part = Part::First;
         } else if (word(1) == "MIDSPAN") {
@@ -87,7 +96,7 @@ private:
         } else if (isNodeLabel(word(1))) {
             // "NODE(n) f7 .. f12": the member's second end.
             MemberEndForces& forces = current();
-            forces.secondNode = ExponentField(word(1), 2);
+            forces.secondNode = labelledNode(word(1));
             forces.second = endForces(2);
             m_part = Part::Second;
         }

@@ -113,6 +113,7 @@ TEST(ListingReader, TakesMalformedLinesWithoutInventingMembers) {
         {"NODE(1) x NODE(2) a b c d e f g", 1, 0}, // a first end naming no member
         {"NOD 1 NOD\r\n\x01\xff NODE\r\n\r\n   01   01     +1.0000E+00", 0, 0},
         {"\tNODE(1) 5", 0, 0},
+        {"1 1 NODE(3.12345678901235E+20) 1 2 3 4 5 6", 1, 1}, // no node can have the number
     };
     for (const Case& row : cases) {
         const AnalysisResults results = readAnalysisResultsText(stressLine + "\r\n" + row.lines);
