@@ -4,6 +4,8 @@
 #include "calculation_sheets.h"
 #include "command.h"
 #include "project_design.h"
+
+#include "design/complete_member_checks.h"
 #include "report_printer.h"
 
 #include "painting/report_pdf.h"
@@ -74,6 +76,11 @@ int runDesign(const Command& command, const std::vector<std::string>& arguments,
     DesignedProject designed;
     const int exitCode =
         designProject(parsed->project, parsed->options, parsed->listing, designed, err);
+    // What the specified checks leave out, said beside the report they made.
+    for (const std::string& shortfall :
+         completeCheckShortfalls(designed.document, designed.state)) {
+        err << "kav: note: the complete checks would fail " << shortfall << '\n';
+    }
     const TableFormat format = parsed->csv ? TableFormat::Csv : TableFormat::Tabs;
     // A sheet explains a design that went through, and one whose members do not all pass.
     if (parsed->calculationSheets && (exitCode == ExitSuccess || exitCode == ExitDesignFailed)) {

@@ -1,5 +1,7 @@
 #include "project_design.h"
 
+#include "model/numbers.h"
+
 #include "command.h"
 #include "run_outcomes.h"
 #include "steel_grade_option.h"
@@ -57,6 +59,19 @@ bool takeDesignOption(const std::vector<std::string>& arguments, std::size_t& in
         options.appendFloorLevels = false;
         return true;
     }
+    if (argument == "--complete-checks") {
+        options.completeChecks = true;
+        return true;
+    }
+    if (argument == "--cm" && index + 1 < arguments.size()) {
+        const std::string& value = arguments[index + 1];
+        if (!readsAsNumber(value) || !(textValue(value) > 0.0)) {
+            return false;
+        }
+        options.momentFactor = toSingle(textValue(value));
+        ++index;
+        return true;
+    }
     if ((argument == "--grade" || argument == "--floor-db") && index + 1 < arguments.size()) {
         (argument == "--grade" ? options.grade : options.floorDatabase) = arguments[++index];
         return true;
@@ -78,6 +93,10 @@ int designProject(const std::string& project, const DesignOptions& options,
         document.steelGrade = *options.grade;
     }
     document.view.grouping = options.grouping;
+    document.checks.complete = document.checks.complete || options.completeChecks;
+    if (options.momentFactor) {
+        document.checks.momentFactor = *options.momentFactor;
+    }
 
     std::optional<RunFilePaths> paths = runFilePathsOrReport(err);
     if (!paths) {

@@ -22,7 +22,9 @@ struct DesignOptions {
     /// --floor-db FILE: where "Back" appends a floor's levels; the project's "Floor DataBase"
     /// otherwise.
     std::optional<std::string> floorDatabase;
-    bool appendFloorLevels = true; ///< --no-floor-db: the floor database is left alone
+    bool appendFloorLevels = true;     ///< --no-floor-db: the floor database is left alone
+    bool completeChecks = false;       ///< --complete-checks: the project's own choice otherwise
+    std::optional<float> momentFactor; ///< --cm VALUE: Cm of the interaction equations
 };
 
 /// What a design leaves: the model with its forces and sections, the design, the report.
@@ -32,7 +34,8 @@ struct DesignedProject {
     DesignReport report;
 };
 
-/// Takes "--grouping", "--no-floor-db", or "--grade" / "--floor-db" with the text after it
+/// Takes "--grouping", "--no-floor-db", "--complete-checks", or "--grade" / "--floor-db" / "--cm"
+/// (a number above 0) with the text after it
 /// (index then moves to that text); false, leaving index as it was, for any other argument
 /// or an option whose text is missing.
 bool takeDesignOption(const std::vector<std::string>& arguments, std::size_t& index,

@@ -109,6 +109,14 @@ void FrmSect::buildGradeFrame() {
         Document& document = m_application.document();
         chooseSeries(document, document.sectionWindow.series, ticked);
     });
+
+    m_completeChecks = new QCheckBox(QStringLiteral("Complete checks"), this);
+    m_completeChecks->setObjectName(QStringLiteral("CheckComplete"));
+    m_completeChecks->setToolTip(
+        QStringLiteral("Also check axial force with bending (AISC H1) and single angles on rv"));
+    placeInTwips(m_completeChecks, 2700, 2220 + optionHeight + 60, 2340, optionHeight);
+    connect(m_completeChecks, &QCheckBox::clicked, this,
+            [this](bool ticked) { chooseCompleteChecks(m_application.document(), ticked); });
 }
 
 void FrmSect::buildPictures() {
@@ -198,6 +206,7 @@ void FrmSect::showDocument() {
         m_gradeOptions[index]->setChecked(grades[index].caption == document.steelGrade);
     }
     m_includingSubSeries->setChecked(document.sectionWindow.includingSubSeries);
+    m_completeChecks->setChecked(document.checks.complete);
     listSeries();
 }
 

@@ -42,6 +42,7 @@ private:
     std::array<QRadioButton*, 4> m_gradeOptions{};
     std::array<QLabel*, 5> m_pictures{};
     QCheckBox* m_includingSubSeries = nullptr;
+    QCheckBox* m_completeChecks = nullptr; ///< the complete checks beside the specified ones
     QLabel* m_listCaption = nullptr;
     QListWidget* m_list = nullptr;
     GridView* m_grid = nullptr;

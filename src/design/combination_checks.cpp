@@ -1,5 +1,6 @@
 #include "design/combination_checks.h"
 
+#include "design/complete_member_checks.h"
 #include "design/member_checks.h"
 #include "model/numbers.h"
 #include "model/typed_readers.h"
@@ -23,12 +24,17 @@ bool worse(const CandidateVerdict& candidate, const CandidateVerdict& kept) {
 std::vector<CandidateVerdict> verdictsOf(const MemberEndForces& forces, double stressFactor,
                                          StructureKind checkedAs, float effectiveLength,
                                          const std::vector<CandidateProperties>& candidates,
-                                         std::int16_t yieldStress) {
+                                         std::int16_t yieldStress,
+                                         const CompleteCheckSetting* complete) {
     const float force = checkedForce(forces, checkedAs);
     std::vector<CandidateVerdict> verdicts =
         checkedAs == StructureKind::Truss
             ? trussVerdicts(force, effectiveLength, candidates, yieldStress)
             : bendingVerdicts(force, candidates, yieldStress);
+    if (complete != nullptr) {
+        applyCompleteChecks(verdicts, forces, checkedAs,
+                            effectiveLength / units::centimetresPerMetre, *complete, yieldStress);
+    }
     for (CandidateVerdict& verdict : verdicts) {
         if (verdict.ratio) {
             verdict.ratio = toSingle(stressFactor * static_cast<double>(*verdict.ratio));
@@ -58,12 +64,13 @@ std::vector<CandidateVerdict> combinedVerdicts(const std::vector<const MemberEnd
                                                const std::vector<double>& stressFactors,
                                                StructureKind checkedAs, float effectiveLength,
                                                const std::vector<CandidateProperties>& candidates,
-                                               std::int16_t yieldStress) {
+                                               std::int16_t yieldStress,
+                                               const CompleteCheckSetting* complete) {
     std::vector<CandidateVerdict> merged;
     for (std::size_t combination = 0; combination < forces.size(); ++combination) {
         std::vector<CandidateVerdict> verdicts =
             verdictsOf(*forces[combination], stressFactors[combination], checkedAs, effectiveLength,
-                       candidates, yieldStress);
+                       candidates, yieldStress, complete);
         for (std::size_t index = 0; index < verdicts.size(); ++index) {
             verdicts[index].combination = static_cast<int>(combination);
             if (combination == 0) {
@@ -78,6 +85,7 @@ std::vector<CandidateVerdict> combinedVerdicts(const std::vector<const MemberEnd
 
 void checkMembersForCombinations(const Document& document, DesignState& state) {
     const std::int16_t yieldStress = designYieldStress(document);
+    state.completeChecks = completeChecksOf(document, state.designMatrix);
     StructureKind checkedAs = analysedKind(document.structureKind);
     if (checkedAs == StructureKind::None) {
         checkedAs = StructureKind::Truss;
@@ -103,8 +111,9 @@ void checkMembersForCombinations(const Document& document, DesignState& state) {
         }
         const float effectiveLength =
             state.memberLengths.length(first.member) * units::centimetresPerMetre;
-        std::vector<CandidateVerdict> verdicts = combinedVerdicts(
-            forces, stressFactors, checkedAs, effectiveLength, state.candidates, yieldStress);
+        std::vector<CandidateVerdict> verdicts =
+            combinedVerdicts(forces, stressFactors, checkedAs, effectiveLength, state.candidates,
+                             yieldStress, state.completeChecks ? &*state.completeChecks : nullptr);
         float governingForce = 0.0f;
         if (!verdicts.empty()) {
             const int combination = verdicts[governedCandidate(verdicts)].combination;

@@ -22,12 +22,14 @@ namespace kav {
 
 /// The verdicts of one member's candidates for every combination, merged as above: each
 /// verdict names its combination (index into forces). forces[k] are the member's forces under
-/// combination k, stressFactors[k] its allowable-stress factor.
+/// combination k, stressFactors[k] its allowable-stress factor; with a setting, the complete
+/// checks judge in place of the specified ones (complete_member_checks.h).
 std::vector<CandidateVerdict> combinedVerdicts(const std::vector<const MemberEndForces*>& forces,
                                                const std::vector<double>& stressFactors,
                                                StructureKind checkedAs, float effectiveLength,
                                                const std::vector<CandidateProperties>& candidates,
-                                               std::int16_t yieldStress);
+                                               std::int16_t yieldStress,
+                                               const CompleteCheckSetting* complete = nullptr);
 
 /// The force a member's check takes under one combination: P for a truss, M otherwise.
 float checkedForce(const MemberEndForces& forces, StructureKind checkedAs);

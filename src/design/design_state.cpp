@@ -41,6 +41,7 @@ void DesignState::clear() {
     checks.clear();
     combinations.clear();
     combinationResults.clear();
+    completeChecks.reset();
     checked = false;
 }
 

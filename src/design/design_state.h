@@ -5,6 +5,7 @@
 // It is rebuilt by every PrepareDesign and lives as long as the program runs.
 
 #include "design/design_matrix.h"
+#include "design/section_properties.h"
 #include "model/analysis_results.h"
 #include "model/document.h"
 #include "model/load_cases.h"
@@ -39,17 +40,27 @@ struct CandidateProperties {
 
 /// How one candidate fares against one member.
 struct CandidateVerdict {
-    enum class Criterion { Tension, Compression, Bending };
+    /// The specified checks, then the complete checks: a single angle in compression on
+    /// its minor principal radius, axial force with bending by the interaction equations.
+    enum class Criterion { Tension, Compression, Bending, AngleCompression, AxialBending };
     /// The capacity ratio; none when the candidate's properties cannot show it adequate.
     std::optional<float> ratio;
     Criterion criterion = Criterion::Tension;
     /// What the ratio was worked out for: the axial force P' (kg) or the moment M (kg-m).
     float demand = 0.0f;
+    /// The axial force P (kg, + compression) an axial-with-bending verdict took with M.
+    float axial = 0.0f;
     /// The load combination that gave the verdict (index into DesignState::combinations);
     /// -1 for the design of a project of one set of loads.
     int combination = -1;
 
     bool passes() const { return ratio && *ratio >= 1.0f; }
+};
+
+/// What the complete checks read of the candidates.
+struct CompleteCheckSetting {
+    float momentFactor = 0.85f; ///< Cm
+    std::vector<std::optional<SectionProperties>> sections;
 };
 
 /// What "Design" found for one member: the force its check takes and every candidate's
@@ -78,6 +89,9 @@ struct DesignState {
     /// set of loads, whose members are checked for the analysis of its loads alone.
     std::vector<LoadCombination> combinations;
     std::vector<AnalysisResults> combinationResults;
+    /// With the complete checks: Cm and the catalogue properties of the candidates, in
+    /// candidate order (none for a name the catalogue does not hold). Empty otherwise.
+    std::optional<CompleteCheckSetting> completeChecks;
     /// True once "Design" has checked the members.
     bool checked = false;
 

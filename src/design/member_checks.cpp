@@ -1,6 +1,7 @@
 #include "design/member_checks.h"
 
 #include "design/capacity_ratios.h"
+#include "design/complete_member_checks.h"
 #include "design/steel_grade.h"
 #include "model/numbers.h"
 #include "model/typed_readers.h"
@@ -26,8 +27,14 @@ void checkBending(const AnalysisResults& results, StructureKind checkedAs, std::
     state.checks.clear();
     for (const MemberEndForces& forces : results.members) {
         const float moment = governingMoment(forces, checkedAs);
-        keepVerdicts(state, forces.member, moment,
-                     bendingVerdicts(moment, state.candidates, yieldStress));
+        std::vector<CandidateVerdict> verdicts =
+            bendingVerdicts(moment, state.candidates, yieldStress);
+        if (state.completeChecks) {
+            applyCompleteChecks(verdicts, forces, checkedAs,
+                                state.memberLengths.length(forces.member), *state.completeChecks,
+                                yieldStress);
+        }
+        keepVerdicts(state, forces.member, moment, std::move(verdicts));
     }
     state.checked = true;
 }
@@ -58,10 +65,15 @@ void CheckTrussMembers(const AnalysisResults& results, std::int16_t yieldStress,
     state.checks.clear();
     for (const MemberEndForces& forces : results.members) {
         const float force = trussAxialForce(forces);
-        const float effectiveLength =
-            state.memberLengths.length(forces.member) * units::centimetresPerMetre;
-        keepVerdicts(state, forces.member, force,
-                     trussVerdicts(force, effectiveLength, state.candidates, yieldStress));
+        const float length = state.memberLengths.length(forces.member);
+        const float effectiveLength = length * units::centimetresPerMetre;
+        std::vector<CandidateVerdict> verdicts =
+            trussVerdicts(force, effectiveLength, state.candidates, yieldStress);
+        if (state.completeChecks) {
+            applyCompleteChecks(verdicts, forces, StructureKind::Truss, length,
+                                *state.completeChecks, yieldStress);
+        }
+        keepVerdicts(state, forces.member, force, std::move(verdicts));
     }
     state.checked = true;
 }
@@ -168,6 +180,7 @@ std::int16_t designYieldStress(const Document& document) {
 
 void checkMembers(const Document& document, DesignState& state) {
     const std::int16_t yieldStress = designYieldStress(document);
+    state.completeChecks = completeChecksOf(document, state.designMatrix);
     switch (analysedKind(document.structureKind)) {
     case StructureKind::Floor:
         CheckFloorMembers(document.analysis, yieldStress, state);

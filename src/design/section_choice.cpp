@@ -73,6 +73,14 @@ void chooseSeries(Document& document, int series, bool includingSubSeries) {
     document.shown(DocumentPart::Sections);
 }
 
+void chooseCompleteChecks(Document& document, bool complete) {
+    if (document.checks.complete == complete) {
+        return;
+    }
+    document.checks.complete = complete;
+    document.changed(DocumentPart::Sections);
+}
+
 bool chooseSteelGrade(Document& document, std::string_view caption) {
     const SteelGrade* grade = findSteelGrade(caption);
     if (grade == nullptr) {

@@ -31,6 +31,9 @@ void prepareSectionWindow(Document& document);
 /// caption that is not a grade.
 bool chooseSteelGrade(Document& document, std::string_view caption);
 
+/// The complete checks ticked or cleared: a design of the other checks is no design of these.
+void chooseCompleteChecks(Document& document, bool complete);
+
 /// A click on a series option (1 "H-SECTION" to 5 "CUT BEAM") or on "Including Sub Series".
 void chooseSeries(Document& document, int series, bool includingSubSeries);
 

@@ -89,6 +89,16 @@ struct PictureRequest {
     static constexpr int envelopeResults = -2;
 };
 
+/// The checks a design makes beyond the specified ones, saved with the design choices.
+struct CheckChoices {
+    /// Axial force with bending by the interaction equations for frame and floor members, and
+    /// single angles in compression on their minor principal radius.
+    bool complete = false;
+    float momentFactor = 0.85f; ///< Cm of the interaction equation H1-1
+
+    bool operator==(const CheckChoices&) const = default;
+};
+
 struct ViewOptions {
     bool nodes = false;
     bool members = false;
@@ -164,6 +174,7 @@ struct Document {
 
     /// The grade of the design, saved with the project's design choices.
     std::string steelGrade{defaultSteelGradeCaption};
+    CheckChoices checks;
     // Held for the run only, never saved.
     std::string mainTrussName;
     float mainTrussBay = 0.0f;

@@ -1,6 +1,7 @@
 #include "model/project_design_choices.h"
 
 #include "model/field_readers.h"
+#include "model/numbers.h"
 #include "model/project_file.h"
 #include "model/table_columns.h"
 
@@ -13,6 +14,9 @@ namespace {
 constexpr std::string_view gradeWord = "GRADE";
 constexpr std::string_view groupingLine = "GROUPING";
 constexpr std::string_view noGroupingLine = "NO GROUPING";
+constexpr std::string_view completeChecksLine = "COMPLETE CHECKS";
+constexpr std::string_view specifiedChecksLine = "SPECIFIED CHECKS";
+constexpr std::string_view momentFactorWord = "CM";
 constexpr std::string_view memberWord = "MEMBER";
 
 namespace column = columns::memberSection;
@@ -58,13 +62,20 @@ bool anyMemberSection(const GridTable& memberSectionTable) {
 
 std::vector<std::string> designChoiceLines(const Document& document) {
     const GridTable& table = document.memberSectionTable;
+    const bool defaultChecks = document.checks == CheckChoices{};
     if (document.steelGrade == defaultSteelGradeCaption && !document.view.grouping &&
-        !anyMemberSection(table)) {
+        !anyMemberSection(table) && defaultChecks) {
         return {};
     }
     std::vector<std::string> lines;
     lines.push_back(std::string(gradeWord) + ' ' + wholeLine(document.steelGrade));
     lines.emplace_back(document.view.grouping ? groupingLine : noGroupingLine);
+    if (!defaultChecks) {
+        // Written only when chosen, so that a file of the specified checks stays as it was.
+        lines.emplace_back(document.checks.complete ? completeChecksLine : specifiedChecksLine);
+        lines.push_back(std::string(momentFactorWord) + ' ' +
+                        shortestSingle(document.checks.momentFactor));
+    }
     for (int row = 1; hasSectionColumn(table) && row < table.rows(); ++row) {
         const std::string& section = table.textMatrix(row, column::section);
         if (!section.empty()) {
@@ -79,6 +90,7 @@ std::vector<std::string> designChoiceLines(const Document& document) {
 void resetDesignChoices(Document& document) {
     document.steelGrade = std::string(defaultSteelGradeCaption);
     document.view.grouping = false;
+    document.checks = {};
 }
 
 void readDesignChoices(Document& document, const std::vector<std::string>& dataLines) {
@@ -87,6 +99,12 @@ void readDesignChoices(Document& document, const std::vector<std::string>& dataL
             document.steelGrade = std::move(*grade);
         } else if (line == groupingLine || line == noGroupingLine) {
             document.view.grouping = line == groupingLine;
+        } else if (line == completeChecksLine || line == specifiedChecksLine) {
+            document.checks.complete = line == completeChecksLine;
+        } else if (std::vector<std::string> cm = splitFields(line);
+                   cm.size() == 2 && cm[0] == momentFactorWord && readsAsNumber(cm[1]) &&
+                   textValue(cm[1]) > 0.0) {
+            document.checks.momentFactor = toSingle(textValue(cm[1]));
         } else if (std::vector<std::string> fields = splitFields(line);
                    fields.size() >= 3 && fields[0] == memberWord) {
             std::string section = decodeField(fields[2]);

@@ -2,6 +2,7 @@
 
 #include "design/capacity_ratios.h"
 #include "design/combination_checks.h"
+#include "design/complete_checks.h"
 #include "model/numbers.h"
 #include "model/table_columns.h"
 #include "model/typed_readers.h"
@@ -26,6 +27,47 @@ double stressFactorOf(const CandidateVerdict& verdict, const CalculationSheet& s
     return verdict.combination >= 0 && index < sheet.combinations.size()
                ? sheet.combinations[index].stressFactor
                : 1.0;
+}
+
+/// The numbers of a complete check, worked out again from the catalogue's properties; the
+/// allowable stress times k, the interaction's terms before it.
+void explainCompleteCheck(CandidateCalculation& calculation, const CalculationSheet& sheet,
+                          double k) {
+    if (!calculation.catalogued) {
+        return;
+    }
+    const CandidateVerdict& verdict = calculation.verdict;
+    if (verdict.criterion == CandidateVerdict::Criterion::AngleCompression) {
+        if (auto angle = singleAngleCompression(verdict.demand, sheet.length,
+                                                *calculation.catalogued, sheet.yieldStress)) {
+            calculation.slenderness = angle->slenderness;
+            calculation.allowable = toSingle(k * angle->allowableStress);
+            calculation.actual = toSingle(verdict.demand / calculation.catalogued->area);
+            calculation.note =
+                "KL/rv, rv = " + formatSingleMask(calculation.catalogued->minimumRadius, "0.00") +
+                " cm";
+        }
+        return;
+    }
+    if (auto check =
+            axialBendingCheck(verdict.axial, verdict.demand, sheet.length, *calculation.catalogued,
+                              sheet.yieldStress, sheet.momentFactor)) {
+        calculation.slenderness = check->slenderness;
+        calculation.allowable = toSingle(k * check->allowableBendingStress);
+        calculation.actual = check->bendingStress;
+        std::string note = std::string(interactionEquationName(check->governing)) + " " +
+                           formatSingleMask(check->interaction, "0.000") + ": P " +
+                           shortestSingle(verdict.axial) + " kg, fa " +
+                           formatSingleMask(check->axialStress, "0.00") + ", Fa " +
+                           formatSingleMask(check->allowableAxialStress, "0.00") + ", fb " +
+                           formatSingleMask(check->bendingStress, "0.00") + ", Fb " +
+                           formatSingleMask(check->allowableBendingStress, "0.00");
+        if (check->compression) {
+            note += ", F'e " + formatSingleMask(check->eulerStress, "0.00") + ", Cm " +
+                    formatSingleMask(sheet.momentFactor, "0.00");
+        }
+        calculation.note = note;
+    }
 }
 
 /// The stresses behind a verdict, worked out from the same quantities the check used.
@@ -62,6 +104,10 @@ void explain(CandidateCalculation& calculation, const CalculationSheet& sheet) {
             calculation.note = "Sx is missing";
         }
         break;
+    case CandidateVerdict::Criterion::AngleCompression:
+    case CandidateVerdict::Criterion::AxialBending:
+        explainCompleteCheck(calculation, sheet, k);
+        break;
     }
 }
 
@@ -87,9 +133,15 @@ void addCombinations(CalculationSheet& sheet, const DesignState& state, const Me
         line.stressFactor = state.combinations[index].allowableStressFactor;
         line.force = checkedForce(*forces, sheet.kind);
         if (chosen > 0) {
+            const auto candidate = static_cast<std::size_t>(chosen - 1);
+            std::optional<CompleteCheckSetting> complete;
+            if (state.completeChecks && candidate < state.completeChecks->sections.size()) {
+                complete = CompleteCheckSetting{state.completeChecks->momentFactor,
+                                                {state.completeChecks->sections[candidate]}};
+            }
             const std::vector<CandidateVerdict> verdicts = combinedVerdicts(
                 {forces}, {line.stressFactor}, sheet.kind, sheet.effectiveLength,
-                {state.candidates[static_cast<std::size_t>(chosen - 1)]}, sheet.yieldStress);
+                {state.candidates[candidate]}, sheet.yieldStress, complete ? &*complete : nullptr);
             line.chosenVerdict = verdicts.front();
             line.chosenVerdict->combination = static_cast<int>(index);
         }
@@ -142,6 +194,9 @@ CalculationSheet calculationSheet(const Document& document, const DesignState& s
     sheet.effectiveLength = sheet.length * units::centimetresPerMetre;
     sheet.axialForce = trussAxialForce(*forces);
     sheet.chosenSection = chosenSectionOf(document.memberSectionTable, member);
+    if (state.completeChecks) {
+        sheet.momentFactor = state.completeChecks->momentFactor;
+    }
     if (sheet.kind != StructureKind::Truss) {
         sheet.moment = check->governingForce;
     }
@@ -154,6 +209,9 @@ CalculationSheet calculationSheet(const Document& document, const DesignState& s
         CandidateCalculation calculation;
         calculation.section = state.designMatrix.candidateName(static_cast<int>(index) + 1);
         calculation.properties = state.candidates[index];
+        if (state.completeChecks && index < state.completeChecks->sections.size()) {
+            calculation.catalogued = state.completeChecks->sections[index];
+        }
         calculation.verdict = verdicts[index];
         calculation.chosen = calculation.section == sheet.chosenSection;
         explain(calculation, sheet);
@@ -217,6 +275,10 @@ std::string_view criterionName(CandidateVerdict::Criterion criterion) {
         return "compression";
     case CandidateVerdict::Criterion::Bending:
         return "bending";
+    case CandidateVerdict::Criterion::AngleCompression:
+        return "compression";
+    case CandidateVerdict::Criterion::AxialBending:
+        return "axial+bending";
     }
     return "";
 }

@@ -21,6 +21,8 @@ struct CandidateCalculation {
     std::string section;
     CandidateProperties properties;
     CandidateVerdict verdict;
+    /// The catalogue's properties, read by the complete checks (none without them).
+    std::optional<SectionProperties> catalogued;
     std::optional<float> slenderness; ///< KL / r (compression)
     std::optional<float> allowable;   ///< Fa, 0.6 Fy or 0.66 Fy
     std::optional<float> actual;      ///< fa = P / Ag or fb = 100 M / Sx
@@ -46,6 +48,7 @@ struct CalculationSheet {
     float effectiveLength = 0.0f;              ///< KL, cm (K = 1)
     float axialForce = 0.0f;                   ///< P of the first row, kg, + compression
     float moment = 0.0f;                       ///< the governing moment, kg-m
+    float momentFactor = 0.85f;                ///< Cm of the complete checks
     std::string chosenSection;                 ///< "" when the member has no section yet
     std::vector<CandidateCalculation> candidates;
     /// Every combination the member was checked for, in order; empty without load cases.

@@ -69,7 +69,14 @@ const char* const exampleReport = "Design Results\n"
 TEST_F(KavDesignCommand, PrintsTheReportOfTheExampleAndKeepsTheRunFiles) {
     const auto result = design(example("three-node-truss.SDS"));
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(result.err, "");
+    // The rafters carry 833 kg of compression over 2.5 m. On the angle's minor principal
+    // radius rv = 0.98 cm, KL/rv = 255.1, Fa = 12 pi^2 E / (23 x 255.1^2) = 161.6 kg/cm^2 and
+    // Fa Ag / P = 161.6 x 3.89 / 833 = 0.75: the note the specified checks leave.
+    EXPECT_EQ(result.err,
+              "kav: note: the complete checks would fail member 2 (L-50X50X3.06(kg/m)): single "
+              "angle in compression on rv, ratio 0.75\n"
+              "kav: note: the complete checks would fail member 3 (L-50X50X3.06(kg/m)): single "
+              "angle in compression on rv, ratio 0.75\n");
     EXPECT_EQ(result.out, exampleReport);
     EXPECT_TRUE(std::filesystem::exists(m_folder / "runs" / "kav.dat"));
     EXPECT_NE(testing::readBytes(m_folder / "runs" / "kav.out").find("NORMAL EXIT"),

@@ -61,6 +61,26 @@ TEST_F(SavedDesignChoicesTest, ChangingAChoiceIsWorkToSaveGroupingLeavesTheDesig
         << "the checks take Fy from the grade";
 }
 
+TEST_F(SavedDesignChoicesTest, TheCompleteChecksAreSavedOnlyWhenChosenAndMakeADesignStale) {
+    EXPECT_TRUE(project_file::designChoiceLines(m_document).empty());
+    design();
+    m_document.markUnmodified();
+    chooseCompleteChecks(m_document, true);
+    EXPECT_TRUE(m_document.modified());
+    EXPECT_EQ(designStanding(m_document, m_state), DesignStanding::Stale);
+    m_document.checks.momentFactor = 0.6f;
+
+    const std::vector<std::string> lines = project_file::designChoiceLines(m_document);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[2], "COMPLETE CHECKS");
+    EXPECT_EQ(lines[3], "CM 0.6");
+    Document reopened;
+    project_file::readDesignChoices(reopened, lines);
+    EXPECT_EQ(reopened.checks, m_document.checks);
+    project_file::resetDesignChoices(reopened);
+    EXPECT_EQ(reopened.checks, CheckChoices{});
+}
+
 TEST_F(SavedDesignChoicesTest, OpenedSectionsAreShownButAreNoDesignUntilTheNextRun) {
     design();
     ASSERT_EQ(sectionsOfferedForRow(m_document, m_state, 2),
