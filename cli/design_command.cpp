@@ -106,12 +106,15 @@ int runDesign(const Command& command, const std::vector<std::string>& arguments,
 const CommandRegistration
     registerDesign({"design",
                     "PROJECT.SDS [--grade CAPTION] [--grouping] [--listing FILE] [--csv] "
-                    "[--floor-db FILE] [--no-floor-db] [--calc [MEMBER...]] [--pdf FILE]",
+                    "[--floor-db FILE] [--no-floor-db] [--complete-checks] [--cm VALUE] "
+                    "[--calc [MEMBER...]] [--pdf FILE]",
                     "Designs a project as \"4. Run\", \"Design\", \"Back\" (\"Group / Design\" "
                     "with --grouping) and \"5. Report\" would, with the project's saved grade "
                     "unless --grade names another, and prints the report (the calculation "
                     "sheets of the members with --calc); --pdf also writes the report, its "
-                    "pictures and calculation sheets as a PDF document.",
+                    "pictures and calculation sheets as a PDF document. --complete-checks adds "
+                    "axial force with bending and single angles on rv (Cm by --cm); without "
+                    "them, a note names the sections they would fail.",
                     runDesign});
 
 } // namespace
