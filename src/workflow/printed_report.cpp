@@ -1,5 +1,6 @@
 #include "workflow/printed_report.h"
 
+#include "design/complete_member_checks.h"
 #include "graphics/model_drawing.h"
 #include "model/numbers.h"
 #include "model/typed_readers.h"
@@ -96,6 +97,11 @@ PrintedReport printedReport(const Document& document, const DesignState& state,
     if (members && !state.combinations.empty()) {
         printed.description.emplace_back("Load cases", caseNames(document));
         printed.tables.push_back(combinationsTable(state));
+    }
+    if (members) {
+        for (const std::string& shortfall : completeCheckShortfalls(document, state)) {
+            printed.description.emplace_back("Would fail a complete check", shortfall);
+        }
     }
     printed.tables.push_back(printedTable("Design Results", report.designResultsTable));
     printed.tables.push_back(printedTable("Summary", report.summaryTable));

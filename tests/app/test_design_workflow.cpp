@@ -3,6 +3,7 @@
 
 #include "app_fixture.h"
 
+#include "design/complete_member_checks.h"
 #include "design/design_selection.h"
 #include "input/load_case_operations.h"
 #include "model/project_file.h"
@@ -115,6 +116,13 @@ TEST_F(DesignWorkflowTest, RunDesignBackAndReportAgreeWithTheBatchDesign) {
     click(main, "Command12");
     FrmReport* report = application.reportWindow();
     ASSERT_TRUE(report->isVisible());
+    // What the specified checks leave out is said under the summary.
+    const std::vector<std::string> shortfalls =
+        completeCheckShortfalls(document(), application.designState());
+    ASSERT_FALSE(shortfalls.empty()) << "the truss's angles buckle on rv";
+    auto* note = child<QLabel>(report, "LabelCompleteChecks");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(note->text().endsWith(QString::fromStdString(shortfalls.back())));
     const GridTable& summary = application.designReport().summaryTable;
     EXPECT_EQ(cell(summary, summary.rows() - 1, 3), "Total");
     EXPECT_EQ(cell(summary, summary.rows() - 1, 4), batchTotal(chosen, false));

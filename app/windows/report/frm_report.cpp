@@ -1,6 +1,7 @@
 #include "windows/report/frm_report.h"
 
 #include "artwork/artwork.h"
+#include "design/complete_member_checks.h"
 #include "grid/grid_view.h"
 #include "model/typed_readers.h"
 #include "painting/report_pdf.h"
@@ -44,6 +45,13 @@ FrmReport::FrmReport(KavApplication& application) : m_application(application) {
     m_summary =
         new GridView(m_application.model(report.summaryTable), QStringLiteral("MSFlexGrid2"), this);
     placeInTwips(m_summary, 5160, 420, 6780, 4920);
+    m_completeChecks = new QLabel(this);
+    m_completeChecks->setObjectName(QStringLiteral("LabelCompleteChecks"));
+    m_completeChecks->setWordWrap(true);
+    m_completeChecks->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_completeChecks->setStyleSheet(QStringLiteral("color: #8C3A00;"));
+    placeInTwips(m_completeChecks, 5160, 3900, 6780, 1440);
+    m_completeChecks->hide();
 
     struct Button {
         const char* name;
@@ -216,7 +224,21 @@ void FrmReport::openFromMainWindow() {
         break;
     }
     report.returnTarget = ReportReturnTarget::MainWindow;
+    showCompleteCheckNote();
     m_application.showInstead(m_application.mainWindow(), this);
+}
+
+void FrmReport::showCompleteCheckNote() {
+    const std::vector<std::string> shortfalls =
+        completeCheckShortfalls(m_application.document(), m_application.designState());
+    // The summary gives up the lower part of its pane while there is something to say.
+    placeInTwips(m_summary, 5160, 420, 6780, shortfalls.empty() ? 4920 : 3360);
+    m_completeChecks->setVisible(!shortfalls.empty());
+    QString note = QStringLiteral("The complete checks (3. KAV Section) would fail:");
+    for (const std::string& shortfall : shortfalls) {
+        note += QStringLiteral("\n") + QString::fromStdString(shortfall);
+    }
+    m_completeChecks->setText(note);
 }
 
 void FrmReport::sortResults(int column) {

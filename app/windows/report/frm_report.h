@@ -37,12 +37,16 @@ private:
     void saveAsPdf();
     void sortResults(int column);
     void goBack();
+    /// The sections a complete check would fail, under the summary; hidden when none would.
+    void showCompleteCheckNote();
 
     KavApplication& m_application;
     GridView* m_results = nullptr;
     GridView* m_summary = nullptr;
     std::vector<std::pair<QLineEdit*, std::string*>> m_settings;
     QLabel* m_added = nullptr;
+    /// What the specified checks leave out: the sections a complete check would fail.
+    QLabel* m_completeChecks = nullptr;
 };
 
 } // namespace kav::app
