@@ -86,10 +86,7 @@ std::vector<CandidateVerdict> combinedVerdicts(const std::vector<const MemberEnd
 void checkMembersForCombinations(const Document& document, DesignState& state) {
     const std::int16_t yieldStress = designYieldStress(document);
     state.completeChecks = completeChecksOf(document, state.designMatrix);
-    StructureKind checkedAs = analysedKind(document.structureKind);
-    if (checkedAs == StructureKind::None) {
-        checkedAs = StructureKind::Truss;
-    }
+    const StructureKind checkedAs = checkedKind(document);
     std::vector<double> stressFactors;
     for (const LoadCombination& combination : state.combinations) {
         stressFactors.push_back(combination.allowableStressFactor);

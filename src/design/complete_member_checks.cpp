@@ -62,16 +62,6 @@ void applyCompleteChecks(std::vector<CandidateVerdict>& verdicts, const MemberEn
 
 namespace {
 
-/// The candidate number of the section's name; 0 when it is no candidate.
-int candidateNamed(const DesignMatrix& matrix, const std::string& name) {
-    for (int candidate = 1; candidate <= matrix.candidateCount(); ++candidate) {
-        if (matrix.candidateName(candidate) == name) {
-            return candidate;
-        }
-    }
-    return 0;
-}
-
 std::string_view shortfallName(CandidateVerdict::Criterion criterion) {
     return criterion == CandidateVerdict::Criterion::AngleCompression
                ? "single angle in compression on rv"
@@ -97,10 +87,7 @@ std::vector<std::string> completeCheckShortfalls(const Document& document,
         results.push_back(&document.analysis);
         stressFactors.push_back(1.0);
     }
-    StructureKind checkedAs = analysedKind(document.structureKind);
-    if (checkedAs == StructureKind::None) {
-        checkedAs = StructureKind::Truss;
-    }
+    const StructureKind checkedAs = checkedKind(document);
     const std::int16_t yieldStress = designYieldStress(document);
     const GridTable& sections = document.memberSectionTable;
     for (const MemberCheck& check : state.checks) {
@@ -108,7 +95,7 @@ std::vector<std::string> completeCheckShortfalls(const Document& document,
             firstRowOf(sections, columns::memberSection::member, check.member);
         const std::string section =
             row ? sections.textMatrix(*row, columns::memberSection::section) : std::string();
-        const int candidate = candidateNamed(state.designMatrix, section);
+        const int candidate = state.designMatrix.candidateNamed(section);
         const std::optional<SectionProperties> properties =
             candidate > 0 ? findSectionProperties(section) : std::nullopt;
         if (!properties) {

@@ -63,6 +63,15 @@ const std::string& DesignMatrix::candidateName(int candidate) const {
                                      : noText;
 }
 
+int DesignMatrix::candidateNamed(std::string_view name) const {
+    for (int candidate = 1; candidate <= candidateCount(); ++candidate) {
+        if (candidateName(candidate) == name) {
+            return candidate;
+        }
+    }
+    return 0;
+}
+
 std::string DesignMatrix::text(int member, int candidate) const {
     const MemberRow* row = findRow(member);
     if (row == nullptr || !holdsCandidate(candidate)) {

@@ -40,6 +40,8 @@ public:
 
     int candidateCount() const { return static_cast<int>(m_candidateNames.size()); }
     const std::string& candidateName(int candidate) const;
+    /// The candidate (1 to n) of the name; 0 when no candidate has it.
+    int candidateNamed(std::string_view name) const;
 
     /// The text of the cell: as many "X" as marks, then the name for a prepared member.
     std::string text(int member, int candidate) const;

@@ -178,6 +178,11 @@ std::int16_t designYieldStress(const Document& document) {
     return grade->yieldStress;
 }
 
+StructureKind checkedKind(const Document& document) {
+    const StructureKind kind = analysedKind(document.structureKind);
+    return kind == StructureKind::None ? StructureKind::Truss : kind;
+}
+
 void checkMembers(const Document& document, DesignState& state) {
     const std::int16_t yieldStress = designYieldStress(document);
     state.completeChecks = completeChecksOf(document, state.designMatrix);

@@ -62,6 +62,10 @@ void CheckFrameMembers(const AnalysisResults& results, std::int16_t yieldStress,
 /// std::invalid_argument for a caption that names no grade.
 std::int16_t designYieldStress(const Document& document);
 
+/// The kind a model's members are checked as: the kind it is analysed as, a truss for a model
+/// without a kind.
+StructureKind checkedKind(const Document& document);
+
 /// "Design": the check of the kind the model is analysed as on its analysis results, with Fy
 /// of its grade. A model without a kind is analysed as a truss, so it is checked as one.
 void checkMembers(const Document& document, DesignState& state);

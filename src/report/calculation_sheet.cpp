@@ -116,13 +116,7 @@ void addCombinations(CalculationSheet& sheet, const DesignState& state, const Me
     if (sheet.kind == StructureKind::Truss) {
         sheet.axialForce = check.governingForce;
     }
-    int chosen = 0;
-    for (int candidate = 1; candidate <= state.designMatrix.candidateCount(); ++candidate) {
-        if (state.designMatrix.candidateName(candidate) == sheet.chosenSection) {
-            chosen = candidate;
-            break;
-        }
-    }
+    const int chosen = state.designMatrix.candidateNamed(sheet.chosenSection);
     for (std::size_t index = 0; index < state.combinations.size(); ++index) {
         const MemberEndForces* forces = state.combinationResults[index].find(sheet.member);
         if (forces == nullptr) {

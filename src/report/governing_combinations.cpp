@@ -15,15 +15,13 @@ std::string governingCombination(const DesignState& state, int member, std::stri
     if (check == nullptr || state.combinations.empty()) {
         return {};
     }
-    for (std::size_t index = 0; index < check->verdicts.size(); ++index) {
-        if (state.designMatrix.candidateName(static_cast<int>(index) + 1) != section) {
-            continue;
-        }
-        const auto combination = static_cast<std::size_t>(check->verdicts[index].combination);
-        return combination < state.combinations.size() ? state.combinations[combination].name
-                                                       : std::string();
+    const auto index = static_cast<std::size_t>(state.designMatrix.candidateNamed(section) - 1);
+    if (index >= check->verdicts.size()) {
+        return {};
     }
-    return {};
+    const auto combination = static_cast<std::size_t>(check->verdicts[index].combination);
+    return combination < state.combinations.size() ? state.combinations[combination].name
+                                                   : std::string();
 }
 
 void addGoverningCombinations(DesignReport& report, const DesignState& state) {
