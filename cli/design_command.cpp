@@ -6,6 +6,7 @@
 #include "project_design.h"
 
 #include "design/complete_member_checks.h"
+#include "report/chosen_section_summary.h"
 #include "report_printer.h"
 
 #include "painting/report_pdf.h"
@@ -81,6 +82,9 @@ int runDesign(const Command& command, const std::vector<std::string>& arguments,
          completeCheckShortfalls(designed.document, designed.state)) {
         err << "kav: note: the complete checks would fail " << shortfall << '\n';
     }
+    for (const std::string& line : chosenSectionSummary(designed.state)) {
+        err << "kav: " << line << '\n';
+    }
     const TableFormat format = parsed->csv ? TableFormat::Csv : TableFormat::Tabs;
     // A sheet explains a design that went through, and one whose members do not all pass.
     if (parsed->calculationSheets && (exitCode == ExitSuccess || exitCode == ExitDesignFailed)) {
@@ -107,14 +111,18 @@ const CommandRegistration
     registerDesign({"design",
                     "PROJECT.SDS [--grade CAPTION] [--grouping] [--listing FILE] [--csv] "
                     "[--floor-db FILE] [--no-floor-db] [--complete-checks] [--cm VALUE] "
+                    "[--deflection-limit N] "
                     "[--calc [MEMBER...]] [--pdf FILE]",
                     "Designs a project as \"4. Run\", \"Design\", \"Back\" (\"Group / Design\" "
                     "with --grouping) and \"5. Report\" would, with the project's saved grade "
                     "unless --grade names another, and prints the report (the calculation "
                     "sheets of the members with --calc); --pdf also writes the report, its "
                     "pictures and calculation sheets as a PDF document. --complete-checks adds "
-                    "axial force with bending and single angles on rv (Cm by --cm); without "
-                    "them, a note names the sections they would fail.",
+                    "axial force with bending and single angles on rv (Cm by --cm), analyses "
+                    "the structure again with the chosen sections and their weight until no "
+                    "section changes, and checks the deflection against span / N (240 for a "
+                    "roof, 360 for a floor unless --deflection-limit N); without them, a note "
+                    "names the sections they would fail.",
                     runDesign});
 
 } // namespace

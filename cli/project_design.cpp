@@ -63,12 +63,13 @@ bool takeDesignOption(const std::vector<std::string>& arguments, std::size_t& in
         options.completeChecks = true;
         return true;
     }
-    if (argument == "--cm" && index + 1 < arguments.size()) {
+    if ((argument == "--cm" || argument == "--deflection-limit") && index + 1 < arguments.size()) {
         const std::string& value = arguments[index + 1];
         if (!readsAsNumber(value) || !(textValue(value) > 0.0)) {
             return false;
         }
-        options.momentFactor = toSingle(textValue(value));
+        (argument == "--cm" ? options.momentFactor : options.deflectionLimit) =
+            toSingle(textValue(value));
         ++index;
         return true;
     }
@@ -96,6 +97,9 @@ int designProject(const std::string& project, const DesignOptions& options,
     document.checks.complete = document.checks.complete || options.completeChecks;
     if (options.momentFactor) {
         document.checks.momentFactor = *options.momentFactor;
+    }
+    if (options.deflectionLimit) {
+        document.checks.deflectionLimit = *options.deflectionLimit;
     }
 
     std::optional<RunFilePaths> paths = runFilePathsOrReport(err);

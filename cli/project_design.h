@@ -22,9 +22,10 @@ struct DesignOptions {
     /// --floor-db FILE: where "Back" appends a floor's levels; the project's "Floor DataBase"
     /// otherwise.
     std::optional<std::string> floorDatabase;
-    bool appendFloorLevels = true;     ///< --no-floor-db: the floor database is left alone
-    bool completeChecks = false;       ///< --complete-checks: the project's own choice otherwise
-    std::optional<float> momentFactor; ///< --cm VALUE: Cm of the interaction equations
+    bool appendFloorLevels = true;        ///< --no-floor-db: the floor database is left alone
+    bool completeChecks = false;          ///< --complete-checks: the project's own choice otherwise
+    std::optional<float> momentFactor;    ///< --cm VALUE: Cm of the interaction equations
+    std::optional<float> deflectionLimit; ///< --deflection-limit N: span / N
 };
 
 /// What a design leaves: the model with its forces and sections, the design, the report.

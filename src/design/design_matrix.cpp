@@ -1,5 +1,6 @@
 #include "design/design_matrix.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -17,6 +18,12 @@ void DesignMatrix::reset(std::vector<std::string> candidateNames) {
     m_candidateNames = std::move(candidateNames);
     m_rowOfMember.assign(maximumMemberNumber + 1, absent);
     m_rows.clear();
+}
+
+void DesignMatrix::clearMarks() {
+    for (MemberRow& row : m_rows) {
+        std::fill(row.marks.begin(), row.marks.end(), std::uint8_t{0});
+    }
 }
 
 const DesignMatrix::MemberRow* DesignMatrix::findRow(int member) const {

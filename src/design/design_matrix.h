@@ -38,6 +38,10 @@ public:
     /// for, or a candidate outside 1 to n, has no cell to mark: nothing happens.
     void markFailed(int member, int candidate);
 
+    /// Takes every failure mark away and keeps the prepared rows: the start of a check of
+    /// the same members against new forces.
+    void clearMarks();
+
     int candidateCount() const { return static_cast<int>(m_candidateNames.size()); }
     const std::string& candidateName(int candidate) const;
     /// The candidate (1 to n) of the name; 0 when no candidate has it.

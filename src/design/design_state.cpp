@@ -43,6 +43,7 @@ void DesignState::clear() {
     combinationResults.clear();
     completeChecks.reset();
     checked = false;
+    chosenSectionAnalysis.reset();
 }
 
 DesignStanding designStanding(const Document& document, const DesignState& state) {

@@ -4,6 +4,7 @@
 // sections in candidate order, the DesignMatrix and, after "Design", every member's verdicts.
 // It is rebuilt by every PrepareDesign and lives as long as the program runs.
 
+#include "design/deflection_check.h"
 #include "design/design_matrix.h"
 #include "design/section_properties.h"
 #include "model/analysis_results.h"
@@ -73,6 +74,24 @@ struct MemberCheck {
     std::vector<CandidateVerdict> verdicts;
 };
 
+/// What the complete checks' analyses with the chosen sections did: how many rounds of
+/// analysis and choice it took, the case that carried the members' weight and the deflections
+/// found with the last choice.
+struct ChosenSectionAnalysis {
+    /// Rounds of analysis, check and choice made (at most maximumRounds).
+    int rounds = 0;
+    static constexpr int maximumRounds = 10;
+    /// False when the choice still changed in the last round: the heavier of the last two
+    /// choices of each member was kept, and checked once more.
+    bool settled = true;
+    /// The case that carried the members' weight; "" for a project of one set of loads.
+    std::string weightCase;
+    std::vector<DeflectionCheck> deflections;
+    /// Why the analyses stopped, for the user ("" when they did not): the design is then the
+    /// last one made.
+    std::string failure;
+};
+
 struct DesignState {
     /// The model revision (Document::revision) the design was prepared for.
     std::uint64_t revision = 0;
@@ -94,6 +113,8 @@ struct DesignState {
     std::optional<CompleteCheckSetting> completeChecks;
     /// True once "Design" has checked the members.
     bool checked = false;
+    /// With the complete checks, once sections were chosen: the analyses with them.
+    std::optional<ChosenSectionAnalysis> chosenSectionAnalysis;
 
     /// The check of the member (its first entry); nullptr when it was not checked.
     const MemberCheck* checkOf(int member) const;

@@ -95,6 +95,8 @@ struct CheckChoices {
     /// single angles in compression on their minor principal radius.
     bool complete = false;
     float momentFactor = 0.85f; ///< Cm of the interaction equation H1-1
+    /// The deflection limit: span / limit; 0 for the default of the model's kind.
+    float deflectionLimit = 0.0f;
 
     bool operator==(const CheckChoices&) const = default;
 };

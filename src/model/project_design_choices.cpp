@@ -17,6 +17,7 @@ constexpr std::string_view noGroupingLine = "NO GROUPING";
 constexpr std::string_view completeChecksLine = "COMPLETE CHECKS";
 constexpr std::string_view specifiedChecksLine = "SPECIFIED CHECKS";
 constexpr std::string_view momentFactorWord = "CM";
+constexpr std::string_view deflectionLimitWords = "DEFLECTION LIMIT";
 constexpr std::string_view memberWord = "MEMBER";
 
 namespace column = columns::memberSection;
@@ -35,6 +36,18 @@ std::optional<std::string> gradeOfLine(std::string_view line) {
         return std::nullopt;
     }
     return std::string(line.empty() ? line : line.substr(1));
+}
+
+/// The limit after "DEFLECTION LIMIT": a number above 0; nothing for any other line.
+std::optional<float> deflectionLimitOfLine(std::string_view line) {
+    if (!line.starts_with(deflectionLimitWords)) {
+        return std::nullopt;
+    }
+    const std::vector<std::string> fields = splitFields(line.substr(deflectionLimitWords.size()));
+    if (fields.size() != 1 || !readsAsNumber(fields[0]) || !(textValue(fields[0]) > 0.0)) {
+        return std::nullopt;
+    }
+    return toSingle(textValue(fields[0]));
 }
 
 /// The section into the first row of the member whose Section is still empty.
@@ -75,6 +88,10 @@ std::vector<std::string> designChoiceLines(const Document& document) {
         lines.emplace_back(document.checks.complete ? completeChecksLine : specifiedChecksLine);
         lines.push_back(std::string(momentFactorWord) + ' ' +
                         shortestSingle(document.checks.momentFactor));
+        if (document.checks.deflectionLimit > 0.0f) {
+            lines.push_back(std::string(deflectionLimitWords) + ' ' +
+                            shortestSingle(document.checks.deflectionLimit));
+        }
     }
     for (int row = 1; hasSectionColumn(table) && row < table.rows(); ++row) {
         const std::string& section = table.textMatrix(row, column::section);
@@ -105,6 +122,8 @@ void readDesignChoices(Document& document, const std::vector<std::string>& dataL
                    cm.size() == 2 && cm[0] == momentFactorWord && readsAsNumber(cm[1]) &&
                    textValue(cm[1]) > 0.0) {
             document.checks.momentFactor = toSingle(textValue(cm[1]));
+        } else if (std::optional<float> limit = deflectionLimitOfLine(line)) {
+            document.checks.deflectionLimit = *limit;
         } else if (std::vector<std::string> fields = splitFields(line);
                    fields.size() >= 3 && fields[0] == memberWord) {
             std::string section = decodeField(fields[2]);

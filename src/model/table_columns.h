@@ -18,6 +18,10 @@ inline constexpr int release2 = 5;
 inline constexpr int group = 6;
 } // namespace member
 
+namespace support {
+inline constexpr int node = 1; ///< "Node"
+} // namespace support
+
 namespace memberSection {
 inline constexpr int member = 0;
 inline constexpr int section = 1;

@@ -3,7 +3,6 @@
 #include "design/load_combinations.h"
 #include "fea/combined_results.h"
 #include "fea/deck_writer.h"
-#include "fea/engine/analysis_input.h"
 #include "fea/engine/analysis_run.h"
 #include "fea/engine/progress_sink.h"
 #include "input/load_case_operations.h"
@@ -20,20 +19,18 @@ std::string caseFailure(const LoadCase& loadCase, const std::string& reason) {
            (reason.empty() ? std::string("the analysis did not end normally") : reason);
 }
 
-} // namespace
-
-CombinationAnalyses analyseCombinations(const Document& document,
-                                        const AnalysisResults& currentCaseResults) {
-    CombinationAnalyses analyses;
+/// Every case but `skipped` analysed into analyses.caseResults. The cases share the structure:
+/// one factorisation serves them all. A deck of another form is read as its text, case by case,
+/// unless it is to be adjusted, which only a deck of the plain form can be.
+void analyseCases(const Document& document, int skipped, const LoadSetAdjustment& adjust,
+                  CombinationAnalyses& analyses) {
     const LoadCases& loadCases = document.loadCases;
-    // The other cases share the structure: one factorisation serves them all. A deck of
-    // another form is read as its text, case by case.
     analyses.caseResults.resize(loadCases.cases.size());
     std::vector<std::size_t> shared;
     std::vector<fea::AnalysisInput> inputs;
     fea::SilentProgress silent;
     for (std::size_t index = 0; index < loadCases.cases.size(); ++index) {
-        if (static_cast<int>(index) == loadCases.current) {
+        if (static_cast<int>(index) == skipped) {
             continue;
         }
         const Document model = loadCaseModel(document, static_cast<int>(index));
@@ -41,19 +38,27 @@ CombinationAnalyses analyseCombinations(const Document& document,
         try {
             fea::AnalysisInput input = analysisInput(model);
             if (fea::loadsTyped(input)) {
+                if (adjust) {
+                    adjust(model, static_cast<int>(index), input);
+                }
                 inputs.push_back(std::move(input));
                 shared.push_back(index);
                 continue;
+            }
+            if (adjust) {
+                analyses.failure =
+                    caseFailure(loadCases.cases[index], std::string(unadjustableDeck));
+                return;
             }
             fea::DeckReader text = fea::DeckReader::fromText(analysisDeckText(model));
             alone = fea::runAnalysisInMemory(text, silent, analyses.caseResults[index]);
         } catch (const AnalysisDeckError& error) {
             analyses.failure = caseFailure(loadCases.cases[index], error.what());
-            return analyses;
+            return;
         }
         if (!alone.succeeded()) {
             analyses.failure = caseFailure(loadCases.cases[index], alone.reason);
-            return analyses;
+            return;
         }
     }
     std::vector<AnalysisResults> sharedResults;
@@ -62,16 +67,18 @@ CombinationAnalyses analyseCombinations(const Document& document,
     for (std::size_t k = 0; k < shared.size(); ++k) {
         if (!outcomes[k].succeeded()) {
             analyses.failure = caseFailure(loadCases.cases[shared[k]], outcomes[k].reason);
-            return analyses;
+            return;
         }
         analyses.caseResults[shared[k]] = std::move(sharedResults[k]);
     }
-    if (loadCases.current >= 0 &&
-        static_cast<std::size_t>(loadCases.current) < analyses.caseResults.size()) {
-        analyses.caseResults[static_cast<std::size_t>(loadCases.current)] = currentCaseResults;
-    }
+}
+
+/// The results of every combination the project's cases are designed for, each case's results
+/// taken to the revision.
+void combineCases(const Document& document, std::uint64_t revision, CombinationAnalyses& analyses) {
+    const LoadCases& loadCases = document.loadCases;
     for (AnalysisResults& results : analyses.caseResults) {
-        results.revision = currentCaseResults.revision;
+        results.revision = revision;
     }
     analyses.combinations = designCombinations(loadCases);
     for (const LoadCombination& combination : analyses.combinations) {
@@ -90,8 +97,34 @@ CombinationAnalyses analyseCombinations(const Document& document,
         } catch (const std::invalid_argument& error) {
             analyses.failure =
                 "Combination \"" + combination.name + "\" cannot be formed: " + error.what();
-            return analyses;
+            return;
         }
+    }
+}
+
+} // namespace
+
+CombinationAnalyses analyseCombinations(const Document& document,
+                                        const AnalysisResults& currentCaseResults) {
+    CombinationAnalyses analyses;
+    const int current = document.loadCases.current;
+    analyseCases(document, current, {}, analyses);
+    if (!analyses.succeeded()) {
+        return analyses;
+    }
+    if (current >= 0 && static_cast<std::size_t>(current) < analyses.caseResults.size()) {
+        analyses.caseResults[static_cast<std::size_t>(current)] = currentCaseResults;
+    }
+    combineCases(document, currentCaseResults.revision, analyses);
+    return analyses;
+}
+
+CombinationAnalyses analyseAdjustedCases(const Document& document, const LoadSetAdjustment& adjust,
+                                         std::uint64_t revision) {
+    CombinationAnalyses analyses;
+    analyseCases(document, -1, adjust, analyses);
+    if (analyses.succeeded()) {
+        combineCases(document, revision, analyses);
     }
     return analyses;
 }

@@ -3,11 +3,15 @@
 // and the results of each combination the design is checked for, the factored sums of its
 // cases' results (the analysis is linear).
 
+#include "fea/engine/analysis_input.h"
 #include "model/analysis_results.h"
 #include "model/document.h"
 #include "model/load_cases.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kav {
@@ -28,5 +32,21 @@ struct CombinationAnalyses {
 /// result carries the revision of currentCaseResults.
 CombinationAnalyses analyseCombinations(const Document& document,
                                         const AnalysisResults& currentCaseResults);
+
+/// What is done to the input of one set of loads before it is analysed: the model of the set
+/// (loadCaseModel, or the document itself for a project of one set of loads), its case index
+/// (-1 for a project of one set of loads) and its deck's input.
+using LoadSetAdjustment =
+    std::function<void(const Document& model, int caseIndex, fea::AnalysisInput& input)>;
+
+/// Why a deck could not be adjusted: only the plain form can be.
+inline constexpr std::string_view unadjustableDeck =
+    "the members are not numbered 1 to the member count in order, as an analysis with the "
+    "chosen sections needs";
+
+/// Every case analysed in memory with its input adjusted, then combined; each result carries
+/// the revision.
+CombinationAnalyses analyseAdjustedCases(const Document& document, const LoadSetAdjustment& adjust,
+                                         std::uint64_t revision);
 
 } // namespace kav

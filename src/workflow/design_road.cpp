@@ -13,6 +13,7 @@
 #include "model/table_operations.h"
 #include "model/typed_readers.h"
 #include "report/governing_combinations.h"
+#include "workflow/chosen_section_analysis.h"
 #include "workflow/combination_analyses.h"
 #include "workflow/load_case_checks.h"
 
@@ -107,6 +108,7 @@ std::string missingDesignHint(const Document& document, const DesignState& state
 /// The check of every member: for the analysis read, or for every combination of a project
 /// with load cases, its other cases analysed here. "" or why a case could not be analysed.
 std::string checkDesignMembers(const Document& document, DesignState& state) {
+    state.chosenSectionAnalysis.reset();
     state.combinations.clear();
     state.combinationResults.clear();
     if (document.loadCases.cases.empty()) {
@@ -227,7 +229,7 @@ DesignStepOutcome designMembersFromListing(Document& document, DesignState& stat
     return designFromResults(document, state, [&] { return readAnalysisResultsText(listing); });
 }
 
-SelectionOutcome selectSections(Document& document, const DesignState& state,
+SelectionOutcome selectSections(Document& document, DesignState& state,
                                 const std::optional<std::filesystem::path>& floorDatabase) {
     if (!designIsCurrent(document, state)) {
         SelectionOutcome refused;
@@ -235,6 +237,7 @@ SelectionOutcome selectSections(Document& document, const DesignState& state,
         return refused;
     }
     SelectPerMember(state.designMatrix, document.memberCount, document.memberSectionTable);
+    analyseWithChosenSections(document, state, SectionChoice::PerMember);
     document.shown(DocumentPart::Design);
     SelectionOutcome outcome = selectionIn(document);
     if (floorDatabase) {
@@ -243,12 +246,15 @@ SelectionOutcome selectSections(Document& document, const DesignState& state,
     return outcome;
 }
 
-SelectionOutcome groupSections(Document& document, const DesignState& state) {
+SelectionOutcome groupSections(Document& document, DesignState& state) {
     if (!designIsCurrent(document, state) || !GroupDesign(document, state.designMatrix)) {
         SelectionOutcome refused;
         refused.hint = missingDesignHint(document, state, groupingHint);
         return refused;
     }
+    analyseWithChosenSections(document, state,
+                              document.view.grouping ? SectionChoice::Grouped
+                                                     : SectionChoice::PerMember);
     document.shown(DocumentPart::Design);
     return selectionIn(document);
 }
@@ -308,7 +314,7 @@ DesignRoadOutcome& stoppedAt(DesignRoadOutcome& outcome, DesignRoadOutcome::Stat
 }
 
 /// The road after "Design": "Back", "Group / Design" when "Grouping" is ticked and "5. Report".
-DesignRoadOutcome finishRoad(Document& document, const DesignState& state,
+DesignRoadOutcome finishRoad(Document& document, DesignState& state,
                              const std::optional<std::filesystem::path>& floorDatabase,
                              DesignReport& report, DesignRoadOutcome outcome) {
     using Status = DesignRoadOutcome::Status;

@@ -133,15 +133,17 @@ struct SelectionOutcome {
     bool allPass() const { return made && overStressedMembers.empty(); }
 };
 
-/// "Back": every member's lightest passing candidate, or "O/S"; for a floor model its node
-/// loads appended to the floor database, when one is given. Refused for a design of another
-/// revision of the model. The window draws the model again.
-SelectionOutcome selectSections(Document& document, const DesignState& state,
+/// "Back": every member's lightest passing candidate, or "O/S"; with the complete checks the
+/// rounds of analysis with the chosen sections (chosen_section_analysis.h); for a floor model
+/// its node loads appended to the floor database, when one is given. Refused for a design of
+/// another revision of the model. The window draws the model again.
+SelectionOutcome selectSections(Document& document, DesignState& state,
                                 const std::optional<std::filesystem::path>& floorDatabase = {});
 
 /// "Group / Design": per member, or one section per group when "Grouping" is ticked.
-/// Acts only when a design of the current model has been made and every member has a group.
-SelectionOutcome groupSections(Document& document, const DesignState& state);
+/// Acts only when a design of the current model has been made and every member has a group;
+/// with the complete checks, the rounds of analysis with the grouped sections follow.
+SelectionOutcome groupSections(Document& document, DesignState& state);
 
 /// What the section chooser of the member/section table offers for a row: the candidates
 /// that pass the member named in the row's "Member" cell, lightest first; none while the

@@ -28,16 +28,20 @@ TEST(KavCompleteChecks, AxialForceWithBendingMakesTheTallPortalHeavierAndTheDefa
         const char* specifiedTotal;
         const char* completeTotal;
         std::string notes;
+        std::string rounds;
+        std::string deflection; ///< mm, at the ridge under dead and live load
     };
     const std::string h1 = "kav: note: the complete checks would fail member ";
     const Case cases[] = {
-        // The portal of the force examples: its sections pass the complete checks too.
-        {"4", "363.00", "363.00", ""},
-        {"6", "370.58", "511.76",
+        // The portal of the force examples: its sections pass the complete checks on the
+        // nominal analysis, but with their own stiffness and weight the knees take more.
+        {"4", "363.00", "365.19", "", "2 rounds", "25.5"},
+        {"6", "370.58", "557.46",
          h1 + "4 (H-150X75X14(kg/m)): axial force with bending, ratio 0.98\n" + h1 +
              "7 (H-150X75X14(kg/m)): axial force with bending, ratio 0.98\n" + h1 +
              "11 (H-150X75X14(kg/m)): axial force with bending, ratio 0.32\n" + h1 +
-             "12 (H-150X75X14(kg/m)): axial force with bending, ratio 0.32\n"},
+             "12 (H-150X75X14(kg/m)): axial force with bending, ratio 0.32\n",
+         "3 rounds", "25.4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("Height ") + c.height);
@@ -56,7 +60,12 @@ TEST(KavCompleteChecks, AxialForceWithBendingMakesTheTallPortalHeavierAndTheDefa
         const auto complete = runKav("design " + portal + " --complete-checks", folder);
         ASSERT_EQ(complete.exitCode, 0) << complete.err;
         EXPECT_EQ(lastLine(complete.out), std::string("\t\t\tTotal\t") + c.completeTotal);
-        EXPECT_EQ(complete.err, "");
+        EXPECT_EQ(complete.err,
+                  "kav: Analysed with the chosen sections and their own weight: " + c.rounds +
+                      ", the last changed no section.\n"
+                      "kav: Deflection " +
+                      c.deflection +
+                      " mm down at node 6: limit 33.3 mm (span 8.00 m / 240), passes\n");
     }
     EXPECT_EQ(runKav("design " + quoted(folder / "portal.SDS") + " --cm abc", folder).exitCode, 64);
 }
