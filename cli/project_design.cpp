@@ -64,12 +64,11 @@ bool takeDesignOption(const std::vector<std::string>& arguments, std::size_t& in
         return true;
     }
     if ((argument == "--cm" || argument == "--deflection-limit") && index + 1 < arguments.size()) {
-        const std::string& value = arguments[index + 1];
-        if (!readsAsNumber(value) || !(textValue(value) > 0.0)) {
+        const std::optional<float> value = positiveSetting(arguments[index + 1]);
+        if (!value) {
             return false;
         }
-        (argument == "--cm" ? options.momentFactor : options.deflectionLimit) =
-            toSingle(textValue(value));
+        (argument == "--cm" ? options.momentFactor : options.deflectionLimit) = *value;
         ++index;
         return true;
     }

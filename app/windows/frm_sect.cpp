@@ -4,6 +4,7 @@
 #include "design/section_choice.h"
 #include "design/steel_grade.h"
 #include "grid/grid_view.h"
+#include "model/numbers.h"
 #include "shell/kav_application.h"
 #include "shell/qt_text.h"
 #include "windows/frm_input.h"
@@ -15,6 +16,7 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -115,8 +117,57 @@ void FrmSect::buildGradeFrame() {
     m_completeChecks->setToolTip(
         QStringLiteral("Also check axial force with bending (AISC H1) and single angles on rv"));
     placeInTwips(m_completeChecks, 2700, 2220 + optionHeight + 60, 2340, optionHeight);
-    connect(m_completeChecks, &QCheckBox::clicked, this,
-            [this](bool ticked) { chooseCompleteChecks(m_application.document(), ticked); });
+    connect(m_completeChecks, &QCheckBox::clicked, this, [this](bool ticked) {
+        chooseCompleteChecks(m_application.document(), ticked);
+        showCheckSettings();
+    });
+
+    // The complete checks' settings: Cm and the deflection limit (span / limit).
+    struct Setting {
+        const char* caption;
+        const char* name;
+        const char* tip;
+        std::string (*choose)(Document&, std::string_view);
+    };
+    const Setting settings[] = {
+        {"Cm", "TextCm", "Cm of the interaction equation H1-1 (0.85 for a frame free to sway)",
+         chooseMomentFactor},
+        {"Span /", "TextDeflectionLimit",
+         "Deflection limit: span / this number; empty for 240 (roof) or 360 (floor)",
+         chooseDeflectionLimit},
+    };
+    int top = 2220 + 2 * (optionHeight + 60);
+    for (std::size_t index = 0; index < std::size(settings); ++index) {
+        const Setting& setting = settings[index];
+        auto* caption = new QLabel(QString::fromUtf8(setting.caption), this);
+        placeInTwips(caption, 2940, top, 900, optionHeight);
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QString::fromUtf8(setting.name));
+        edit->setToolTip(QString::fromUtf8(setting.tip));
+        placeInTwips(edit, 3840, top, 900, optionHeight);
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit, choose = setting.choose] {
+            const std::string refusal =
+                choose(m_application.document(), edit->text().toStdString());
+            if (!refusal.empty()) {
+                m_application.prompts().message(this, windowTitle(),
+                                                QString::fromStdString(refusal));
+            }
+            showCheckSettings();
+        });
+        m_checkSettings[index] = edit;
+        top += optionHeight + 60;
+    }
+}
+
+void FrmSect::showCheckSettings() {
+    const CheckChoices& checks = m_application.document().checks;
+    m_checkSettings[0]->setText(QString::fromStdString(shortestSingle(checks.momentFactor)));
+    m_checkSettings[1]->setText(checks.deflectionLimit > 0.0f
+                                    ? QString::fromStdString(shortestSingle(checks.deflectionLimit))
+                                    : QString());
+    for (QLineEdit* edit : m_checkSettings) {
+        edit->setEnabled(checks.complete);
+    }
 }
 
 void FrmSect::buildPictures() {
@@ -207,6 +258,7 @@ void FrmSect::showDocument() {
     }
     m_includingSubSeries->setChecked(document.sectionWindow.includingSubSeries);
     m_completeChecks->setChecked(document.checks.complete);
+    showCheckSettings();
     listSeries();
 }
 

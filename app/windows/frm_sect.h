@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QRadioButton;
 
@@ -32,6 +33,7 @@ private:
     void buildListAndTable();
     /// Shows the options, the tick and the list of the document (the table shows itself).
     void showDocument();
+    void showCheckSettings();
     void listSeries();
     void addSelected();
     void afterTableChange(bool added);
@@ -42,7 +44,8 @@ private:
     std::array<QRadioButton*, 4> m_gradeOptions{};
     std::array<QLabel*, 5> m_pictures{};
     QCheckBox* m_includingSubSeries = nullptr;
-    QCheckBox* m_completeChecks = nullptr; ///< the complete checks beside the specified ones
+    QCheckBox* m_completeChecks = nullptr;       ///< the complete checks beside the specified ones
+    std::array<QLineEdit*, 2> m_checkSettings{}; ///< Cm and the deflection limit
     QLabel* m_listCaption = nullptr;
     QListWidget* m_list = nullptr;
     GridView* m_grid = nullptr;

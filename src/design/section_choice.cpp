@@ -2,6 +2,7 @@
 
 #include "design/section_catalog.h"
 #include "design/steel_grade.h"
+#include "model/numbers.h"
 #include "model/table_layouts.h"
 
 #include <algorithm>
@@ -79,6 +80,32 @@ void chooseCompleteChecks(Document& document, bool complete) {
     }
     document.checks.complete = complete;
     document.changed(DocumentPart::Sections);
+}
+
+std::string chooseMomentFactor(Document& document, std::string_view text) {
+    const std::optional<float> factor = positiveSetting(text);
+    if (!factor) {
+        return "Cm is a number above 0, such as 0.85.";
+    }
+    if (document.checks.momentFactor != *factor) {
+        document.checks.momentFactor = *factor;
+        document.changed(DocumentPart::Sections);
+    }
+    return {};
+}
+
+std::string chooseDeflectionLimit(Document& document, std::string_view text) {
+    const bool blank = text.find_first_not_of(' ') == std::string_view::npos;
+    const std::optional<float> limit = blank ? std::optional<float>(0.0f) : positiveSetting(text);
+    if (!limit) {
+        return "The deflection limit is a number above 0, such as 240 for span / 240, or empty "
+               "for the default.";
+    }
+    if (document.checks.deflectionLimit != *limit) {
+        document.checks.deflectionLimit = *limit;
+        document.changed(DocumentPart::Sections);
+    }
+    return {};
 }
 
 bool chooseSteelGrade(Document& document, std::string_view caption) {

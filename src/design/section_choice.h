@@ -34,6 +34,13 @@ bool chooseSteelGrade(Document& document, std::string_view caption);
 /// The complete checks ticked or cleared: a design of the other checks is no design of these.
 void chooseCompleteChecks(Document& document, bool complete);
 
+/// Cm typed beside the complete checks: "" when taken, else why not (Cm stays as it was).
+std::string chooseMomentFactor(Document& document, std::string_view text);
+
+/// The deflection limit typed (span / limit): "" when taken, else why not; an empty text takes
+/// the default of the model's kind.
+std::string chooseDeflectionLimit(Document& document, std::string_view text);
+
 /// A click on a series option (1 "H-SECTION" to 5 "CUT BEAM") or on "Including Sub Series".
 void chooseSeries(Document& document, int series, bool includingSubSeries);
 

@@ -329,6 +329,14 @@ double textValue(std::string_view text) {
     return valueOfNumber(number);
 }
 
+std::optional<float> positiveSetting(std::string_view text) {
+    if (!readsAsNumber(text)) {
+        return std::nullopt;
+    }
+    const float value = singleValue(text);
+    return value > 0.0f && std::isfinite(value) ? std::optional<float>(value) : std::nullopt;
+}
+
 bool readsAsNumber(std::string_view text) {
     std::size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) {

@@ -6,6 +6,7 @@
 // forms. Nothing here depends on the locale: the decimal separator is always ".".
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -44,6 +45,10 @@ float toSingle(double value);
 
 /// toSingle(textValue(text)).
 float singleValue(std::string_view text);
+
+/// A setting typed as one number above 0 and finite (Cm, a deflection limit), in single
+/// precision; nothing for any other text.
+std::optional<float> positiveSetting(std::string_view text);
 
 /// The integer part of a value (truncated toward zero), limited to the range of int so that
 /// no conversion is undefined; NaN gives 0.

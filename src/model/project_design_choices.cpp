@@ -44,10 +44,7 @@ std::optional<float> deflectionLimitOfLine(std::string_view line) {
         return std::nullopt;
     }
     const std::vector<std::string> fields = splitFields(line.substr(deflectionLimitWords.size()));
-    if (fields.size() != 1 || !readsAsNumber(fields[0]) || !(textValue(fields[0]) > 0.0)) {
-        return std::nullopt;
-    }
-    return toSingle(textValue(fields[0]));
+    return fields.size() == 1 ? positiveSetting(fields[0]) : std::nullopt;
 }
 
 /// The section into the first row of the member whose Section is still empty.
@@ -119,9 +116,8 @@ void readDesignChoices(Document& document, const std::vector<std::string>& dataL
         } else if (line == completeChecksLine || line == specifiedChecksLine) {
             document.checks.complete = line == completeChecksLine;
         } else if (std::vector<std::string> cm = splitFields(line);
-                   cm.size() == 2 && cm[0] == momentFactorWord && readsAsNumber(cm[1]) &&
-                   textValue(cm[1]) > 0.0) {
-            document.checks.momentFactor = toSingle(textValue(cm[1]));
+                   cm.size() == 2 && cm[0] == momentFactorWord && positiveSetting(cm[1])) {
+            document.checks.momentFactor = *positiveSetting(cm[1]);
         } else if (std::optional<float> limit = deflectionLimitOfLine(line)) {
             document.checks.deflectionLimit = *limit;
         } else if (std::vector<std::string> fields = splitFields(line);

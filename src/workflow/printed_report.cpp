@@ -5,6 +5,7 @@
 #include "model/numbers.h"
 #include "model/typed_readers.h"
 #include "report/calculation_sheet.h"
+#include "report/chosen_section_summary.h"
 #include "workflow/result_pictures.h"
 
 namespace kav {
@@ -101,6 +102,9 @@ PrintedReport printedReport(const Document& document, const DesignState& state,
     if (members) {
         for (const std::string& shortfall : completeCheckShortfalls(document, state)) {
             printed.description.emplace_back("Would fail a complete check", shortfall);
+        }
+        for (const std::string& line : chosenSectionSummary(state)) {
+            printed.description.emplace_back("Complete checks", line);
         }
     }
     printed.tables.push_back(printedTable("Design Results", report.designResultsTable));

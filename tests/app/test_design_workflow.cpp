@@ -22,6 +22,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListView>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -120,9 +121,10 @@ TEST_F(DesignWorkflowTest, RunDesignBackAndReportAgreeWithTheBatchDesign) {
     const std::vector<std::string> shortfalls =
         completeCheckShortfalls(document(), application.designState());
     ASSERT_FALSE(shortfalls.empty()) << "the truss's angles buckle on rv";
-    auto* note = child<QLabel>(report, "LabelCompleteChecks");
-    EXPECT_TRUE(note->isVisible());
-    EXPECT_TRUE(note->text().endsWith(QString::fromStdString(shortfalls.back())));
+    auto* notes = child<QListWidget>(report, "ListDesignNotes");
+    EXPECT_TRUE(notes->isVisible());
+    ASSERT_EQ(notes->count(), static_cast<int>(shortfalls.size()) + 1);
+    EXPECT_EQ(notes->item(notes->count() - 1)->text().toStdString(), shortfalls.back());
     const GridTable& summary = application.designReport().summaryTable;
     EXPECT_EQ(cell(summary, summary.rows() - 1, 3), "Total");
     EXPECT_EQ(cell(summary, summary.rows() - 1, 4), batchTotal(chosen, false));

@@ -70,5 +70,80 @@ TEST(KavCompleteChecks, AxialForceWithBendingMakesTheTallPortalHeavierAndTheDefa
     EXPECT_EQ(runKav("design " + quoted(folder / "portal.SDS") + " --cm abc", folder).exitCode, 64);
 }
 
+// A beam of 6 m across a floor, simply supported at its ends by the cross beams' supports, with
+// 500 kg/m on it: its midspan node deflects 5 w L^4 / (384 E I), w its load and its weight.
+TEST(KavCompleteChecks, FloorBeamDeflectsAsTheBeamTablesSay) {
+    testing::ScratchFolder folder("cli-floor-deflection");
+    testing::writeBytes(folder / "beam.SDS",
+                        testing::crlf({"KAV STEEL DESIGNER",
+                                       "Kav Design Kit",
+                                       "Unknown Title",
+                                       "Unknown Job No.",
+                                       "Unknown Revise",
+                                       "Unknown Engineer",
+                                       "Unknown Checker",
+                                       "",
+                                       "[MODEL]",
+                                       "Floor",
+                                       "6",
+                                       "6",
+                                       "4",
+                                       "",
+                                       "[COOR]",
+                                       "1 0.00 0.00",
+                                       "2 3.00 0.00",
+                                       "3 6.00 0.00",
+                                       "4 0.00 2.00",
+                                       "5 3.00 2.00",
+                                       "6 6.00 2.00",
+                                       "",
+                                       "[MEMBER]",
+                                       "1 1 2 - - -",
+                                       "2 2 3 - - -",
+                                       "3 4 5 - - -",
+                                       "4 5 6 - - -",
+                                       "5 1 4 - - -",
+                                       "6 3 6 - - -",
+                                       "",
+                                       "[SUPPORT]",
+                                       "1 1 1 0",
+                                       "3 1 1 0",
+                                       "4 1 1 0",
+                                       "6 1 1 0",
+                                       "",
+                                       "[NO UNIFORM]",
+                                       "2",
+                                       "",
+                                       "[UNIFORM]",
+                                       "1 -500",
+                                       "2 -500",
+                                       "",
+                                       "[SECTION]",
+                                       "H-150X75X14(kg/m) 17.85 14 1.66 88.8",
+                                       "H-200X100X21.3(kg/m) 27.16 21.3 2.22 184"}));
+    // The beam takes H-200X100X21.3: Ix = 1840 cm^4, 21.3 kg/m.
+    const double w = 500.0 + 21.3;              // kg/m
+    const double span = 6.0;                    // m
+    const double stiffness = 2.04e10 * 1840e-8; // E I, kg m^2
+    const double deflection = 5.0 * w * span * span * span * span / (384.0 * stiffness) * 1000.0;
+    EXPECT_NEAR(deflection, 23.44, 0.005); // mm
+    struct Case {
+        const char* option;
+        const char* limit;
+    };
+    for (const Case& c : {Case{"", "16.7 mm (span 6.00 m / 360), exceeds its limit"},
+                          Case{" --deflection-limit 200", "30.0 mm (span 6.00 m / 200), passes"}}) {
+        const auto design = runKav("design " + quoted(folder / "beam.SDS") +
+                                       " --no-floor-db --complete-checks" + c.option,
+                                   folder);
+        ASSERT_EQ(design.exitCode, 0) << design.err;
+        EXPECT_NE(design.out.find("1\tH-200X100X21.3(kg/m)\t3.00"), std::string::npos);
+        EXPECT_EQ(design.err, "kav: Analysed with the chosen sections and their own weight: 1 "
+                              "round, the last changed no section.\n"
+                              "kav: Deflection 23.4 mm down at node 2: limit " +
+                                  std::string(c.limit) + "\n");
+    }
+}
+
 } // namespace
 } // namespace kav

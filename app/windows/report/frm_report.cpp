@@ -5,6 +5,7 @@
 #include "grid/grid_view.h"
 #include "model/typed_readers.h"
 #include "painting/report_pdf.h"
+#include "report/chosen_section_summary.h"
 #include "shell/kav_application.h"
 #include "shell/qt_text.h"
 #include "windows/floor/frm_column_design.h"
@@ -23,6 +24,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -45,13 +47,13 @@ FrmReport::FrmReport(KavApplication& application) : m_application(application) {
     m_summary =
         new GridView(m_application.model(report.summaryTable), QStringLiteral("MSFlexGrid2"), this);
     placeInTwips(m_summary, 5160, 420, 6780, 4920);
-    m_completeChecks = new QLabel(this);
-    m_completeChecks->setObjectName(QStringLiteral("LabelCompleteChecks"));
-    m_completeChecks->setWordWrap(true);
-    m_completeChecks->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_completeChecks->setStyleSheet(QStringLiteral("color: #8C3A00;"));
-    placeInTwips(m_completeChecks, 5160, 3900, 6780, 1440);
-    m_completeChecks->hide();
+    // What the checks leave out or found beyond the tables, one line each, scrolling when long.
+    m_notes = new QListWidget(this);
+    m_notes->setObjectName(QStringLiteral("ListDesignNotes"));
+    m_notes->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_notes->setStyleSheet(QStringLiteral("color: #8C3A00;"));
+    placeInTwips(m_notes, 5160, 3900, 6780, 1440);
+    m_notes->hide();
 
     struct Button {
         const char* name;
@@ -224,21 +226,26 @@ void FrmReport::openFromMainWindow() {
         break;
     }
     report.returnTarget = ReportReturnTarget::MainWindow;
-    showCompleteCheckNote();
+    showDesignNotes();
     m_application.showInstead(m_application.mainWindow(), this);
 }
 
-void FrmReport::showCompleteCheckNote() {
+void FrmReport::showDesignNotes() {
+    const DesignState& state = m_application.designState();
     const std::vector<std::string> shortfalls =
-        completeCheckShortfalls(m_application.document(), m_application.designState());
-    // The summary gives up the lower part of its pane while there is something to say.
-    placeInTwips(m_summary, 5160, 420, 6780, shortfalls.empty() ? 4920 : 3360);
-    m_completeChecks->setVisible(!shortfalls.empty());
-    QString note = QStringLiteral("The complete checks (3. KAV Section) would fail:");
-    for (const std::string& shortfall : shortfalls) {
-        note += QStringLiteral("\n") + QString::fromStdString(shortfall);
+        completeCheckShortfalls(m_application.document(), state);
+    std::vector<std::string> lines = chosenSectionSummary(state);
+    if (!shortfalls.empty()) {
+        lines.emplace_back("The complete checks (3. KAV Section) would fail:");
+        lines.insert(lines.end(), shortfalls.begin(), shortfalls.end());
     }
-    m_completeChecks->setText(note);
+    // The summary gives up the lower part of its pane while there is something to say.
+    placeInTwips(m_summary, 5160, 420, 6780, lines.empty() ? 4920 : 3360);
+    m_notes->setVisible(!lines.empty());
+    m_notes->clear();
+    for (const std::string& line : lines) {
+        m_notes->addItem(QString::fromStdString(line));
+    }
 }
 
 void FrmReport::sortResults(int column) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QLabel;
+class QListWidget;
 class QLineEdit;
 
 namespace kav::app {
@@ -38,15 +39,16 @@ private:
     void sortResults(int column);
     void goBack();
     /// The sections a complete check would fail, under the summary; hidden when none would.
-    void showCompleteCheckNote();
+    void showDesignNotes();
 
     KavApplication& m_application;
     GridView* m_results = nullptr;
     GridView* m_summary = nullptr;
     std::vector<std::pair<QLineEdit*, std::string*>> m_settings;
     QLabel* m_added = nullptr;
-    /// What the specified checks leave out: the sections a complete check would fail.
-    QLabel* m_completeChecks = nullptr;
+    /// The design's notes under the summary: what the specified checks leave out, or what the
+    /// complete checks' analyses with the chosen sections found.
+    QListWidget* m_notes = nullptr;
 };
 
 } // namespace kav::app
