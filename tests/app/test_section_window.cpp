@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 
@@ -181,6 +182,31 @@ TEST_F(SectionWindowTest, GradeAndChoicesOutliveClosingTheWindow) {
     click(window, "Command5");
     EXPECT_TRUE(application.mainWindow()->isVisible());
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(SectionWindowTest, CompleteCheckSettingsAreTakenOnlyWhenTheyAreNumbersAboveZero) {
+    auto* cm = child<QLineEdit>(window, "TextCm");
+    auto* limit = child<QLineEdit>(window, "TextDeflectionLimit");
+    EXPECT_FALSE(cm->isEnabled()) << "the settings belong to the complete checks";
+    child<QCheckBox>(window, "CheckComplete")->click();
+    ASSERT_TRUE(cm->isEnabled());
+    EXPECT_EQ(cm->text(), "0.85");
+    EXPECT_EQ(limit->text(), "") << "the default of the model's kind";
+    const auto enter = [](QLineEdit* field, const QString& text) {
+        field->setText(text);
+        QTest::keyClick(field, Qt::Key_Return);
+    };
+    enter(cm, "0.6");
+    enter(limit, "300");
+    EXPECT_EQ(document().checks, (CheckChoices{true, 0.6f, 300.0f}));
+    EXPECT_TRUE(prompts.messages.empty());
+    enter(cm, "-1");
+    enter(limit, "abc");
+    EXPECT_EQ(document().checks, (CheckChoices{true, 0.6f, 300.0f}));
+    ASSERT_EQ(prompts.messages.size(), 2u);
+    EXPECT_EQ(cm->text(), "0.6") << "a refused value gives way to the one kept";
+    enter(limit, "");
+    EXPECT_EQ(document().checks.deflectionLimit, 0.0f);
 }
 
 } // namespace

@@ -69,11 +69,13 @@ TEST_F(SavedDesignChoicesTest, TheCompleteChecksAreSavedOnlyWhenChosenAndMakeADe
     EXPECT_TRUE(m_document.modified());
     EXPECT_EQ(designStanding(m_document, m_state), DesignStanding::Stale);
     m_document.checks.momentFactor = 0.6f;
+    m_document.checks.deflectionLimit = 300.0f;
 
     const std::vector<std::string> lines = project_file::designChoiceLines(m_document);
-    ASSERT_GE(lines.size(), 4u);
+    ASSERT_GE(lines.size(), 5u);
     EXPECT_EQ(lines[2], "COMPLETE CHECKS");
     EXPECT_EQ(lines[3], "CM 0.6");
+    EXPECT_EQ(lines[4], "DEFLECTION LIMIT 300");
     Document reopened;
     project_file::readDesignChoices(reopened, lines);
     EXPECT_EQ(reopened.checks, m_document.checks);
