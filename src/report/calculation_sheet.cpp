@@ -191,6 +191,9 @@ CalculationSheet calculationSheet(const Document& document, const DesignState& s
     if (state.completeChecks) {
         sheet.momentFactor = state.completeChecks->momentFactor;
     }
+    if (state.chosenSectionAnalysis && state.chosenSectionAnalysis->failure.empty()) {
+        sheet.chosenSectionForces = true;
+    }
     if (sheet.kind != StructureKind::Truss) {
         sheet.moment = check->governingForce;
     }
@@ -287,6 +290,9 @@ std::string calculationSheetText(const CalculationSheet& sheet) {
     const bool truss = sheet.kind == StructureKind::Truss;
     text << "  Checked as " << structureKindCaption(sheet.kind) << ", Fy = " << sheet.yieldStress
          << " kg/cm^2\n";
+    if (sheet.chosenSectionForces) {
+        text << "  Forces of the analysis with the chosen sections and their own weight\n";
+    }
     text << "  Length L = " << formatSingleMask(sheet.length, "0.00") << " m";
     if (truss) {
         text << ", KL = " << formatSingleMask(sheet.effectiveLength, "0.00")

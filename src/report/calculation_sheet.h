@@ -49,7 +49,10 @@ struct CalculationSheet {
     float axialForce = 0.0f;                   ///< P of the first row, kg, + compression
     float moment = 0.0f;                       ///< the governing moment, kg-m
     float momentFactor = 0.85f;                ///< Cm of the complete checks
-    std::string chosenSection;                 ///< "" when the member has no section yet
+    /// True when the forces are those of the analysis with the chosen sections and their
+    /// weight; false for the analysis of the nominal section.
+    bool chosenSectionForces = false;
+    std::string chosenSection; ///< "" when the member has no section yet
     std::vector<CandidateCalculation> candidates;
     /// Every combination the member was checked for, in order; empty without load cases.
     /// Each candidate's verdict is then that of its governing combination, which names it.
