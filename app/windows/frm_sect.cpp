@@ -127,24 +127,29 @@ void FrmSect::buildGradeFrame() {
         const char* caption;
         const char* name;
         const char* tip;
+        int captionWidth; ///< twips
         std::string (*choose)(Document&, std::string_view);
     };
     const Setting settings[] = {
-        {"Cm", "TextCm", "Cm of the interaction equation H1-1 (0.85 for a frame free to sway)",
+        {"Cm", "TextCm", "Cm of the interaction equation H1-1 (0.85 for a frame free to sway)", 360,
          chooseMomentFactor},
         {"Span /", "TextDeflectionLimit",
-         "Deflection limit: span / this number; empty for 240 (roof) or 360 (floor)",
+         "Deflection limit: span / this number; empty for 240 (roof) or 360 (floor)", 600,
          chooseDeflectionLimit},
     };
-    int top = 2220 + 2 * (optionHeight + 60);
+    // One row under the tick: caption and field, twice.
+    const int top = 2220 + 2 * (optionHeight + 60);
+    int left = 2700;
     for (std::size_t index = 0; index < std::size(settings); ++index) {
         const Setting& setting = settings[index];
         auto* caption = new QLabel(QString::fromUtf8(setting.caption), this);
-        placeInTwips(caption, 2940, top, 900, optionHeight);
+        placeInTwips(caption, left, top, setting.captionWidth, optionHeight);
+        left += setting.captionWidth;
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QString::fromUtf8(setting.name));
         edit->setToolTip(QString::fromUtf8(setting.tip));
-        placeInTwips(edit, 3840, top, 900, optionHeight);
+        placeInTwips(edit, left, top, 600, optionHeight);
+        left += 600 + 120;
         connect(edit, &QLineEdit::editingFinished, this, [this, edit, choose = setting.choose] {
             const std::string refusal =
                 choose(m_application.document(), edit->text().toStdString());
@@ -155,7 +160,6 @@ void FrmSect::buildGradeFrame() {
             showCheckSettings();
         });
         m_checkSettings[index] = edit;
-        top += optionHeight + 60;
     }
 }
 

@@ -51,6 +51,9 @@ FrmReport::FrmReport(KavApplication& application) : m_application(application) {
     m_notes = new QListWidget(this);
     m_notes->setObjectName(QStringLiteral("ListDesignNotes"));
     m_notes->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_notes->setWordWrap(true); // long notes wrap and the list scrolls down, never sideways
+    m_notes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_notes->setResizeMode(QListView::Adjust);
     m_notes->setStyleSheet(QStringLiteral("color: #8C3A00;"));
     placeInTwips(m_notes, 5160, 3900, 6780, 1440);
     m_notes->hide();
