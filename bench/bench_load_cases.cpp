@@ -1,7 +1,10 @@
 // The design of the largest lattice truss (92 panels with columns, 371 members) with the
 // advisor's 57 candidates, once with its one set of loads and once with four load cases and
 // seven combinations: each further case is one more analysis, each combination one more check
-// of every member. Goal: the design with cases under three times the design without.
+// of every member. Goal: the design with cases under three times the design without. The
+// complete checks add rounds of analysis with the chosen sections, each every case again and
+// every member checked again (this truss takes 9): goal, each round costs less than the
+// specified design of the same loads.
 
 #include "generators/lattice_truss.h"
 #include "input/load_case_operations.h"
@@ -82,6 +85,9 @@ void designRoad(benchmark::State& state, const Document& project) {
             break;
         }
         benchmark::DoNotOptimize(design.checks.data());
+        if (design.chosenSectionAnalysis) {
+            state.counters["rounds"] = design.chosenSectionAnalysis->rounds;
+        }
     }
     state.counters["members"] = 371;
     state.counters["cases"] =
@@ -97,5 +103,20 @@ void BM_DesignFourCasesSevenCombinations(benchmark::State& state) {
     designRoad(state, withCases());
 }
 BENCHMARK(BM_DesignFourCasesSevenCombinations)->Unit(benchmark::kMillisecond);
+
+Document withCompleteChecks(Document document) {
+    document.checks.complete = true;
+    return document;
+}
+
+void BM_CompleteChecksOneSetOfLoads(benchmark::State& state) {
+    designRoad(state, withCompleteChecks(largestLattice()));
+}
+BENCHMARK(BM_CompleteChecksOneSetOfLoads)->Unit(benchmark::kMillisecond);
+
+void BM_CompleteChecksFourCasesSevenCombinations(benchmark::State& state) {
+    designRoad(state, withCompleteChecks(withCases()));
+}
+BENCHMARK(BM_CompleteChecksFourCasesSevenCombinations)->Unit(benchmark::kMillisecond);
 
 } // namespace
