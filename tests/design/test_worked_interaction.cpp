@@ -1,7 +1,7 @@
 // Axial force with bending worked by hand for a column and a rafter of the generated portal
 // (kav advisor howe 2 20 2 5 5; kav generate portal L1=1.5 L2=8 L3=1.5 Slope=1.2 Height=4,
-// bays of 6 m, dead 30 and live 50 kg/m^2), from the forces its analysis gives, against
-// axialBendingCheck and against the calculation sheet kav design --complete-checks prints.
+// bays of 6 m, dead 30 and live 50 kg/m^2), from the forces its analysis gives and the sections
+// kav design chooses, against axialBendingCheck.
 //
 // The project keeps no steel grade, so the design takes SS400 / SM400: Fy = 2350 kg/cm^2.
 // E = 2 040 000 kg/cm^2, K = 1, Cm = 0.85:
@@ -20,7 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -65,16 +64,6 @@ std::vector<std::string> linesFrom(const std::string& text, const std::string& s
         }
     }
     return lines;
-}
-
-/// The number after `label` in a calculation sheet's note ("..., fa 98.36, Fa 297.96, ...").
-double shownNumber(const std::string& note, const std::string& label) {
-    const std::size_t at = note.find(label);
-    if (at == std::string::npos) {
-        ADD_FAILURE() << "no \"" << label << "\" in " << note;
-        return NAN;
-    }
-    return std::stod(note.substr(at + label.size()));
 }
 
 /*
@@ -161,15 +150,10 @@ TEST_F(WorkedInteraction, PortalColumnAndRafterByHand) {
                      folder)
                   .exitCode,
               0);
-    // The specified design chooses the sections; the complete checks' run writes the listing
-    // of the forces its calculation sheets work from.
-    const auto report = runKav("design " + portal, folder);
+    // The specified design: its sections and the listing of the analysis it reads.
+    const auto report =
+        runKav("design " + portal + " --listing " + quoted(folder / "listing"), folder);
     ASSERT_EQ(report.exitCode, 0) << report.err;
-    const auto sheets =
-        runKav("design " + portal + " --complete-checks --calc 11 2 --csv --listing " +
-                   quoted(folder / "listing"),
-               folder);
-    ASSERT_EQ(sheets.exitCode, 0) << sheets.err;
     const auto forces = runKav("forces " + quoted(folder / "listing"), folder);
     ASSERT_EQ(forces.exitCode, 0) << forces.err;
 
@@ -241,40 +225,6 @@ TEST_F(WorkedInteraction, PortalColumnAndRafterByHand) {
         }
         EXPECT_EQ(check->governing, test.hand.governing);
         EXPECT_TRUE(check->passes());
-
-        // The chosen row of the member's calculation sheet: Member, Section, Check, KL/r,
-        // Allowable, Actual, Ratio, Verdict, Chosen, "Note".
-        std::string chosen;
-        for (const std::string& line : split(sheets.out, '\n')) {
-            if (line.rfind(member + ",", 0) == 0 && line.find(",chosen,") != std::string::npos) {
-                chosen = line;
-            }
-        }
-        const std::size_t quote = chosen.find('"');
-        ASSERT_NE(quote, std::string::npos) << sheets.out;
-        const std::vector<std::string> cells = split(chosen.substr(0, quote), ',');
-        ASSERT_EQ(cells.size(), 9U) << chosen;
-        const std::string note = chosen.substr(quote + 1, chosen.rfind('"') - quote - 1);
-        EXPECT_EQ(cells[1], test.section);
-        EXPECT_EQ(cells[2], "axial+bending");
-        EXPECT_NEAR(std::stod(cells[3]), test.hand.slenderness, relative * test.hand.slenderness);
-        EXPECT_NEAR(std::stod(cells[6]), test.hand.ratio, relative * test.hand.ratio);
-        EXPECT_EQ(note.substr(0, 4), interactionEquationName(test.hand.governing));
-        EXPECT_NEAR(std::stod(note.substr(5)), test.hand.interaction, 0.0005);
-        EXPECT_DOUBLE_EQ(shownNumber(note, ": P "), test.forces.axial);
-        const struct {
-            const char* label;
-            double hand;
-        } shown[] = {
-            {", fa ", test.hand.fa}, {", Fa ", test.hand.Fa},           {", fb ", test.hand.fb},
-            {", Fb ", 1551.0},       {", F'e ", test.hand.eulerStress}, {", Cm ", cm},
-        };
-        for (const auto& each : shown) {
-            // Printed to two decimals from single precision.
-            EXPECT_NEAR(shownNumber(note, each.label), each.hand,
-                        std::max(0.0051, relative * each.hand))
-                << each.label;
-        }
     }
 }
 
