@@ -2,7 +2,7 @@
 // the interaction equations, and single angles in compression on rv.
 //
 // Constants of the working: Cc = sqrt(2 pi^2 E / Fy) = 130.90, 0.6 Fy = 1410,
-// Fb = 0.66 Fy = 1551, 12 pi^2 E / 23 = 241 607 916 (E = 2 040 000).
+// Fb = 0.66 Fy = 1551, 12 pi^2 E / 23 = 10 504 692 (E = 2 040 000).
 
 #include "design/capacity_ratios.h"
 #include "design/complete_checks.h"
@@ -57,8 +57,8 @@ TEST(SectionProperties, ReadFromTheFieldsOfEachSeries) {
  *
  * Column, P 2880 kg, M 1500 kg-m, L 4 m:
  *   fa = 2880 / 17.85 = 161.34;  fb = 150 000 / 88.8 = 1689.19;  fb/Fb = 1.0891
- *   KL/r,min = 400 / 1.66 = 240.96 > Cc:  Fa = 241 607 916 / 240.96^2 = 180.92;  fa/Fa = 0.892
- *   KL/rx = 400 / 6.11 = 65.47:  F'e = 241 607 916 / 65.47^2 = 2451.0;  1 - fa/F'e = 0.9342
+ *   KL/r,min = 400 / 1.66 = 240.96 > Cc:  Fa = 10 504 692 / 240.96^2 = 180.92;  fa/Fa = 0.892
+ *   KL/rx = 400 / 6.11 = 65.47:  F'e = 10 504 692 / 65.47^2 = 2451.0;  1 - fa/F'e = 0.9342
  *   H1-1 = 0.892 + 0.85 x 1.0891 / 0.9342 = 1.883;  H1-2 = 161.34/1410 + 1.0891 = 1.204
  *   H1-1 governs: ratio 1 / 1.883 = 0.531
  * Stocky, P 5000 kg, M 1500 kg-m, L 1 m:
@@ -121,7 +121,7 @@ TEST(AxialBendingCheck, WorkedInteractionsOfAnH150) {
 }
 
 TEST(AxialBendingCheck, AxialStressBeyondTheEulerStressFails) {
-    // L 20 m: KL/rx = 2000 / 6.11 = 327.3, F'e = 241 607 916 / 327.3^2 = 98.0 < fa = 161.34.
+    // L 20 m: KL/rx = 2000 / 6.11 = 327.3, F'e = 10 504 692 / 327.3^2 = 98.0 < fa = 161.34.
     const SectionProperties h150 = *findSectionProperties("H-150X75X14(kg/m)");
     const std::optional<AxialBendingCheck> check =
         axialBendingCheck(2880.0f, 1500.0f, 20.0f, h150, ss400);
@@ -166,7 +166,7 @@ TEST(AxialBendingCheck, ZeroMomentZeroLengthAndUnusableSections) {
 
 /*
  * L-50X50X4.43: Ag 5.64 cm^2, ry 1.50 cm, rv 0.96 cm; P 3000 kg over L 1.5 m.
- *   On rv: KL/rv = 150 / 0.96 = 156.25 > Cc:  Fa = 241 607 916 / 156.25^2 = 430.27;
+ *   On rv: KL/rv = 150 / 0.96 = 156.25 > Cc:  Fa = 10 504 692 / 156.25^2 = 430.27;
  *          ratio = 430.27 x 5.64 / 3000 = 0.809: fails
  *   On ry: KL/ry = 150 / 1.5 = 100:  Fa = 877.13;  ratio = 877.13 x 5.64 / 3000 = 1.649
  */
