@@ -32,7 +32,7 @@ void printRows(std::ostream& out, const CalculationSheet& sheet, bool combined) 
                                         cellOf(c.slenderness),
                                         cellOf(c.allowable),
                                         cellOf(c.actual),
-                                        cellOf(c.verdict.ratio),
+                                        cellOf(c.verdict.utilisation()),
                                         c.verdict.passes() ? "pass" : "fail",
                                         c.chosen ? "chosen" : "",
                                         c.note};
@@ -52,9 +52,16 @@ void printCalculationSheets(std::ostream& out, const Document& document, const D
         members.empty() ? designedMembers(document.memberSectionTable) : members;
     const bool combined = !state.combinations.empty();
     if (format == TableFormat::Csv) {
-        std::vector<std::string> header = {
-            "Member",           "Section", "Check",   "KL/r",   "Allowable (kg/cm^2)",
-            "Actual (kg/cm^2)", "Ratio",   "Verdict", "Chosen", "Note"};
+        std::vector<std::string> header = {"Member",
+                                           "Section",
+                                           "Check",
+                                           "KL/r",
+                                           "Allowable (kg/cm^2)",
+                                           "Actual (kg/cm^2)",
+                                           "Ratio (demand / capacity)",
+                                           "Verdict",
+                                           "Chosen",
+                                           "Note"};
         if (combined) {
             header.emplace_back("Combination");
         }

@@ -26,6 +26,7 @@ struct DesignArguments {
     bool csv = false;
     std::optional<std::vector<int>> calculationSheets; ///< --calc [MEMBER...]
     std::optional<std::filesystem::path> pdf;          ///< --pdf FILE: the report as a PDF
+    bool allCandidates = false; ///< --all-candidates: the PDF's sheets list every candidate
 };
 
 /// Whole member numbers after "--calc", as many as follow.
@@ -49,6 +50,8 @@ std::optional<DesignArguments> parseArguments(const std::vector<std::string>& ar
         }
         if (argument == "--csv") {
             parsed.csv = true;
+        } else if (argument == "--all-candidates") {
+            parsed.allCandidates = true;
         } else if (argument == "--calc") {
             parsed.calculationSheets = takeMembers(arguments, index);
         } else if (argument == "--listing" && index + 1 < arguments.size()) {
@@ -97,8 +100,9 @@ int runDesign(const Command& command, const std::vector<std::string>& arguments,
     }
     printDesignReport(out, designed.report, format);
     if (parsed->pdf) {
-        const PrintedReport printed =
-            printedReport(designed.document, designed.state, designed.report);
+        const PrintedReport printed = printedReport(
+            designed.document, designed.state, designed.report,
+            parsed->allCandidates ? SheetDetail::AllCandidates : SheetDetail::Compact);
         if (std::string failure = writeReportPdf(printed, *parsed->pdf); !failure.empty()) {
             err << "kav: " << failure << '\n';
             return ExitFileError;
@@ -112,12 +116,14 @@ const CommandRegistration
                     "PROJECT.SDS [--grade CAPTION] [--grouping] [--listing FILE] [--csv] "
                     "[--floor-db FILE] [--no-floor-db] [--complete-checks] [--cm VALUE] "
                     "[--deflection-limit N] "
-                    "[--calc [MEMBER...]] [--pdf FILE]",
+                    "[--calc [MEMBER...]] [--pdf FILE [--all-candidates]]",
                     "Designs a project as \"4. Run\", \"Design\", \"Back\" (\"Group / Design\" "
                     "with --grouping) and \"5. Report\" would, with the project's saved grade "
                     "unless --grade names another, and prints the report (the calculation "
                     "sheets of the members with --calc); --pdf also writes the report, its "
-                    "pictures and calculation sheets as a PDF document. --complete-checks adds "
+                    "pictures and calculation sheets as a PDF document (each sheet with the chosen "
+                    "section and the next lighter candidate; every candidate with "
+                    "--all-candidates). --complete-checks adds "
                     "axial force with bending and single angles on rv (Cm by --cm), analyses "
                     "the structure again with the chosen sections and their weight until no "
                     "section changes, and checks the deflection against span / N (240 for a "

@@ -120,9 +120,9 @@ std::vector<std::string> completeCheckShortfalls(const Document& document,
         const bool complete = verdict.criterion == Criterion::AngleCompression ||
                               verdict.criterion == Criterion::AxialBending;
         if (complete && !verdict.passes()) {
-            shortfalls.push_back("member " + std::to_string(check.member) + " (" + section + "): " +
-                                 std::string(shortfallName(verdict.criterion)) + ", ratio " +
-                                 formatSingleMask(verdict.ratio.value_or(0.0f), "0.00"));
+            shortfalls.push_back("member " + std::to_string(check.member) + " (" + section +
+                                 "): " + std::string(shortfallName(verdict.criterion)) +
+                                 ", ratio " + utilisationText(verdict));
         }
     }
     return shortfalls;

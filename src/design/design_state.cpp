@@ -2,6 +2,7 @@
 
 #include "model/numbers.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace kav {
@@ -30,6 +31,14 @@ const MemberCheck* DesignState::checkOf(int member) const {
         }
     }
     return nullptr;
+}
+
+std::string utilisationText(const CandidateVerdict& verdict) {
+    const std::optional<float> utilisation = verdict.utilisation();
+    if (!utilisation) {
+        return "-";
+    }
+    return std::isinf(*utilisation) ? "inf" : formatSingleMask(*utilisation, "0.00");
 }
 
 void DesignState::clear() {

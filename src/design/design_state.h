@@ -12,6 +12,7 @@
 #include "model/load_cases.h"
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,7 +57,19 @@ struct CandidateVerdict {
     int combination = -1;
 
     bool passes() const { return ratio && *ratio >= 1.0f; }
+    /// What every report shows as the ratio: demand over capacity, 1 / ratio (1 or less
+    /// passes); infinite for a capacity of 0, none without a ratio.
+    std::optional<float> utilisation() const {
+        if (!ratio) {
+            return std::nullopt;
+        }
+        return *ratio > 0.0f ? 1.0f / *ratio : std::numeric_limits<float>::infinity();
+    }
 };
+
+/// The ratio as every report shows it: the verdict's demand / capacity to two decimals, "inf"
+/// where nothing can be carried, "-" without a ratio.
+std::string utilisationText(const CandidateVerdict& verdict);
 
 /// What the complete checks read of the candidates.
 struct CompleteCheckSetting {

@@ -104,6 +104,9 @@ struct Drawing {
     int background = Black;
     ViewRegion region;
     std::vector<Primitive> primitives;
+    /// How many of the first primitives are a title and legend written above the structure
+    /// rather than part of it (a picture for paper moves them with its region).
+    std::size_t legendPrimitives = 0;
 
     void line(ViewPoint from, ViewPoint to, int colour, int width = 1);
     void box(ViewPoint corner, ViewPoint oppositeCorner, int colour, bool filled);

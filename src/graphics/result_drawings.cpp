@@ -57,6 +57,7 @@ void frame(Drawing& drawing, const std::vector<ViewPoint>& points, const std::st
         }
         drawing.text({textLeft, top}, entry.text, LightGrey);
     }
+    drawing.legendPrimitives = drawing.primitives.size();
 }
 
 std::vector<ViewPoint> endsOf(const std::vector<MemberLine>& members) {
@@ -124,7 +125,8 @@ int utilisationColour(std::optional<double> utilisation) {
     return *utilisation <= 1.0 ? Yellow : LightRed;
 }
 
-Drawing DrawDeformedShape(const Document& document, const NodeDisplacements& displacements) {
+Drawing DrawDeformedShape(const Document& document, const NodeDisplacements& displacements,
+                          AnalysedSections sections) {
     const bool floor = analysedKind(document.structureKind) == StructureKind::Floor;
     const ProjectionAngles angles = floor ? viewAngles(StructureKind::Floor) : ProjectionAngles{};
     const std::vector<MemberLine> members =
@@ -171,12 +173,15 @@ Drawing DrawDeformedShape(const Document& document, const NodeDisplacements& dis
     } else if (biggest == 0.0) {
         title = "Deformed shape: no node moves";
     } else {
-        // The analysis gives every member the same nominal section, so the shape is the
-        // model's, the sizes are not the chosen sections'.
+        // The specified analysis gives every member the same nominal section, so its shape is
+        // the model's and its sizes are not the chosen sections'.
         char magnification[32];
         std::snprintf(magnification, sizeof magnification, "%g", scale);
-        title = "Deformed shape (every member of one nominal section): displacements x " +
-                std::string(magnification) + ", the largest at node " + std::to_string(biggestNode);
+        title = std::string(sections == AnalysedSections::Nominal
+                                ? "Deformed shape (every member of one nominal section)"
+                                : "Deformed shape (the chosen sections with their weight)") +
+                ": displacements x " + std::string(magnification) + ", the largest at node " +
+                std::to_string(biggestNode);
     }
     frame(drawing, points, title,
           {{Grey, "as modelled"}, {LightCyan, floor ? "deformed (vertical)" : "deformed"}});

@@ -31,11 +31,18 @@ struct MemberResult {
 /// By member number.
 using MemberResults = std::map<int, MemberResult>;
 
+/// Which sections the displacements of a deformed shape were worked out with.
+enum class AnalysedSections {
+    Nominal, ///< one nominal section for every member: the shape tells, the sizes do not
+    Chosen,  ///< the chosen sections with their weight (the complete checks' analysis)
+};
+
 /// The model grey and the deformed model over it, displacements magnified by a round scale so
-/// that the largest is about a tenth of the view; the scale and the node that moves most in
-/// the title (the analysis takes one nominal section for every member, so the shape tells,
-/// the sizes do not). Floors are seen in the oblique view with their vertical displacement.
-Drawing DrawDeformedShape(const Document& document, const NodeDisplacements& displacements);
+/// that the largest is about a tenth of the view; the scale, the node that moves most and the
+/// sections analysed in the title. Floors are seen in the oblique view with their vertical
+/// displacement.
+Drawing DrawDeformedShape(const Document& document, const NodeDisplacements& displacements,
+                          AnalysedSections sections = AnalysedSections::Nominal);
 
 /// Members in tension cyan, in compression red, without force grey, each with its force (kg).
 Drawing DrawAxialForces(const Document& document, const MemberResults& results);

@@ -25,8 +25,9 @@ QString qt(const std::string& text) {
 
 /// Lengths are points (the writer's resolution is 72 per inch).
 constexpr double margin = 42.0;
-constexpr double pictureSide = 330.0;
+constexpr double pictureShare = 0.55; // the tallest picture, of the page's height
 constexpr double cellPadding = 6.0;
+constexpr double labelWidth = 110.0; // the labels of the description
 
 struct Fonts {
     QFont body;
@@ -75,24 +76,41 @@ public:
 
     void labelled(const std::vector<LabelledText>& lines) {
         for (const auto& [label, value] : lines) {
-            room(lineHeight(m_fonts.body));
+            const std::vector<std::string> parts =
+                wrapped(m_fonts.body, value, contentWidth() - labelWidth);
+            room(lineHeight(m_fonts.body) * static_cast<double>(parts.size()));
             writeAt(m_fonts.bold, margin, label);
-            write(m_fonts.body, margin + 110.0, value);
+            for (const std::string& part : parts) {
+                write(m_fonts.body, margin + labelWidth, part);
+            }
         }
     }
 
-    /// The drawing in a square, as it is drawn on screen, its numbers in the small font.
+    /// The drawing across the page's width at the height its region asks for (at most
+    /// pictureShare of the page, narrower then), its numbers in the small font.
     void picture(const PrintedPicture& picture) {
-        room(lineHeight(m_fonts.bold) + pictureSide + 12.0);
+        const ViewRegion& region = picture.drawing.region;
+        double width = contentWidth();
+        double height = region.width() > 0.0 ? width * region.height() / region.width() : width;
+        if (height > pictureShare * (bottom() - top())) {
+            height = pictureShare * (bottom() - top());
+            width = region.height() > 0.0 ? height * region.width() / region.height() : width;
+        }
+        const std::vector<std::string> caption =
+            wrapped(m_fonts.bold, picture.caption, contentWidth());
+        room(lineHeight(m_fonts.bold) * static_cast<double>(caption.size()) + height + 12.0);
         m_y += 4.0;
-        write(m_fonts.bold, margin, picture.caption);
+        for (const std::string& line : caption) {
+            write(m_fonts.bold, margin, line);
+        }
         if (m_painter != nullptr) {
             m_painter->setFont(m_fonts.small);
-            const QRectF target(margin + (contentWidth() - pictureSide) / 2, m_y + 2.0, pictureSide,
-                                pictureSide);
+            const QRectF target(margin + (contentWidth() - width) / 2, m_y + 2.0, width, height);
             paintDrawing(*m_painter, picture.drawing, target);
+            m_painter->setPen(QPen(QColor(160, 160, 160), 0.5));
+            m_painter->drawRect(target);
         }
-        m_y += pictureSide + 10.0;
+        m_y += height + 10.0;
     }
 
     /// What follows starts on a page of its own.
@@ -144,6 +162,24 @@ private:
     }
     double textWidth(const QFont& font, const std::string& text) const {
         return QFontMetricsF(font, &m_writer).horizontalAdvance(qt(text));
+    }
+
+    /// The text in lines no wider than the width, broken at blanks (a word wider than the
+    /// width keeps a line of its own).
+    std::vector<std::string> wrapped(const QFont& font, const std::string& text,
+                                     double width) const {
+        std::vector<std::string> lines(1);
+        std::istringstream words(text);
+        for (std::string word; words >> word;) {
+            std::string& line = lines.back();
+            const std::string longer = line.empty() ? word : line + ' ' + word;
+            if (line.empty() || textWidth(font, longer) <= width) {
+                line = longer;
+            } else {
+                lines.push_back(word);
+            }
+        }
+        return lines;
     }
 
     void room(double height) {
@@ -276,8 +312,10 @@ int layOut(QPdfWriter& writer, QPainter* painter, const PrintedReport& report, i
         layout.table(table);
     }
     if (!report.calculationSheets.empty()) {
-        layout.pageBreak();
         layout.heading("Calculation Sheets");
+        if (!report.calculationIntroduction.empty()) {
+            layout.preformatted(report.calculationIntroduction);
+        }
         for (const std::string& sheet : report.calculationSheets) {
             layout.preformatted(sheet);
         }

@@ -238,6 +238,31 @@ std::string alignedRight(std::string_view text, std::size_t width) {
     return std::string(width > text.size() ? width - text.size() : 0, ' ') + std::string(text);
 }
 
+constexpr std::string_view trussFormulas =
+    "  Tension: ratio = |P| / (0.6 Fy Ag); compression: ratio = P / (Fa Ag),\n"
+    "    Fa = 12 pi^2 E / (23 (KL/r)^2) when KL/r > Cc, else\n"
+    "    Fy (1 - q^2/2) / (5/3 + 3q/8 - q^3/8), q = (KL/r) / Cc, E = 2040000\n";
+constexpr std::string_view bendingFormula = "  Bending: ratio = 100 M / (0.66 Fy Sx)\n";
+
+/// The candidates a sheet lists: all, or the chosen one and the next lighter, which failed
+/// (the heaviest for a member no candidate passes).
+std::vector<CandidateCalculation> shownCandidates(const CalculationSheet& sheet,
+                                                  SheetDetail detail) {
+    const std::vector<CandidateCalculation>& all = sheet.candidates;
+    if (detail == SheetDetail::AllCandidates || all.empty()) {
+        return all;
+    }
+    const auto chosen = std::find_if(all.begin(), all.end(),
+                                     [](const CandidateCalculation& c) { return c.chosen; });
+    if (chosen == all.end()) {
+        return {all.back()};
+    }
+    if (chosen == all.begin()) {
+        return {*chosen};
+    }
+    return {*(chosen - 1), *chosen};
+}
+
 std::string combinationName(const CalculationSheet& sheet, const CandidateVerdict& verdict) {
     const auto index = static_cast<std::size_t>(verdict.combination);
     return verdict.combination >= 0 && index < sheet.combinations.size()
@@ -258,7 +283,7 @@ void writeCombinations(std::ostream& text, const CalculationSheet& sheet) {
              << alignedRight(formatSingleMask(toSingle(line.stressFactor), "0.00"), 6)
              << alignedRight(shortestSingle(line.force), 12) << "  "
              << padded(verdict ? criterionName(verdict->criterion) : "-", 12)
-             << alignedRight(verdict ? number(verdict->ratio) : "-", 9) << '\n';
+             << alignedRight(verdict ? utilisationText(*verdict) : "-", 9) << '\n';
     }
 }
 
@@ -280,7 +305,11 @@ std::string_view criterionName(CandidateVerdict::Criterion criterion) {
     return "";
 }
 
-std::string calculationSheetText(const CalculationSheet& sheet) {
+std::string calculationFormulas() {
+    return std::string(trussFormulas) + std::string(bendingFormula);
+}
+
+std::string calculationSheetText(const CalculationSheet& sheet, SheetDetail detail) {
     std::ostringstream text;
     text << "Member " << sheet.member << '\n';
     if (!sheet.problem.empty()) {
@@ -299,13 +328,14 @@ std::string calculationSheetText(const CalculationSheet& sheet) {
              << " cm (K = 1), Cc = " << formatSingleMask(sheet.slendernessLimit, "0.00") << '\n';
         text << "  Axial force P = " << shortestSingle(sheet.axialForce) << " kg ("
              << (sheet.axialForce > 0.0f ? "compression" : "tension") << ")\n";
-        text << "  Tension: ratio = 0.6 Fy Ag / |P|; compression: ratio = Fa Ag / P,\n"
-             << "    Fa = 12 pi^2 E / (23 (KL/r)^2) when KL/r > Cc, else\n"
-             << "    Fy (1 - q^2/2) / (5/3 + 3q/8 - q^3/8), q = (KL/r) / Cc, E = 2040000\n";
+        if (detail == SheetDetail::AllCandidates) {
+            text << trussFormulas;
+        }
     } else {
-        text << '\n'
-             << "  Governing moment M = " << shortestSingle(sheet.moment) << " kg-m\n"
-             << "  Bending: ratio = 0.66 Fy Sx / (100 M)\n";
+        text << '\n' << "  Governing moment M = " << shortestSingle(sheet.moment) << " kg-m\n";
+        if (detail == SheetDetail::AllCandidates) {
+            text << bendingFormula;
+        }
     }
     text << "  Chosen section: " << (sheet.chosenSection.empty() ? "none yet" : sheet.chosenSection)
          << '\n';
@@ -316,7 +346,9 @@ std::string calculationSheetText(const CalculationSheet& sheet) {
     text << "  " << padded("Candidate", 24) << ' ' << padded("Check", 12) << alignedRight("KL/r", 7)
          << alignedRight("Allowable", 11) << alignedRight("Actual", 10) << alignedRight("Ratio", 11)
          << "  Verdict" << (combined ? "  Combination" : "") << '\n';
-    for (const CandidateCalculation& c : sheet.candidates) {
+    text << "  " << padded("", 24) << ' ' << padded("", 12) << alignedRight("", 7)
+         << alignedRight("kg/cm^2", 11) << alignedRight("kg/cm^2", 10) << '\n';
+    for (const CandidateCalculation& c : shownCandidates(sheet, detail)) {
         std::string verdict = c.verdict.passes() ? "pass" : "FAIL";
         if (!c.note.empty()) {
             verdict += " (" + c.note + ")";
@@ -325,11 +357,11 @@ std::string calculationSheetText(const CalculationSheet& sheet) {
              << padded(criterionName(c.verdict.criterion), 12)
              << alignedRight(number(c.slenderness, "0.0"), 7)
              << alignedRight(number(c.allowable), 11) << alignedRight(number(c.actual), 10)
-             << alignedRight(number(c.verdict.ratio), 11) << "  "
+             << alignedRight(utilisationText(c.verdict), 11) << "  "
              << (combined ? padded(verdict, 7) + "  " + combinationName(sheet, c.verdict) : verdict)
              << '\n';
     }
-    text << "  (* the member's section; a ratio of 1 or more passes)\n";
+    text << "  (* the member's section; ratio = demand / capacity, 1 or less passes)\n";
     return text.str();
 }
 

@@ -74,7 +74,18 @@ CalculationSheet calculationSheet(const Document& document, const DesignState& s
 /// "tension", "compression" or "bending".
 std::string_view criterionName(CandidateVerdict::Criterion criterion);
 
+/// How much of a sheet is written.
+enum class SheetDetail {
+    AllCandidates, ///< every candidate, with the formulas of its checks
+    Compact,       ///< the chosen section and the next lighter candidate, which failed; no formulas
+};
+
 /// The sheet as plain text, one line a quantity, one line a candidate.
-std::string calculationSheetText(const CalculationSheet& sheet);
+std::string calculationSheetText(const CalculationSheet& sheet,
+                                 SheetDetail detail = SheetDetail::AllCandidates);
+
+/// The formulas of the specified checks, as the full sheets write them: said once before
+/// compact sheets.
+std::string calculationFormulas();
 
 } // namespace kav

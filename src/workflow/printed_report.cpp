@@ -2,6 +2,7 @@
 
 #include "design/complete_member_checks.h"
 #include "graphics/model_drawing.h"
+#include "graphics/paper_drawing.h"
 #include "model/numbers.h"
 #include "model/typed_readers.h"
 #include "report/calculation_sheet.h"
@@ -12,11 +13,23 @@ namespace kav {
 
 namespace {
 
-/// The captions of row 0 and every row below them, as the window shows the table.
+/// A caption of the report's tables with its unit, for paper.
+std::string withUnit(const std::string& caption) {
+    if (caption == "Length") {
+        return "Length (m)";
+    }
+    if (caption == "Weight") {
+        return "Weight (kg/m)";
+    }
+    return caption;
+}
+
+/// The captions of row 0 (with their units) and every row below them, as the window shows
+/// the table.
 PrintedTable printedTable(std::string title, const GridTable& table) {
     PrintedTable printed{std::move(title), {}, {}};
     for (int col = 0; col < table.cols(); ++col) {
-        printed.header.push_back(table.textMatrix(0, col));
+        printed.header.push_back(withUnit(table.textMatrix(0, col)));
     }
     for (int row = 1; row < table.rows(); ++row) {
         std::vector<std::string> cells;
@@ -66,6 +79,63 @@ PrintedTable combinationsTable(const DesignState& state) {
     return printed;
 }
 
+/// The report's total steel weight, from the summary's "Total" row; "" without one.
+std::string totalWeight(const DesignReport& report) {
+    const GridTable& summary = report.summaryTable;
+    for (int row = summary.rows() - 1; row >= 1 && summary.cols() > 4; --row) {
+        if (summary.textMatrix(row, 3) == "Total") {
+            return summary.textMatrix(row, 4) + " kg";
+        }
+    }
+    return {};
+}
+
+/// The chosen section that works hardest: its demand / capacity, member, section, check and
+/// combination; "" when no member has a chosen section with a ratio.
+std::string heaviestUtilisation(const DesignState& state,
+                                const std::vector<CalculationSheet>& sheets) {
+    const CalculationSheet* heaviest = nullptr;
+    const CandidateCalculation* chosen = nullptr;
+    for (const CalculationSheet& sheet : sheets) {
+        for (const CandidateCalculation& candidate : sheet.candidates) {
+            const std::optional<float> utilisation = candidate.verdict.utilisation();
+            if (candidate.chosen && utilisation &&
+                (chosen == nullptr || *utilisation > *chosen->verdict.utilisation())) {
+                heaviest = &sheet;
+                chosen = &candidate;
+            }
+        }
+    }
+    if (chosen == nullptr) {
+        return {};
+    }
+    std::string text = utilisationText(chosen->verdict) + ", member " +
+                       std::to_string(heaviest->member) + " (" + chosen->section + "), " +
+                       std::string(criterionName(chosen->verdict.criterion));
+    const int combination = chosen->verdict.combination;
+    if (combination >= 0 && static_cast<std::size_t>(combination) < state.combinations.size()) {
+        text +=
+            ", under \"" + state.combinations[static_cast<std::size_t>(combination)].name + "\"";
+    }
+    return text;
+}
+
+/// The checks the design made, in a line.
+std::string checksMade(const Document& document, const DesignState& state) {
+    if (!state.completeChecks) {
+        return "AISC ASD: tension 0.6 Fy, compression Fa on KL/r,min, bending 0.66 Fy (frame "
+               "and floor members for bending alone)";
+    }
+    std::string text = "AISC ASD complete: tension, compression (single angles on rv), axial "
+                       "force with bending (H1, Cm " +
+                       shortestSingle(state.completeChecks->momentFactor) + ")";
+    if (state.chosenSectionAnalysis) {
+        text += ", analysis with the chosen sections and their weight, deflection span / " +
+                shortestSingle(deflectionLimitOf(document));
+    }
+    return text;
+}
+
 std::string caseNames(const Document& document) {
     std::string names;
     for (const LoadCase& loadCase : document.loadCases.cases) {
@@ -77,7 +147,7 @@ std::string caseNames(const Document& document) {
 } // namespace
 
 PrintedReport printedReport(const Document& document, const DesignState& state,
-                            const DesignReport& report) {
+                            const DesignReport& report, SheetDetail detail) {
     PrintedReport printed;
     const bool members = report.returnTarget == ReportReturnTarget::MainWindow;
     printed.heading = members ? "Design Report" : "Column Design Report";
@@ -89,19 +159,37 @@ PrintedReport printedReport(const Document& document, const DesignState& state,
     numbered.view.supports = true;
     numbered.view.loads = true;
     printed.pictures.push_back(
-        {"The model: nodes green, members yellow, supports and loads", DrawModel(numbered)});
+        {"The model: node numbers green, member numbers olive, supports purple, loads (kg) teal",
+         paperPicture(DrawModel(numbered)).drawing});
     if (members && hasDesignResults(document, state)) {
+        const PaperPicture utilisation =
+            paperPicture(drawResultPicture(document, state, ResultPicture::Utilisation));
         printed.pictures.push_back(
-            {"Utilisation of the chosen sections",
-             drawResultPicture(document, state, ResultPicture::Utilisation)});
+            {"Utilisation of the chosen sections, demand / capacity: " + utilisation.key,
+             utilisation.drawing});
     }
     if (members && !state.combinations.empty()) {
         printed.description.emplace_back("Load cases", caseNames(document));
+        printed.description.emplace_back("Combinations", std::to_string(state.combinations.size()) +
+                                                             " (see their table)");
         printed.tables.push_back(combinationsTable(state));
+    }
+    std::vector<CalculationSheet> sheets;
+    if (members) {
+        for (int member : designedMembers(document.memberSectionTable)) {
+            sheets.push_back(calculationSheet(document, state, member));
+        }
+        printed.description.emplace_back("Checks", checksMade(document, state));
+        if (const std::string heaviest = heaviestUtilisation(state, sheets); !heaviest.empty()) {
+            printed.description.emplace_back("Largest ratio", heaviest);
+        }
+    }
+    if (const std::string total = totalWeight(report); !total.empty()) {
+        printed.description.emplace_back("Steel weight", total);
     }
     if (members) {
         for (const std::string& shortfall : completeCheckShortfalls(document, state)) {
-            printed.description.emplace_back("Would fail a complete check", shortfall);
+            printed.description.emplace_back("Would fail", shortfall);
         }
         for (const std::string& line : chosenSectionSummary(state)) {
             printed.description.emplace_back("Complete checks", line);
@@ -109,11 +197,14 @@ PrintedReport printedReport(const Document& document, const DesignState& state,
     }
     printed.tables.push_back(printedTable("Design Results", report.designResultsTable));
     printed.tables.push_back(printedTable("Summary", report.summaryTable));
-    if (members) {
-        for (int member : designedMembers(document.memberSectionTable)) {
-            printed.calculationSheets.push_back(
-                calculationSheetText(calculationSheet(document, state, member)));
-        }
+    if (!sheets.empty() && detail == SheetDetail::Compact) {
+        printed.calculationIntroduction =
+            "Each sheet lists the chosen section (*) and the next lighter candidate, which "
+            "failed; lengths m, forces kg, moments kg-m, stresses kg/cm^2.\n" +
+            calculationFormulas();
+    }
+    for (const CalculationSheet& sheet : sheets) {
+        printed.calculationSheets.push_back(calculationSheetText(sheet, detail));
     }
     return printed;
 }

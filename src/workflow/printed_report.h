@@ -7,6 +7,7 @@
 #include "design/design_state.h"
 #include "graphics/drawing.h"
 #include "model/document.h"
+#include "report/calculation_sheet.h"
 #include "report/design_report.h"
 
 #include <filesystem>
@@ -35,6 +36,8 @@ struct PrintedReport {
     std::vector<LabelledText> description; ///< the structure, its grade, counts, design load
     std::vector<PrintedPicture> pictures;
     std::vector<PrintedTable> tables;
+    /// What the sheets have in common, said once before them ("" for none).
+    std::string calculationIntroduction;
     /// One plain-text sheet per member (lines ended by '\n'); none for a column report.
     std::vector<std::string> calculationSheets;
 };
@@ -43,7 +46,7 @@ struct PrintedReport {
 /// utilisation picture and every member's calculation sheet, for a column report with the
 /// model and the tables only.
 PrintedReport printedReport(const Document& document, const DesignState& state,
-                            const DesignReport& report);
+                            const DesignReport& report, SheetDetail detail = SheetDetail::Compact);
 
 /// Where the report of a project is proposed to be saved: beside its project file, of the
 /// same name with ".pdf"; "Report.pdf" for a project never saved.

@@ -33,12 +33,12 @@ std::optional<double> utilisationOf(const Document& document, const DesignState&
     const bool overStressed = sheet.chosenSection == overStressMark;
     std::optional<double> found;
     for (const CandidateCalculation& candidate : sheet.candidates) {
-        const std::optional<float> ratio = candidate.verdict.ratio;
-        if (!ratio || !(*ratio > 0.0f) || !(candidate.chosen || overStressed)) {
+        const std::optional<float> utilisation = candidate.verdict.utilisation();
+        if (!utilisation || std::isinf(*utilisation) || !(candidate.chosen || overStressed)) {
             continue;
         }
-        const double utilisation = 1.0 / static_cast<double>(*ratio);
-        found = found ? std::min(*found, utilisation) : utilisation;
+        found = found ? std::min(*found, static_cast<double>(*utilisation))
+                      : static_cast<double>(*utilisation);
     }
     return found;
 }
@@ -133,7 +133,11 @@ Drawing drawResultPicture(const Document& document, const DesignState& state, Re
     const AnalysisResults shown = resultsOf(document, state, source);
     switch (picture) {
     case ResultPicture::Deformed:
-        return DrawDeformedShape(document, shown.displacements);
+        return DrawDeformedShape(document, shown.displacements,
+                                 state.chosenSectionAnalysis &&
+                                         state.chosenSectionAnalysis->failure.empty()
+                                     ? AnalysedSections::Chosen
+                                     : AnalysedSections::Nominal);
     case ResultPicture::Axial:
         return DrawAxialForces(document, memberResults(document, state, shown));
     case ResultPicture::Moment:

@@ -37,10 +37,10 @@ TEST(KavCompleteChecks, AxialForceWithBendingMakesTheTallPortalHeavierAndTheDefa
         // nominal analysis, but with their own stiffness and weight the knees take more.
         {"4", "363.00", "365.19", "", "2 rounds", "25.5"},
         {"6", "370.58", "557.46",
-         h1 + "4 (H-150X75X14(kg/m)): axial force with bending, ratio 0.98\n" + h1 +
-             "7 (H-150X75X14(kg/m)): axial force with bending, ratio 0.98\n" + h1 +
-             "11 (H-150X75X14(kg/m)): axial force with bending, ratio 0.32\n" + h1 +
-             "12 (H-150X75X14(kg/m)): axial force with bending, ratio 0.32\n",
+         h1 + "4 (H-150X75X14(kg/m)): axial force with bending, ratio 1.02\n" + h1 +
+             "7 (H-150X75X14(kg/m)): axial force with bending, ratio 1.02\n" + h1 +
+             "11 (H-150X75X14(kg/m)): axial force with bending, ratio 3.13\n" + h1 +
+             "12 (H-150X75X14(kg/m)): axial force with bending, ratio 3.13\n",
          "3 rounds", "25.4"},
     };
     for (const Case& c : cases) {

@@ -74,9 +74,9 @@ TEST_F(KavDesignCommand, PrintsTheReportOfTheExampleAndKeepsTheRunFiles) {
     // Fa Ag / P = 161.6 x 3.89 / 833 = 0.75: the note the specified checks leave.
     EXPECT_EQ(result.err,
               "kav: note: the complete checks would fail member 2 (L-50X50X3.06(kg/m)): single "
-              "angle in compression on rv, ratio 0.75\n"
+              "angle in compression on rv, ratio 1.33\n"
               "kav: note: the complete checks would fail member 3 (L-50X50X3.06(kg/m)): single "
-              "angle in compression on rv, ratio 0.75\n");
+              "angle in compression on rv, ratio 1.33\n");
     EXPECT_EQ(result.out, exampleReport);
     EXPECT_TRUE(std::filesystem::exists(m_folder / "runs" / "kav.dat"));
     EXPECT_NE(testing::readBytes(m_folder / "runs" / "kav.out").find("NORMAL EXIT"),

@@ -34,9 +34,9 @@ TEST(KavDraw, TheExampleTrussAsTheMainWindowShowsIt) {
         runKav("draw '" + example + "' '" + svgPath + "' --node --member --load --support", folder);
     ASSERT_EQ(full.exitCode, 0) << full.err;
     svg = testing::readBytes(svgPath);
-    // Two supports (beside the background), three node and three member numbers, the load of
-    // node 3 with its value.
-    EXPECT_EQ(occurrences(svg, "<rect "), 3u);
+    // Two supports and the background, a halo behind each of the three node and three member
+    // numbers and the load of node 3 with its value.
+    EXPECT_EQ(occurrences(svg, "<rect "), 3u + 7u);
     EXPECT_EQ(occurrences(svg, "<text fill=\"#00ff00\""), 3u);
     EXPECT_EQ(occurrences(svg, "<text fill=\"#ffff00\""), 3u);
     EXPECT_EQ(occurrences(svg, ">-1000</text>"), 1u);

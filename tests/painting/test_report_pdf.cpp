@@ -38,6 +38,14 @@ TEST(ReportPdf, OpensAndHoldsTheTotalWeightTheSheetsAndPageNumbers) {
     for (const std::string& part : parts) {
         EXPECT_NE(read.find(part), std::string::npos) << part;
     }
+    // Compact sheets keep the report of a roof truss within a dozen pages; every candidate
+    // on every sheet takes more than twice as many.
+    EXPECT_NE(read.find("Page 11 of 11"), std::string::npos);
+    ASSERT_EQ(
+        writeReportPdf(printedReport(document, state, report, SheetDetail::AllCandidates), pdf),
+        "");
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_NE(testing::readBytes(text).find("Page 1 of 23"), std::string::npos);
 }
 
 } // namespace

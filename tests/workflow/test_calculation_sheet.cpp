@@ -59,7 +59,8 @@ TEST_F(CalculationSheetTest, ACompressedWebMemberRecomputedByHand) {
 
     const std::string text = calculationSheetText(sheet);
     EXPECT_NE(text.find("L-50X50X3.06(kg/m) *"), std::string::npos);
-    EXPECT_NE(text.find("4.67  pass"), std::string::npos) << text;
+    // The sheet shows demand / capacity: 1 / 4.67.
+    EXPECT_NE(text.find("0.21  pass"), std::string::npos) << text;
 }
 
 TEST_F(CalculationSheetTest, EveryVerdictIsTheDesignMatrixs) {

@@ -29,6 +29,42 @@ TEST(PrintedReport, TheDesignWithItsPicturesTablesAndSheets) {
     EXPECT_EQ(printed.tables[1].rows.back()[4], "280.75");
     ASSERT_EQ(printed.calculationSheets.size(), 59u);
     EXPECT_TRUE(printed.calculationSheets[33].starts_with("Member 34\n"));
+    EXPECT_EQ(printed.tables[0].header[2], "Length (m)") << "units in the captions";
+
+    // The first page answers the engineer's questions.
+    const auto said = [&printed](const std::string& label) {
+        for (const auto& [each, value] : printed.description) {
+            if (each == label) {
+                return value;
+            }
+        }
+        return std::string("(none)");
+    };
+    EXPECT_EQ(said("Steel weight"), "280.75 kg");
+    EXPECT_EQ(said("Largest ratio"), "0.99, member 59 (L-75X75X8.85(kg/m)), compression");
+    EXPECT_TRUE(said("Checks").starts_with("AISC ASD: tension 0.6 Fy")) << said("Checks");
+    // The pictures are for paper, the utilisation's legend in words.
+    EXPECT_EQ(printed.pictures[0].drawing.background, White);
+    EXPECT_NE(printed.pictures[1].caption.find("green below 0.70; olive 0.70 to 1.00"),
+              std::string::npos)
+        << printed.pictures[1].caption;
+
+    // A compact sheet lists the chosen section and the next lighter candidate, which failed;
+    // member 5 takes the second candidate, member 34 the lightest.
+    const auto candidateRows = [](const std::string& sheet) {
+        std::size_t rows = 0;
+        for (std::size_t at = sheet.find("(kg/m)"); at != std::string::npos;
+             at = sheet.find("(kg/m)", at + 1)) {
+            ++rows;
+        }
+        return rows - 1; // the "Chosen section" line
+    };
+    EXPECT_EQ(candidateRows(printed.calculationSheets[4]), 2u) << printed.calculationSheets[4];
+    EXPECT_NE(printed.calculationSheets[4].find("FAIL"), std::string::npos);
+    EXPECT_EQ(candidateRows(printed.calculationSheets[33]), 1u);
+    EXPECT_FALSE(printed.calculationIntroduction.empty());
+    const PrintedReport every = printedReport(document, state, report, SheetDetail::AllCandidates);
+    EXPECT_GT(candidateRows(every.calculationSheets[4]), 10u);
 
     // A report opened from the column design explains no member: no sheets, no utilisation.
     report.returnTarget = ReportReturnTarget::ColumnDesign;
