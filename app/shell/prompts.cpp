@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace kav::app {
 
@@ -69,6 +71,11 @@ QString Prompts::savePdfFileName(QWidget* parent, const QString& proposed) {
         return {};
     }
     return dialog.selectedFiles().first();
+}
+
+bool Prompts::choosePrinter(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace kav::app

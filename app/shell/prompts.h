@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QString>
 
+class QPrinter;
 class QWidget;
 
 namespace kav::app {
@@ -34,6 +35,8 @@ public:
     /// The save dialog titled "Save PDF", proposing the file given (asks before replacing
     /// one); empty when cancelled.
     virtual QString savePdfFileName(QWidget* parent, const QString& proposed);
+    /// The platform's print dialog for the printer; false when cancelled.
+    virtual bool choosePrinter(QWidget* parent, QPrinter& printer);
 };
 
 } // namespace kav::app

@@ -56,7 +56,7 @@ Fonts reportFonts() {
 /// pages, once to paint them with "Page n of N" known.
 class PageLayout {
 public:
-    PageLayout(QPdfWriter& writer, QPainter* painter, const PrintedReport& report, int pages)
+    PageLayout(QPagedPaintDevice& writer, QPainter* painter, const PrintedReport& report, int pages)
         : m_writer(writer), m_painter(painter), m_report(report), m_pages(pages),
           m_fonts(reportFonts()) {
         const QRectF page = writer.pageLayout().paintRect(QPageLayout::Point);
@@ -289,7 +289,7 @@ private:
         m_y += height;
     }
 
-    QPdfWriter& m_writer;
+    QPagedPaintDevice& m_writer;
     QPainter* m_painter;
     const PrintedReport& m_report;
     int m_pages;
@@ -301,7 +301,7 @@ private:
 };
 
 /// Lays out the whole report; with a painter it paints it too.
-int layOut(QPdfWriter& writer, QPainter* painter, const PrintedReport& report, int pages) {
+int layOut(QPagedPaintDevice& writer, QPainter* painter, const PrintedReport& report, int pages) {
     PageLayout layout(writer, painter, report, pages);
     layout.heading(report.heading);
     layout.labelled(report.description);
@@ -325,6 +325,21 @@ int layOut(QPdfWriter& writer, QPainter* painter, const PrintedReport& report, i
 
 } // namespace
 
+void setReportPage(QPagedPaintDevice& device) {
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+}
+
+bool paintReport(QPagedPaintDevice& device, const PrintedReport& report) {
+    const int pages = layOut(device, nullptr, report, 0);
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        return false;
+    }
+    layOut(device, &painter, report, pages);
+    return painter.end();
+}
+
 std::string reportPdfBytes(const PrintedReport& report) {
     ensureGuiApplication();
     QBuffer buffer;
@@ -332,13 +347,9 @@ std::string reportPdfBytes(const PrintedReport& report) {
     QPdfWriter writer(&buffer);
     writer.setCreator(QStringLiteral("KAV Design Kit"));
     writer.setTitle(qt("KAV Design Kit - " + report.heading));
-    writer.setResolution(72);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(0, 0, 0, 0), QPageLayout::Point));
-    const int pages = layOut(writer, nullptr, report, 0);
-    QPainter painter(&writer);
-    layOut(writer, &painter, report, pages);
-    painter.end();
+    writer.setResolution(reportPointsPerInch);
+    setReportPage(writer);
+    paintReport(writer, report);
     return buffer.data().toStdString();
 }
 

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -54,6 +55,17 @@ public:
     QString savePdfFileName(QWidget*, const QString& proposed) override {
         proposedSaveFiles.push_back(proposed);
         return nextFileName();
+    }
+    /// Prints into the next file name as a PDF, as a print-to-file printer does; cancels
+    /// when there is none.
+    bool choosePrinter(QWidget*, QPrinter& printer) override {
+        const QString file = nextFileName();
+        if (file.isEmpty()) {
+            return false;
+        }
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        return true;
     }
 
     std::vector<Message> messages;

@@ -10,6 +10,7 @@
 #include "windows/report/frm_file.h"
 #include "windows/report/frm_report.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -210,6 +211,35 @@ TEST_F(ReportDatabaseWindowsTest, PdfSavesTheReportWhereTheUserChooses) {
     // Cancelled: nothing happens.
     click(report, "cmdPdf");
     EXPECT_EQ(prompts.messages.size(), 1u);
+}
+
+TEST_F(ReportDatabaseWindowsTest, PrintPrintsThePagesOfThePdf) {
+    // The scripted print dialog picks a print-to-file printer; its pages are the PDF's.
+    const std::filesystem::path saved = runFiles.path() / "saved.pdf";
+    const std::filesystem::path printed = runFiles.path() / "printed.pdf";
+    const auto pagesOf = [](const std::filesystem::path& pdf) {
+        const std::string bytes = kav::testing::readBytes(pdf);
+        std::size_t pages = 0;
+        for (std::size_t at = bytes.find("/Type /Page\n"); at != std::string::npos;
+             at = bytes.find("/Type /Page\n", at + 1)) {
+            ++pages;
+        }
+        return pages;
+    };
+    for (const bool every : {false, true}) {
+        SCOPED_TRACE(every ? "every candidate" : "compact sheets");
+        child<QCheckBox>(report, "CheckAllCandidates")->setChecked(every);
+        prompts.fileNames.push_back(QString::fromStdString(saved.string()));
+        click(report, "cmdPdf");
+        prompts.fileNames.push_back(QString::fromStdString(printed.string()));
+        click(report, "cmdPrint");
+        EXPECT_TRUE(prompts.messages.empty());
+        ASSERT_TRUE(std::filesystem::exists(printed));
+        EXPECT_EQ(pagesOf(printed), pagesOf(saved));
+        EXPECT_EQ(pagesOf(saved), every ? 23u : 11u);
+    }
+    click(report, "cmdPrint"); // cancelled: nothing printed, nothing said
+    EXPECT_TRUE(prompts.messages.empty());
 }
 
 } // namespace

@@ -20,11 +20,13 @@
 #include "workflow/printed_report.h"
 #include "workflow/report_database_steps.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -66,6 +68,7 @@ FrmReport::FrmReport(KavApplication& application) : m_application(application) {
     const Button buttons[] = {{"Command1", "Sort by Member", 240},
                               {"Command2", "Sort by Section", 2040},
                               {"cmdPdf", "PDF", 3840},
+                              {"cmdPrint", "Print", 5640},
                               {"Command3", "Back", 10260}};
     for (const Button& entry : buttons) {
         auto* button = new QPushButton(QString::fromUtf8(entry.caption), this);
@@ -80,6 +83,14 @@ FrmReport::FrmReport(KavApplication& application) : m_application(application) {
             &FrmReport::goBack);
     connect(findChild<QPushButton*>(QStringLiteral("cmdPdf")), &QPushButton::clicked, this,
             &FrmReport::saveAsPdf);
+    connect(findChild<QPushButton*>(QStringLiteral("cmdPrint")), &QPushButton::clicked, this,
+            &FrmReport::print);
+    m_allCandidates = new QCheckBox(QStringLiteral("Every candidate on the sheets"), this);
+    m_allCandidates->setObjectName(QStringLiteral("CheckAllCandidates"));
+    m_allCandidates->setToolTip(
+        QStringLiteral("The PDF and the print list every candidate section on each calculation "
+                       "sheet, not only the chosen one and the next lighter"));
+    placeInTwips(m_allCandidates, 7500, 5580, 2640, 300);
     buildDataBaseFrame();
     // A double click on a member's row opens the numbers behind its section.
     connect(m_results, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
@@ -96,6 +107,8 @@ FrmReport::FrmReport(KavApplication& application) : m_application(application) {
              {findChild<QPushButton*>(QStringLiteral("Command1")), FollowBottom},
              {findChild<QPushButton*>(QStringLiteral("Command2")), FollowBottom},
              {findChild<QPushButton*>(QStringLiteral("cmdPdf")), FollowBottom},
+             {findChild<QPushButton*>(QStringLiteral("cmdPrint")), FollowBottom},
+             {m_allCandidates, FollowBottom},
              {findChild<QPushButton*>(QStringLiteral("Command3")), FollowRight | FollowBottom},
              {findChild<QGroupBox*>(QStringLiteral("Frame1")), FollowBottom}});
 }
@@ -198,14 +211,36 @@ void FrmReport::saveAsPdf() {
     if (path.isEmpty()) {
         return;
     }
-    const std::string failure = writeReportPdf(
-        printedReport(document, m_application.designState(), m_application.designReport()),
-        path.toStdString());
+    const std::string failure = writeReportPdf(printed(), path.toStdString());
     if (!failure.empty()) {
         m_application.prompts().message(this, QStringLiteral("KAV"), qtText(failure));
         return;
     }
     m_added->setText(QStringLiteral("Report saved as %1").arg(path));
+}
+
+PrintedReport FrmReport::printed() const {
+    return printedReport(
+        m_application.document(), m_application.designState(), m_application.designReport(),
+        m_allCandidates->isChecked() ? SheetDetail::AllCandidates : SheetDetail::Compact);
+}
+
+void FrmReport::print() {
+    moveFocusToSink(this);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setResolution(reportPointsPerInch);
+    setReportPage(printer);
+    printer.setDocName(QStringLiteral("KAV Design Kit report"));
+    if (!m_application.prompts().choosePrinter(this, printer)) {
+        return;
+    }
+    printer.setResolution(reportPointsPerInch); // the layout counts in points
+    if (!paintReport(printer, printed())) {
+        m_application.prompts().message(this, QStringLiteral("KAV"),
+                                        QStringLiteral("The report could not be printed."));
+        return;
+    }
+    m_added->setText(QStringLiteral("Report sent to the printer"));
 }
 
 void FrmReport::showEvent(QShowEvent* event) {

@@ -1,12 +1,15 @@
 #pragma once
 // "Report": the design results and the summary of the steel by section.
 
+#include "workflow/printed_report.h"
+
 #include <QWidget>
 
 #include <string>
 #include <utility>
 #include <vector>
 
+class QCheckBox;
 class QLabel;
 class QListWidget;
 class QLineEdit;
@@ -36,9 +39,13 @@ private:
     void addToDatabase();
     /// "PDF": the report, its pictures and calculation sheets saved as a PDF document.
     void saveAsPdf();
+    /// "Print": the same pages through the platform's print dialog.
+    void print();
+    /// What the PDF and the print hold, the sheets as the tick asks.
+    PrintedReport printed() const;
     void sortResults(int column);
     void goBack();
-    /// The sections a complete check would fail, under the summary; hidden when none would.
+    /// The design's notes under the summary; hidden when there are none.
     void showDesignNotes();
 
     KavApplication& m_application;
@@ -49,6 +56,7 @@ private:
     /// The design's notes under the summary: what the specified checks leave out, or what the
     /// complete checks' analyses with the chosen sections found.
     QListWidget* m_notes = nullptr;
+    QCheckBox* m_allCandidates = nullptr; ///< every candidate on the printed sheets
 };
 
 } // namespace kav::app
