@@ -9,6 +9,9 @@
 #include "report/chosen_section_summary.h"
 #include "workflow/result_pictures.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace kav {
 
 namespace {
@@ -146,54 +149,136 @@ std::string caseNames(const Document& document) {
 
 } // namespace
 
-PrintedReport printedReport(const Document& document, const DesignState& state,
-                            const DesignReport& report, SheetDetail detail) {
-    PrintedReport printed;
-    const bool members = report.returnTarget == ReportReturnTarget::MainWindow;
-    printed.heading = members ? "Design Report" : "Column Design Report";
-    printed.jobFields = jobFieldsOf(document.description);
-    printed.description = descriptionOf(document);
+namespace {
+
+/// The floor with its numbers, as the model picture of both reports starts.
+Document numberedModel(const Document& document) {
     Document numbered = document;
     numbered.view.nodes = true;
     numbered.view.members = true;
     numbered.view.supports = true;
     numbered.view.loads = true;
+    return numbered;
+}
+
+/// A column row's member text "r-Ckk": its row r and column k; nothing for another text.
+std::optional<std::pair<int, int>> columnRow(const std::string& member) {
+    const std::size_t dash = member.find("-C");
+    if (dash == std::string::npos) {
+        return std::nullopt;
+    }
+    const std::optional<int> row = readWholeNumber(member.substr(0, dash));
+    const std::optional<int> column = readWholeNumber(member.substr(dash + 2));
+    if (!row || !column || *row < 1 || *column < 1) {
+        return std::nullopt;
+    }
+    return std::pair{*row, *column};
+}
+
+/// The column report's rows in their numeric order, each named by its storey and column
+/// ("Floor 2, C01") beside the report's own text.
+PrintedTable columnsTable(const GridTable& results, int& storeys, int& columns) {
+    std::vector<std::pair<int, std::vector<std::string>>> rows;
+    columns = 0;
+    for (int row = 1; row < results.rows(); ++row) {
+        if (const auto found = columnRow(results.textMatrix(row, 0))) {
+            columns = std::max(columns, found->second);
+        }
+    }
+    storeys = 0;
+    for (int row = 1; row < results.rows() && columns > 0; ++row) {
+        const std::string& member = results.textMatrix(row, 0);
+        const auto found = columnRow(member);
+        if (!found) {
+            continue;
+        }
+        const int storey = (found->first - 1) / columns + 1;
+        storeys = std::max(storeys, storey);
+        rows.push_back(
+            {found->first,
+             {"Floor " + std::to_string(storey) + ", C" + formatMask(found->second, "00"), member,
+              results.textMatrix(row, 1), results.textMatrix(row, 2)}});
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    PrintedTable table{"Design Results", {"Column", "Member", "Section", "Length (m)"}, {}};
+    for (auto& [order, cells] : rows) {
+        table.rows.push_back(std::move(cells));
+    }
+    return table;
+}
+
+/// The report of the columns: what the column design is, its columns storey by storey and
+/// the summary; the floor plan shows where they stand.
+PrintedReport columnReport(const Document& document, const DesignReport& report) {
+    PrintedReport printed;
+    printed.heading = "Column Design Report";
+    printed.jobFields = jobFieldsOf(document.description);
+    int storeys = 0;
+    int columns = 0;
+    PrintedTable results = columnsTable(report.designResultsTable, storeys, columns);
+    printed.description = {
+        {"Structure", "Columns of the floors, checked in compression"},
+        {"Steel grade", document.steelGrade},
+        {"Storeys", std::to_string(storeys)},
+        {"Columns", std::to_string(columns) + " a storey"},
+        {"Storey height", document.floorWizard.levelHeight + " m"},
+        {"Floor database", document.floorWizard.floorDatabase},
+    };
+    if (const std::string total = totalWeight(report); !total.empty()) {
+        printed.description.emplace_back("Steel weight", total);
+    }
+    printed.pictures.push_back({"The floor: node numbers green, member numbers olive, supports "
+                                "purple, loads (kg) teal",
+                                paperPicture(DrawModel(numberedModel(document))).drawing});
+    printed.tables.push_back(std::move(results));
+    printed.tables.push_back(printedTable("Summary", report.summaryTable));
+    return printed;
+}
+
+} // namespace
+
+PrintedReport printedReport(const Document& document, const DesignState& state,
+                            const DesignReport& report, SheetDetail detail) {
+    if (report.returnTarget != ReportReturnTarget::MainWindow) {
+        return columnReport(document, report);
+    }
+    PrintedReport printed;
+    printed.heading = "Design Report";
+    printed.jobFields = jobFieldsOf(document.description);
+    printed.description = descriptionOf(document);
     printed.pictures.push_back(
         {"The model: node numbers green, member numbers olive, supports purple, loads (kg) teal",
-         paperPicture(DrawModel(numbered)).drawing});
-    if (members && hasDesignResults(document, state)) {
+         paperPicture(DrawModel(numberedModel(document))).drawing});
+    if (hasDesignResults(document, state)) {
         const PaperPicture utilisation =
             paperPicture(drawResultPicture(document, state, ResultPicture::Utilisation));
         printed.pictures.push_back(
             {"Utilisation of the chosen sections, demand / capacity: " + utilisation.key,
              utilisation.drawing});
     }
-    if (members && !state.combinations.empty()) {
+    if (!state.combinations.empty()) {
         printed.description.emplace_back("Load cases", caseNames(document));
         printed.description.emplace_back("Combinations", std::to_string(state.combinations.size()) +
                                                              " (see their table)");
         printed.tables.push_back(combinationsTable(state));
     }
     std::vector<CalculationSheet> sheets;
-    if (members) {
-        for (int member : designedMembers(document.memberSectionTable)) {
-            sheets.push_back(calculationSheet(document, state, member));
-        }
-        printed.description.emplace_back("Checks", checksMade(document, state));
-        if (const std::string heaviest = heaviestUtilisation(state, sheets); !heaviest.empty()) {
-            printed.description.emplace_back("Largest ratio", heaviest);
-        }
+    for (int member : designedMembers(document.memberSectionTable)) {
+        sheets.push_back(calculationSheet(document, state, member));
+    }
+    printed.description.emplace_back("Checks", checksMade(document, state));
+    if (const std::string heaviest = heaviestUtilisation(state, sheets); !heaviest.empty()) {
+        printed.description.emplace_back("Largest ratio", heaviest);
     }
     if (const std::string total = totalWeight(report); !total.empty()) {
         printed.description.emplace_back("Steel weight", total);
     }
-    if (members) {
-        for (const std::string& shortfall : completeCheckShortfalls(document, state)) {
-            printed.description.emplace_back("Would fail", shortfall);
-        }
-        for (const std::string& line : chosenSectionSummary(state)) {
-            printed.description.emplace_back("Complete checks", line);
-        }
+    for (const std::string& shortfall : completeCheckShortfalls(document, state)) {
+        printed.description.emplace_back("Would fail", shortfall);
+    }
+    for (const std::string& line : chosenSectionSummary(state)) {
+        printed.description.emplace_back("Complete checks", line);
     }
     printed.tables.push_back(printedTable("Design Results", report.designResultsTable));
     printed.tables.push_back(printedTable("Summary", report.summaryTable));

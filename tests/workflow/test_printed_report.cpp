@@ -74,5 +74,32 @@ TEST(PrintedReport, TheDesignWithItsPicturesTablesAndSheets) {
     EXPECT_TRUE(printed.calculationSheets.empty());
 }
 
+TEST(PrintedReport, TheColumnReportNamesEachColumnsStoreyInOrder) {
+    Document document;
+    OpenProject(document, testing::sourcePath("examples/two-storey-floor.SDS"));
+    DesignReport report;
+    report.returnTarget = ReportReturnTarget::ColumnDesign;
+    // Two storeys of five columns, as "Sort by Member" leaves them: text order.
+    GridTable& results = report.designResultsTable;
+    const std::vector<std::string> members = {"1-C01", "10-C05", "2-C02", "3-C03", "4-C04",
+                                              "5-C05", "6-C01",  "7-C02", "8-C03", "9-C04"};
+    results.setRows(static_cast<int>(members.size()) + 1);
+    for (std::size_t index = 0; index < members.size(); ++index) {
+        results.setTextMatrix(static_cast<int>(index) + 1, 0, members[index]);
+        results.setTextMatrix(static_cast<int>(index) + 1, 1, "H-100X100X17.2(kg/m)");
+    }
+    const PrintedReport printed = printedReport(document, DesignState(), report);
+    EXPECT_EQ(printed.heading, "Column Design Report");
+    EXPECT_EQ(printed.description[0].second, "Columns of the floors, checked in compression");
+    EXPECT_EQ(printed.description[2], LabelledText("Storeys", "2"));
+    EXPECT_EQ(printed.description[3], LabelledText("Columns", "5 a storey"));
+    const PrintedTable& columns = printed.tables[0];
+    ASSERT_EQ(columns.rows.size(), 10u);
+    EXPECT_EQ(columns.rows[1][0], "Floor 1, C02");
+    EXPECT_EQ(columns.rows[5][0], "Floor 2, C01");
+    EXPECT_EQ(columns.rows[9][1], "10-C05");
+    EXPECT_TRUE(printed.calculationSheets.empty());
+}
+
 } // namespace
 } // namespace kav
