@@ -150,20 +150,11 @@ std::optional<double> printProposals(std::ostream& out, const Document& project,
     out << "\nAdvisor's proposal\n";
     const auto& captions = rankingCaptions();
     printRow(out, std::vector<std::string>(captions.begin() + 1, captions.end()), format);
-    std::optional<double> lightest;
-    for (AdvisorTrussType type : space.types) {
-        const TrussVariant proposal{type, proposeTruss(space.values, type)};
-        const VariantDesign design = designVariant(project, proposal, space.values.s);
-        auto row = rankingRow(0, {0, proposal, design});
-        if (!design.passed()) {
-            row[7] = "O/S";
-            row[8] = "";
-        } else if (!lightest || design.totalKg < *lightest) {
-            lightest = design.totalKg;
-        }
-        printRow(out, std::vector<std::string>(row.begin() + 1, row.end()), format);
+    const AdvisorProposals proposals = advisorProposals(project, space);
+    for (const std::vector<std::string>& row : proposals.rows) {
+        printRow(out, row, format);
     }
-    return lightest;
+    return proposals.lightestKg;
 }
 
 void tellComparison(std::ostream& err, double best, const std::optional<double>& proposal) {

@@ -12,15 +12,30 @@ const std::array<std::string_view, rankingColumnCount>& rankingCaptions() {
 
 std::array<std::string, rankingColumnCount> rankingRow(int rank, const RankedVariant& ranked) {
     const GeneratorFields& fields = ranked.variant.fields;
-    return {std::to_string(rank),
-            std::string(advisorTrussName(ranked.variant.type)),
-            fields.text(8),
-            fields.text(4),
-            fields.text(5),
-            fields.text(6),
-            fields.text(7),
+    return {std::to_string(rank), std::string(advisorTrussName(ranked.variant.type)),
+            fields.text(8), fields.text(4), fields.text(5), fields.text(6), fields.text(7),
             ranked.design.total,
-            formatMask(ranked.design.smallestRatio, "0.00")};
+            // Demand / capacity, as every ratio is shown: the member that works hardest.
+            ranked.design.smallestRatio > 0.0f
+                ? formatMask(1.0 / static_cast<double>(ranked.design.smallestRatio), "0.00")
+                : std::string("inf")};
+}
+
+AdvisorProposals advisorProposals(const Document& project, const TrussSearchSpace& space) {
+    AdvisorProposals proposals;
+    for (AdvisorTrussType type : space.types) {
+        const TrussVariant proposal{type, proposeTruss(space.values, type)};
+        const VariantDesign design = designVariant(project, proposal, space.values.s);
+        auto row = rankingRow(0, {0, proposal, design});
+        if (!design.passed()) {
+            row[7] = "O/S";
+            row[8] = "";
+        } else if (!proposals.lightestKg || design.totalKg < *proposals.lightestKg) {
+            proposals.lightestKg = design.totalKg;
+        }
+        proposals.rows.emplace_back(row.begin() + 1, row.end());
+    }
+    return proposals;
 }
 
 std::string noPassingVariantMessage(const SearchOutcome& outcome) {

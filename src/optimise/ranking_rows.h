@@ -5,8 +5,10 @@
 #include "optimise/truss_search.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kav {
 
@@ -16,9 +18,18 @@ inline constexpr int rankingColumnCount = 9;
 const std::array<std::string_view, rankingColumnCount>& rankingCaptions();
 
 /// The row of the variant at place rank (from 1): the type's MainTrussName, its window's
-/// Depth, No.Web1 to No.Web3 and Slope texts, the report's total and the smallest capacity
-/// ratio of its members ("0.00").
+/// Depth, No.Web1 to No.Web3 and Slope texts, the report's total and the largest ratio,
+/// demand / capacity, of its members ("0.00").
 std::array<std::string, rankingColumnCount> rankingRow(int rank, const RankedVariant& ranked);
+
+/// The advisor's own proposal for each type searched, designed with the same candidates: one
+/// row each as the ranking's without its "No." ("O/S" for the total of one that does not
+/// pass), and the lightest passing total among them.
+struct AdvisorProposals {
+    std::vector<std::vector<std::string>> rows;
+    std::optional<double> lightestKg;
+};
+AdvisorProposals advisorProposals(const Document& project, const TrussSearchSpace& space);
 
 /// What a search that found no passing variant says, with what to try.
 std::string noPassingVariantMessage(const SearchOutcome& outcome);

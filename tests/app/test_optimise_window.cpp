@@ -62,6 +62,10 @@ TEST_F(OptimiseWindowTest, ShowsTheRankingAndAppliesTheChosenVariant) {
     EXPECT_EQ(progress->value(), progress->maximum());
     ASSERT_GT(ranking->rowCount(), 1);
     EXPECT_EQ(ranking->item(0, 0)->text(), QStringLiteral("1"));
+    // Beside the ranking, the advisor's own proposal of each type, as kav optimise prints it.
+    auto* proposals = child<QTableWidget>(optimise, "grdProposals");
+    ASSERT_EQ(proposals->rowCount(), 3);
+    EXPECT_EQ(proposals->item(0, 0)->text(), QStringLiteral("Lattice Truss"));
 
     ranking->selectRow(1);
     const QString type = ranking->item(1, 1)->text();
@@ -132,6 +136,19 @@ TEST_F(OptimiseWindowTest, CancelStopsTheSearch) {
     auto* progress = child<QProgressBar>(optimise, "prgSearch");
     EXPECT_LT(progress->value(), progress->maximum());
     EXPECT_TRUE(child<QLabel>(optimise, "lblStatus")->text().startsWith("Cancelled after"));
+}
+
+TEST_F(OptimiseWindowTest, EscapeOrCloseEndsTheSearchAndClosesTheWindow) {
+    for (const bool escape : {true, false}) {
+        click(advisor, "cmdOptimise");
+        ASSERT_TRUE(optimise->isVisible());
+        if (escape) {
+            QTest::keyClick(optimise, Qt::Key_Escape);
+        } else {
+            click(optimise, "cmdClose");
+        }
+        EXPECT_FALSE(optimise->isVisible());
+    }
 }
 
 TEST_F(OptimiseWindowTest, RefusesAnAbsurdSpanWithoutSearching) {

@@ -160,6 +160,7 @@ void FrmAdvisor::optimise() {
     }
     m_refusal->setText(qtText(refusal));
     if (refusal.empty()) {
+        centreOnScreen(m_optimise);
         m_optimise->show();
         m_optimise->raise();
         m_optimise->start(space);

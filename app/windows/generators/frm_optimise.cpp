@@ -6,7 +6,9 @@
 #include "shell/qt_text.h"
 #include "workflow/main_workflow.h"
 
+#include <QCloseEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -39,6 +41,21 @@ FrmOptimise::FrmOptimise(KavApplication& application, QWidget* parent)
         captions << qtText(caption);
     }
     m_ranking->setHorizontalHeaderLabels(captions);
+    // Wide enough for the captions before any row comes, so nothing is clipped meanwhile.
+    m_ranking->resizeColumnsToContents();
+    m_ranking->horizontalHeader()->setStretchLastSection(true);
+
+    auto* proposalsCaption = new QLabel(QStringLiteral("Advisor's proposal"), this);
+    m_proposals = new QTableWidget(0, rankingColumnCount - 1, this);
+    m_proposals->setObjectName(QStringLiteral("grdProposals"));
+    m_proposals->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_proposals->setSelectionMode(QAbstractItemView::NoSelection);
+    m_proposals->verticalHeader()->hide();
+    captions.removeFirst();
+    m_proposals->setHorizontalHeaderLabels(captions);
+    m_proposals->resizeColumnsToContents();
+    m_proposals->horizontalHeader()->setStretchLastSection(true);
+    m_proposals->setMaximumHeight(m_proposals->horizontalHeader()->sizeHint().height() * 5);
 
     m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("cmdCancel"));
@@ -47,16 +64,36 @@ FrmOptimise::FrmOptimise(KavApplication& application, QWidget* parent)
     m_apply->setObjectName(QStringLiteral("cmdApply"));
     connect(m_apply, &QPushButton::clicked, this, &FrmOptimise::applyChosen);
     connect(m_ranking, &QTableWidget::cellDoubleClicked, this, &FrmOptimise::applyChosen);
+    auto* closeButton = new QPushButton(QStringLiteral("Close"), this);
+    closeButton->setObjectName(QStringLiteral("cmdClose"));
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_cancel);
     buttons->addWidget(m_apply);
+    buttons->addWidget(closeButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_progress);
     layout->addWidget(m_status);
     layout->addWidget(m_ranking);
+    layout->addWidget(proposalsCaption);
+    layout->addWidget(m_proposals);
     layout->addLayout(buttons);
+}
+
+void FrmOptimise::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void FrmOptimise::closeEvent(QCloseEvent* event) {
+    m_cancelled = true; // a search still running ends; its ranking is not shown any more
+    ++m_search;
+    QWidget::closeEvent(event);
 }
 
 FrmOptimise::~FrmOptimise() {
@@ -82,13 +119,14 @@ void FrmOptimise::start(const TrussSearchSpace& space) {
     m_cancelled = false;
     const int search = ++m_search;
     m_ranking->setRowCount(0);
+    m_proposals->setRowCount(0);
     m_progress->setRange(0, static_cast<int>(variants->size()));
     m_progress->setValue(0);
     m_status->setText(QStringLiteral("Designing %1 variants").arg(variants->size()));
     m_cancel->setEnabled(true);
     m_apply->setEnabled(false);
 
-    m_worker = std::thread([this, search, project, variants, bay = m_baySpacing] {
+    m_worker = std::thread([this, search, project, variants, space, bay = m_baySpacing] {
         SearchRun run;
         run.jobs = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
         run.cancel = &m_cancelled;
@@ -104,11 +142,13 @@ void FrmOptimise::start(const TrussSearchSpace& space) {
         };
         auto outcome =
             std::make_shared<const SearchOutcome>(searchTrusses(*project, *variants, bay, run));
+        auto proposals = std::make_shared<const AdvisorProposals>(
+            m_cancelled ? AdvisorProposals{} : advisorProposals(*project, space));
         QMetaObject::invokeMethod(
             this,
-            [this, search, outcome] {
+            [this, search, outcome, proposals] {
                 if (search == m_search) {
-                    showRanking(*outcome);
+                    showRanking(*outcome, *proposals);
                 }
             },
             Qt::QueuedConnection);
@@ -125,7 +165,7 @@ void FrmOptimise::showProgress(const SearchProgress& progress) {
                           .arg(best));
 }
 
-void FrmOptimise::showRanking(const SearchOutcome& outcome) {
+void FrmOptimise::showRanking(const SearchOutcome& outcome, const AdvisorProposals& proposals) {
     if (m_worker.joinable()) {
         m_worker.join();
     }
@@ -142,6 +182,14 @@ void FrmOptimise::showRanking(const SearchOutcome& outcome) {
         }
     }
     m_ranking->resizeColumnsToContents();
+    m_proposals->setRowCount(static_cast<int>(proposals.rows.size()));
+    for (std::size_t row = 0; row < proposals.rows.size(); ++row) {
+        for (std::size_t col = 0; col < proposals.rows[row].size(); ++col) {
+            m_proposals->setItem(static_cast<int>(row), static_cast<int>(col),
+                                 new QTableWidgetItem(qtText(proposals.rows[row][col])));
+        }
+    }
+    m_proposals->resizeColumnsToContents();
     if (rows > 0) {
         m_ranking->selectRow(0);
         m_apply->setEnabled(true);

@@ -1,9 +1,11 @@
 #pragma once
 // "Optimise" of the advisor: the search for the lightest roof truss over the advisor's five
 // fields, run on a worker thread while this window shows its progress, then the ranking of the
-// variants whose every member passes; "Apply" generates the chosen one as the advisor's "OK"
-// generates its proposal.
+// variants whose every member passes beside the advisor's own proposals; "Apply" generates the
+// chosen one as the advisor's "OK" generates its proposal. "Close" or Esc stops the search and
+// closes the window.
 
+#include "optimise/ranking_rows.h"
 #include "optimise/truss_search.h"
 
 #include <QWidget>
@@ -31,6 +33,10 @@ public:
     void start(const TrussSearchSpace& space);
     bool searching() const { return m_searching; }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 signals:
     /// A variant has been generated into the document.
     void applied();
@@ -38,13 +44,14 @@ signals:
 private:
     void stop();
     void showProgress(const SearchProgress& progress);
-    void showRanking(const SearchOutcome& outcome);
+    void showRanking(const SearchOutcome& outcome, const AdvisorProposals& proposals);
     void applyChosen();
 
     KavApplication& m_application;
     QProgressBar* m_progress = nullptr;
     QLabel* m_status = nullptr;
     QTableWidget* m_ranking = nullptr;
+    QTableWidget* m_proposals = nullptr;
     QPushButton* m_cancel = nullptr;
     QPushButton* m_apply = nullptr;
 
