@@ -85,7 +85,7 @@ FrmReport::FrmReport(KavApplication& application) : m_application(application) {
             &FrmReport::saveAsPdf);
     connect(findChild<QPushButton*>(QStringLiteral("cmdPrint")), &QPushButton::clicked, this,
             &FrmReport::print);
-    m_allCandidates = new QCheckBox(QStringLiteral("Every candidate on the sheets"), this);
+    m_allCandidates = new QCheckBox(QStringLiteral("All candidates"), this);
     m_allCandidates->setObjectName(QStringLiteral("CheckAllCandidates"));
     m_allCandidates->setToolTip(
         QStringLiteral("The PDF and the print list every candidate section on each calculation "
