@@ -1,9 +1,10 @@
 // kav draw: a picture of a project's model as the main window shows it, or of its analysis and
-// design results, in a PNG, SVG or PDF file.
+// design results, in a PNG, SVG or PDF file; or the model as a DXF drawing for CAD programs.
 
 #include "command.h"
 #include "project_design.h"
 
+#include "cad/dxf_file.h"
 #include "graphics/model_drawing.h"
 #include "painting/picture_file.h"
 #include "workflow/result_pictures.h"
@@ -23,7 +24,9 @@ struct DrawRequest {
     std::optional<ResultPicture> result;
     std::optional<std::string> combination; ///< --combination NAME
     bool envelope = false;
+    bool designFirst = false; ///< --design: a DXF drawing's layers are the chosen sections
     DesignOptions design;
+    bool dxf = false; ///< the second path names a .dxf file
 };
 
 /// The request the arguments make; none when one of them is not understood.
@@ -48,6 +51,8 @@ std::optional<DrawRequest> parseDraw(const std::vector<std::string>& arguments) 
             request.combination = arguments[++index];
         } else if (argument == "--envelope") {
             request.envelope = true;
+        } else if (argument == "--design") {
+            request.designFirst = true;
         } else if (result && !request.result) {
             request.result = result;
         } else if (takeDesignOption(arguments, index, request.design)) {
@@ -58,7 +63,18 @@ std::optional<DrawRequest> parseDraw(const std::vector<std::string>& arguments) 
             request.paths.push_back(argument);
         }
     }
-    if (request.paths.size() != 2 || !pictureFormatOf(request.paths[1])) {
+    if (request.paths.size() != 2) {
+        return std::nullopt;
+    }
+    request.dxf = isDxfFile(request.paths[1]);
+    if (!request.dxf && !pictureFormatOf(request.paths[1])) {
+        return std::nullopt;
+    }
+    // A DXF drawing is the model in plan or elevation, with every item on its layer; designing
+    // first is for it alone, and results, the 3D view and their choices are for pictures.
+    if (request.dxf
+            ? request.result || request.threeDimensional || request.combination || request.envelope
+            : request.designFirst) {
         return std::nullopt;
     }
     // A combination or the envelope is a choice of results: it needs a result picture.
@@ -92,12 +108,43 @@ std::optional<ResultSource> resultSourceOf(const DrawRequest& request, const Des
     return source;
 }
 
-int writeDrawing(const Drawing& drawing, const std::string& path, std::ostream& err) {
-    if (std::string failure = writePictureFile(drawing, path, pictureSize); !failure.empty()) {
+/// ExitSuccess when nothing went wrong writing the file; else tells what did.
+int writtenOrTold(const std::string& failure, std::ostream& err) {
+    if (!failure.empty()) {
         err << "kav: " << failure << '\n';
         return ExitFileError;
     }
     return ExitSuccess;
+}
+
+int writeDrawing(const Drawing& drawing, const std::string& path, std::ostream& err) {
+    return writtenOrTold(writePictureFile(drawing, path, pictureSize), err);
+}
+
+int writeDxf(const Document& document, const std::string& path, std::ostream& err) {
+    return writtenOrTold(writeModelDxf(document, path), err);
+}
+
+/// The model as a DXF drawing, its members on the layers of the sections the project holds,
+/// or, with --design, of those its design chooses.
+int drawDxf(const DrawRequest& request, std::ostream& err) {
+    const std::string& project = request.paths[0];
+    const std::string& drawing = request.paths[1];
+    if (request.designFirst) {
+        DesignedProject designed;
+        const int designExit = designProject(project, request.design, {}, designed, err);
+        // Members no section passes are drawn on the layer "O_S", for all to see.
+        if (designExit != ExitSuccess && designExit != ExitDesignFailed) {
+            return designExit;
+        }
+        const int written = writeDxf(designed.document, drawing, err);
+        return written != ExitSuccess ? written : designExit;
+    }
+    Document document;
+    if (!openProjectOrReport(document, project, err)) {
+        return ExitFileError;
+    }
+    return writeDxf(document, drawing, err);
 }
 
 int runDraw(const Command& command, const std::vector<std::string>& arguments, std::ostream&,
@@ -105,6 +152,9 @@ int runDraw(const Command& command, const std::vector<std::string>& arguments, s
     std::optional<DrawRequest> request = parseDraw(arguments);
     if (!request) {
         return usageError(command, err);
+    }
+    if (request->dxf) {
+        return drawDxf(*request, err);
     }
     const std::string& project = request->paths[0];
     const std::string& picture = request->paths[1];
@@ -138,13 +188,18 @@ const CommandRegistration registerDraw(
     {"draw",
      "IN.SDS OUT.png|OUT.svg|OUT.pdf [--node --member --load --support --3d] | "
      "[--deformed|--axial|--moment|--utilisation [--grade CAPTION] [--grouping] "
-     "[--combination NAME|--envelope]]",
+     "[--combination NAME|--envelope]] | IN.SDS OUT.dxf [--design [--grade CAPTION] "
+     "[--grouping]]",
      "Draws the model as the main window does, with the items of the view boxes named, into "
      "a PNG, SVG or PDF picture of 800 by 800 pixels; with a result option, designs the "
      "project first (as kav design, the floor database left alone) and draws its deformed "
      "shape, axial forces, bending moments or the utilisation of its sections; for a project "
      "with load cases, those of the current case, of one combination, or the envelope (each "
-     "member under the combination that governs its section).",
+     "member under the combination that governs its section). Into a .dxf file, writes the "
+     "model for CAD programs in metres, plan or elevation: each member a line on the layer of "
+     "its section (\"MEMBERS\" without one), node and member numbers, supports and loads on "
+     "layers of their own, whatever the view boxes; --design designs the project first and "
+     "puts each member on the layer of its chosen section.",
      runDraw});
 
 } // namespace

@@ -13,10 +13,12 @@ packages=(
   libgtest-dev             # the test programs
   libbenchmark-dev         # bench/kav_bench
   libeigen3-dev            # tests/engine checks the profile solver against a dense solve
+  libdxflib-dev            # dxflib: src/cad writes the DXF drawings through it
   # What the tests call or rely on.
   fonts-dejavu-core        # the PDF report's font and the fixed-pitch lists, offscreen too
   fonts-thai-tlwg          # the system's own Thai messages (the analysis failure box)
   poppler-utils            # pdftotext reads the PDF report back
+  python3-ezdxf            # tests/cad/check_dxf.py reads the DXF drawings back and audits them
   desktop-file-utils       # desktop-file-validate, update-desktop-database (install check)
   shared-mime-info         # update-mime-database (install check)
   libxml2-utils            # xmllint checks the icon (install check)

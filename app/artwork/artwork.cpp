@@ -125,6 +125,17 @@ void drawGlyph(GlyphPainter& g, Glyph glyph) {
         p.setBrush(QColor(200, 205, 215));
         p.drawRect(QRectF(8, 18, 16, 10));
         break;
+    case Glyph::ExportDxf:
+        // A drawing of a truss on a page, sent out.
+        drawPage(g);
+        g.pen(steelBlue, 1.2);
+        g.lines({{10, 21}, {16.5, 12}, {23, 21}, {10, 21}});
+        g.lines({{13.25, 21}, {13.25, 16.5}, {16.5, 21}, {16.5, 12}});
+        g.lines({{19.75, 21}, {19.75, 16.5}, {16.5, 21}});
+        g.pen(accent, 2);
+        g.lines({{18, 26}, {30, 26}});
+        g.lines({{26.5, 22.5}, {30, 26}, {26.5, 29.5}});
+        break;
     case Glyph::Description:
         drawPage(g);
         g.pen(steelBlue, 1.3);

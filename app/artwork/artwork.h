@@ -13,6 +13,7 @@ enum class Glyph {
     Open,
     Recent,
     Save,
+    ExportDxf,
     Description,
     Advisor,
     About,

@@ -8,8 +8,22 @@
 namespace kav::app {
 
 namespace {
+
 const QString projectFilter = QStringLiteral("Data Files (*.SDS);;All Files (*.*)");
+
+/// A save dialog that asks before replacing a file and adds the suffix to a bare name.
+QString saveFileName(QWidget* parent, const QString& title, const QString& proposed,
+                     const QString& filter, const QString& suffix) {
+    QFileDialog dialog(parent, title, proposed, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().first();
 }
+
+} // namespace
 
 void Prompts::message(QWidget* parent, const QString& title, const QString& text,
                       QMessageBox::Icon icon) {
@@ -63,14 +77,13 @@ QString Prompts::saveProjectFileName(QWidget* parent, const QString& projectFile
 }
 
 QString Prompts::savePdfFileName(QWidget* parent, const QString& proposed) {
-    QFileDialog dialog(parent, QStringLiteral("Save PDF"), proposed,
-                       QStringLiteral("PDF documents (*.pdf)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return {};
-    }
-    return dialog.selectedFiles().first();
+    return saveFileName(parent, QStringLiteral("Save PDF"), proposed,
+                        QStringLiteral("PDF documents (*.pdf)"), QStringLiteral("pdf"));
+}
+
+QString Prompts::saveDxfFileName(QWidget* parent, const QString& proposed) {
+    return saveFileName(parent, QStringLiteral("Export DXF"), proposed,
+                        QStringLiteral("DXF drawings (*.dxf)"), QStringLiteral("dxf"));
 }
 
 bool Prompts::choosePrinter(QWidget* parent, QPrinter& printer) {

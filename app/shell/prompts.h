@@ -37,6 +37,9 @@ public:
     virtual QString savePdfFileName(QWidget* parent, const QString& proposed);
     /// The platform's print dialog for the printer; false when cancelled.
     virtual bool choosePrinter(QWidget* parent, QPrinter& printer);
+    /// The save dialog titled "Export DXF", proposing the file given (asks before replacing
+    /// one); empty when cancelled.
+    virtual QString saveDxfFileName(QWidget* parent, const QString& proposed);
 };
 
 } // namespace kav::app

@@ -1,6 +1,7 @@
 #include "windows/frm_input.h"
 
 #include "artwork/artwork.h"
+#include "cad/dxf_file.h"
 #include "grid/grid_view.h"
 #include "input/geometry.h"
 #include "input/kind_effects.h"
@@ -212,6 +213,15 @@ void FrmInput::buildToolbar() {
     recent->setIconSize(QSize(30, 30));
     placeInTwips(recent, left, 90, 615, 615);
     RecentProjectsMenu* recentMenu = attachRecentProjectsMenu(recent, m_application.settings());
+    left += 675;
+    QToolButton* exportDxf = addButton(QStringLiteral("cmdExportDxf"), Glyph::ExportDxf, {},
+                                       QStringLiteral("Export DXF"));
+    exportDxf->setIconSize(QSize(30, 30));
+    placeInTwips(exportDxf, left, 90, 615, 615);
+    connect(exportDxf, &QToolButton::clicked, this, [this] {
+        moveFocusToSink(this);
+        this->exportDxf();
+    });
     connect(recentMenu, &RecentProjectsMenu::projectChosen, this, &FrmInput::openRecentProject);
     auto* advisor = findChild<QToolButton*>(QStringLiteral("Command4"));
     connect(advisor, &QToolButton::clicked, this, [this] {
@@ -455,6 +465,22 @@ void FrmInput::openProject() {
 
 void FrmInput::saveProject() {
     m_application.saveProject(this);
+}
+
+void FrmInput::exportDxf() {
+    Document& document = m_application.document();
+    const QString path = m_application.prompts().saveDxfFileName(
+        this, QString::fromStdString(proposedDxfFile(document).string()));
+    if (path.isEmpty()) {
+        return;
+    }
+    const std::string failure = writeModelDxf(document, path.toStdString());
+    if (!failure.empty()) {
+        m_application.prompts().message(this, QStringLiteral("KAV"),
+                                        QString::fromStdString(failure), QMessageBox::Warning);
+        return;
+    }
+    showHint(document, "Drawing saved as " + path.toStdString());
 }
 
 void FrmInput::openRecentProject(const QString& path) {

@@ -41,6 +41,7 @@ private:
     void newProject();
     void openProject();
     void saveProject();
+    void exportDxf();
     void openRecentProject(const QString& path);
     void showHelp();
     void openGeometry();

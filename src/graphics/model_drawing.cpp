@@ -25,6 +25,25 @@ bool restrained(const GridTable& supports, int row, int col) {
     return textValue(supports.textMatrix(row, col)) != 0.0;
 }
 
+/// An arrow whose tip touches the point and which points along the unit direction; returns
+/// its tail, three head lengths behind the tip.
+ViewPoint drawArrow(Drawing& drawing, ViewPoint tip, ViewPoint direction, double headLength,
+                    double headWidth, int colour) {
+    ViewPoint across{-direction.y, direction.x};
+    ViewPoint crossbar{tip.x - direction.x * headLength, tip.y - direction.y * headLength};
+    ViewPoint tail{tip.x - direction.x * 3 * headLength, tip.y - direction.y * 3 * headLength};
+    drawing.line(tip, tail, colour);
+    for (double side : {0.5, -0.5}) {
+        drawing.line(
+            tip,
+            {crossbar.x + across.x * headWidth * side, crossbar.y + across.y * headWidth * side},
+            colour);
+    }
+    return tail;
+}
+
+} // namespace
+
 void drawSupports(Drawing& drawing, const GridTable& supports, const NodePositions& nodes) {
     if (supports.cols() < 5) {
         return;
@@ -51,23 +70,6 @@ void drawSupports(Drawing& drawing, const GridTable& supports, const NodePositio
             drawing.line({x - width / 2, barY}, {x + width / 2, barY}, LightMagenta);
         }
     }
-}
-
-/// An arrow whose tip touches the point and which points along the unit direction; returns
-/// its tail, three head lengths behind the tip.
-ViewPoint drawArrow(Drawing& drawing, ViewPoint tip, ViewPoint direction, double headLength,
-                    double headWidth, int colour) {
-    ViewPoint across{-direction.y, direction.x};
-    ViewPoint crossbar{tip.x - direction.x * headLength, tip.y - direction.y * headLength};
-    ViewPoint tail{tip.x - direction.x * 3 * headLength, tip.y - direction.y * 3 * headLength};
-    drawing.line(tip, tail, colour);
-    for (double side : {0.5, -0.5}) {
-        drawing.line(
-            tip,
-            {crossbar.x + across.x * headWidth * side, crossbar.y + across.y * headWidth * side},
-            colour);
-    }
-    return tail;
 }
 
 void drawPointLoads(Drawing& drawing, const GridTable& pointLoads, const NodePositions& nodes) {
@@ -108,6 +110,8 @@ void drawMemberNumbers(Drawing& drawing, const std::vector<MemberLine>& members,
         }
     }
 }
+
+namespace {
 
 Drawing drawModelWith(const Document& document, const ViewStyle& style) {
     NodePositions nodes(document.nodeTable, style.angles);

@@ -12,6 +12,7 @@
 #include "model/document.h"
 
 #include <optional>
+#include <vector>
 
 namespace kav {
 
@@ -30,6 +31,20 @@ Drawing DrawModel3D(const Document& document, std::optional<int> highlightedMemb
 /// The floor loading window's picture, whatever the view boxes: on white, members black, node
 /// numbers blue and member numbers red; no supports and no loads.
 Drawing DrawFloorPlan(const Document& document);
+
+// The items of the plain view one by one, drawn into a drawing whose region is already set
+// (their symbols are sized by it), for drawings that keep them apart, such as the DXF layers.
+
+/// Each support as a box 2 % of the view wide, filled where rotation is restrained, with a bar
+/// beside it where X is restrained and under it where Y is, light magenta.
+void drawSupports(Drawing& drawing, const GridTable& supports, const NodePositions& nodes);
+/// Each non-zero X and Y force of the point load table as a light cyan arrow whose tip touches
+/// its node, its value at the tail; nothing unless every cell of the table is filled.
+void drawPointLoads(Drawing& drawing, const GridTable& pointLoads, const NodePositions& nodes);
+/// Each node's number, its top left corner at the node.
+void drawNodeNumbers(Drawing& drawing, const NodePositions& nodes, int colour);
+/// Each numbered member's number, its top left corner at the member's middle.
+void drawMemberNumbers(Drawing& drawing, const std::vector<MemberLine>& members, int colour);
 
 /// The oblique view of floors (30, 60, 30 degrees); every other kind is seen in plain
 /// elevation.

@@ -111,6 +111,38 @@ TEST_F(MainWindowTest, TheTitleNamesTheProjectAndMarksUnsavedWorkSaveProposesIts
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Kav Building design software  - renamed.SDS"));
 }
 
+TEST_F(MainWindowTest, ExportDxfWritesTheDrawingToTheFileChosen) {
+    kav::testing::ScratchFolder folder("app-export-dxf");
+    openExample();
+    document().memberSectionTable.setTextMatrix(1, 1, "L-50X50X3.06(kg/m)");
+
+    click(main, "cmdExportDxf"); // the dialog cancelled: nothing is written
+    ASSERT_EQ(prompts.proposedSaveFiles.size(), 1u);
+    EXPECT_EQ(prompts.proposedSaveFiles[0],
+              QStringLiteral(KAV_SOURCE_DIR "/examples/three-node-truss.dxf"))
+        << "the project's name and folder";
+
+    const auto path = folder / "truss.dxf";
+    prompts.fileNames.push_back(QString::fromStdString(path.string()));
+    click(main, "cmdExportDxf");
+    const std::string bytes = kav::testing::readBytes(path);
+    EXPECT_NE(bytes.find("\nAC1015\n"), std::string::npos);
+    for (const char* layer :
+         {"L-50X50X3.06(kg_m)", "MEMBERS", "NODE NUMBERS", "MEMBER NUMBERS", "SUPPORTS", "LOADS"}) {
+        EXPECT_NE(bytes.find("\n  8\n" + std::string(layer) + "\n"), std::string::npos)
+            << "an entity on " << layer;
+    }
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(child<QLabel>(main, "Label3")->text(),
+              "Drawing saved as " + QString::fromStdString(path.string()));
+
+    prompts.fileNames.push_back(QString::fromStdString((folder / "no/folder.dxf").string()));
+    click(main, "cmdExportDxf");
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.startsWith("cannot write the drawing"))
+        << prompts.messages[0].text.toStdString();
+}
+
 TEST_F(MainWindowTest, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
     openExample();
     prompts.fileNames.push_back(QStringLiteral("/no/such/project.SDS"));

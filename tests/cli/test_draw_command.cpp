@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sys/wait.h>
 
 namespace kav {
 namespace {
@@ -52,6 +53,58 @@ TEST(KavDraw, TheExampleTrussAsTheMainWindowShowsIt) {
     EXPECT_EQ(testing::readBytes(pdfPath).substr(0, 5), "%PDF-");
 }
 
+/// What tests/cad/check_dxf.py says of a drawing of the project, read back with ezdxf: its
+/// exit code and its lines. Debian's python3-ezdxf is for Debian's own interpreter, whatever
+/// other python3 comes first on the PATH.
+testing::CommandResult checkDxf(const std::filesystem::path& drawing,
+                                const std::filesystem::path& project,
+                                const testing::ScratchFolder& folder,
+                                const std::string& options = "") {
+    const auto output = folder / "check_dxf.txt";
+    const std::string command = "/usr/bin/python3 '" +
+                                testing::sourcePath("tests/cad/check_dxf.py").string() + "' '" +
+                                drawing.string() + "' '" + project.string() + "' " + options +
+                                " > '" + output.string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, testing::readBytes(output), {}};
+}
+
+TEST(KavDraw, TheLatticeTrussAsADxfDrawingReadsBackInAnotherReader) {
+    testing::ScratchFolder folder("cli-draw-dxf");
+    // The example with sections for the chords and the columns, the web without: the
+    // sections of a design saved with the project.
+    std::string project = testing::readBytes(testing::sourcePath("examples/lattice-truss.SDS"));
+    project += "\r\n[DESIGN]\r\n";
+    for (int member = 1; member <= 28; ++member) {
+        project += "MEMBER " + std::to_string(member) +
+                   (member <= 14 ? " L-65X65X5.91(kg/m)\r\n" : " L-60X60X4.55(kg/m)\r\n");
+    }
+    project += "MEMBER 58 H-100X100X17.2(kg/m)\r\nMEMBER 59 H-100X100X17.2(kg/m)\r\n";
+    const auto sectioned = folder / "lattice.SDS";
+    testing::writeBytes(sectioned, project);
+    const auto drawing = folder / "lattice.DXF";
+
+    auto written = runKav("draw '" + sectioned.string() + "' '" + drawing.string() + "'", folder);
+    ASSERT_EQ(written.exitCode, 0) << written.err;
+    const std::string bytes = testing::readBytes(drawing);
+    EXPECT_NE(bytes.find("\nL-65X65X5.91(kg_m)\n"), std::string::npos);
+    EXPECT_NE(bytes.find("\nH-100X100X17.2(kg_m)\n"), std::string::npos);
+    auto check = checkDxf(drawing, sectioned, folder);
+    EXPECT_EQ(check.exitCode, 0) << check.out;
+    EXPECT_NE(check.out.find(" passed, 0 failed"), std::string::npos) << check.out;
+
+    // Designed first, every member lies on the layer of the section its design chose.
+    const auto example = testing::sourcePath("examples/lattice-truss.SDS");
+    ::setenv("KAV_DATA_DIR", folder.path().c_str(), 1);
+    auto designed =
+        runKav("draw '" + example.string() + "' '" + drawing.string() + "' --design", folder);
+    ::unsetenv("KAV_DATA_DIR");
+    ASSERT_EQ(designed.exitCode, 0) << designed.err;
+    check = checkDxf(drawing, example, folder, "--designed");
+    EXPECT_EQ(check.exitCode, 0) << check.out;
+    EXPECT_NE(check.out.find(" passed, 0 failed"), std::string::npos) << check.out;
+}
+
 TEST(KavDraw, ResultPicturesDesignTheProjectFirst) {
     testing::ScratchFolder folder("cli-draw-results");
     ::setenv("KAV_DATA_DIR", folder.path().c_str(), 1);
@@ -93,6 +146,11 @@ TEST(KavDraw, RefusesWhatItCannotDraw) {
         {"draw '" + example + "' out.jpg", 64, "usage: kav draw"},
         {"draw '" + example + "' out.svg --labels", 64, "usage: kav draw"},
         {"draw '" + example + "' out.svg --axial --moment", 64, "usage: kav draw"},
+        {"draw '" + example + "' out.dxf --axial", 64, "usage: kav draw"},
+        {"draw '" + example + "' out.dxf --3d", 64, "usage: kav draw"},
+        {"draw '" + example + "' out.svg --design", 64, "usage: kav draw"},
+        {"draw '" + example + "' '" + (folder / "no/folder.dxf").string() + "'", 66,
+         "cannot write the drawing"},
         {"draw '" + example + "' out.svg --utilisation --grade SS999", 64, "SS999"},
         {"draw '" + (folder / "missing.SDS").string() + "' out.svg", 66, "missing.SDS"},
         {"draw '" + example + "' '" + (folder / "no/folder.svg").string() + "'", 66,

@@ -55,5 +55,38 @@ TEST(UniformLoadMarks, ValuesHangBetweenTheMemberAndTheCopiedLine) {
     }
 }
 
+TEST(UniformLoadMarks, BesideTheMemberInPlanSquareToIt) {
+    // In plan, 10 m view: a member along Y has its marks 0.4 m towards -X, its barbs pointing
+    // back at it; one along -X (drawn right to left) still has them towards +Y.
+    struct Case {
+        const char* what;
+        MemberLine member;
+        ViewPoint copyFrom; ///< the copied line's first end
+        ViewPoint barbEnd;  ///< the first barb at the first division point
+        ViewPoint textAt;
+    };
+    const Case cases[] = {
+        {"along Y", {7, {0, 0}, {0, 5}}, {-0.4, 0}, {-0.15, -0.075}, {-0.4, 2.5}},
+        {"along -X", {7, {5, 0}, {0, 0}}, {5, 0.4}, {5 - 0.075, 0.15}, {2.5, 0.4}},
+    };
+    for (const Case& row : cases) {
+        Drawing drawing;
+        drawing.region = {0, 0, 10, 10};
+        GridTable loads(1, 3);
+        fillTable(loads, {{"7", "-200"}});
+        drawUniformLoads(drawing, loads, {row.member}, UniformLoadSide::Beside);
+        auto lines = primitivesOf<DrawnLine>(drawing);
+        ASSERT_EQ(lines.size(), 19u) << row.what;
+        EXPECT_NEAR(lines[0].from.x, row.copyFrom.x, 1e-9) << row.what;
+        EXPECT_NEAR(lines[0].from.y, row.copyFrom.y, 1e-9) << row.what;
+        EXPECT_NEAR(lines[2].to.x, row.barbEnd.x, 1e-9) << row.what;
+        EXPECT_NEAR(lines[2].to.y, row.barbEnd.y, 1e-9) << row.what;
+        auto texts = primitivesOf<DrawnText>(drawing);
+        ASSERT_EQ(texts.size(), 1u) << row.what;
+        EXPECT_NEAR(texts[0].at.x, row.textAt.x, 1e-9) << row.what;
+        EXPECT_NEAR(texts[0].at.y, row.textAt.y, 1e-9) << row.what;
+    }
+}
+
 } // namespace
 } // namespace kav
