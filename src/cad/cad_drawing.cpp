@@ -36,13 +36,14 @@ bool sameName(std::string_view one, std::string_view other) {
     });
 }
 
-CadLayer& layerNamed(CadDrawing& drawing, const std::string& name, int colour) {
+/// The layer of that name, added with the colour when the drawing has none.
+CadLayer& layerNamed(CadDrawing& drawing, std::string_view name, int colour) {
     for (CadLayer& layer : drawing.layers) {
         if (sameName(layer.name, name)) {
             return layer;
         }
     }
-    drawing.layers.push_back({name, colour, {}, {}, {}});
+    drawing.layers.push_back({std::string(name), colour, {}, {}, {}});
     return drawing.layers.back();
 }
 
@@ -72,13 +73,6 @@ void addPrimitives(CadLayer& layer, const Drawing& picture) {
             },
             primitive);
     }
-}
-
-/// An empty picture of the region, for the items' functions to draw into.
-Drawing pictureOf(const ViewRegion& region) {
-    Drawing picture;
-    picture.region = region;
-    return picture;
 }
 
 } // namespace
@@ -119,41 +113,40 @@ CadDrawing modelCadDrawing(const Document& document) {
     drawing.textHeight = textShare * drawing.extent.width();
 
     const FirstRowIndex sectionRows(document.memberSectionTable, columns::memberSection::member);
-    int sectionLayers = 0;
     for (const MemberLine& member : members) {
         std::optional<int> row = member.member ? sectionRows.find(*member.member) : std::nullopt;
         const std::string name = sectionLayerName(
             row ? document.memberSectionTable.textMatrix(*row, columns::memberSection::section)
                 : std::string());
-        const bool sectioned = name != unsectionedMembersLayer;
-        const std::size_t layers = drawing.layers.size();
-        CadLayer& layer = layerNamed(
-            drawing, name,
-            sectioned ? sectionColours[sectionLayers % std::size(sectionColours)] : aciWhite);
-        if (sectioned && drawing.layers.size() > layers) {
-            ++sectionLayers;
-        }
-        layer.lines.push_back({member.from, member.to});
+        // A section new to the drawing takes the next colour of the round.
+        const std::size_t sectionLayers =
+            drawing.layers.size() - (drawing.layer(unsectionedMembersLayer) ? 1 : 0);
+        const int colour = name == unsectionedMembersLayer
+                               ? aciWhite
+                               : sectionColours[sectionLayers % std::size(sectionColours)];
+        layerNamed(drawing, name, colour).lines.push_back({member.from, member.to});
     }
 
-    Drawing picture = pictureOf(drawing.extent);
-    drawNodeNumbers(picture, nodes, LightGreen);
-    addPrimitives(layerNamed(drawing, std::string(nodeNumbersLayer), aciGreen), picture);
-
-    picture = pictureOf(drawing.extent);
-    drawMemberNumbers(picture, members, Yellow);
-    addPrimitives(layerNamed(drawing, std::string(memberNumbersLayer), aciYellow), picture);
-
-    picture = pictureOf(drawing.extent);
-    drawSupports(picture, document.supportTable, nodes);
-    addPrimitives(layerNamed(drawing, std::string(supportsLayer), aciMagenta), picture);
-
-    picture = pictureOf(drawing.extent);
-    drawPointLoads(picture, document.pointLoadTable, nodes);
-    drawUniformLoads(picture, document.uniformLoadTable, members,
-                     document.structureKind == StructureKind::Floor ? UniformLoadSide::Beside
-                                                                    : UniformLoadSide::Above);
-    addPrimitives(layerNamed(drawing, std::string(loadsLayer), aciCyan), picture);
+    // The main window's items, each drawn into a picture of the same region, then laid on
+    // their layer.
+    const auto addItems = [&drawing](std::string_view layer, int colour, const auto& draw) {
+        Drawing picture;
+        picture.region = drawing.extent;
+        draw(picture);
+        addPrimitives(layerNamed(drawing, layer, colour), picture);
+    };
+    addItems(nodeNumbersLayer, aciGreen,
+             [&](Drawing& picture) { drawNodeNumbers(picture, nodes, LightGreen); });
+    addItems(memberNumbersLayer, aciYellow,
+             [&](Drawing& picture) { drawMemberNumbers(picture, members, Yellow); });
+    addItems(supportsLayer, aciMagenta,
+             [&](Drawing& picture) { drawSupports(picture, document.supportTable, nodes); });
+    addItems(loadsLayer, aciCyan, [&](Drawing& picture) {
+        drawPointLoads(picture, document.pointLoadTable, nodes);
+        drawUniformLoads(picture, document.uniformLoadTable, members,
+                         document.structureKind == StructureKind::Floor ? UniformLoadSide::Beside
+                                                                        : UniformLoadSide::Above);
+    });
     return drawing;
 }
 

@@ -20,7 +20,7 @@ for file in usr/bin/kav usr/bin/kav-design usr/share/kav-design-kit/manual/index
   grep -q " \./$file\$" <<< "$contents" || fail "$file is not in the package"
 done
 depends="$(dpkg-deb --field "$package" Depends)"
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 fonts-thai-tlwg; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libdxflib3 libstdc++6 libc6 fonts-thai-tlwg; do
   grep -q "$library" <<< "$depends" || fail "Depends lacks $library: $depends"
 done
 exit "$failed"
