@@ -66,6 +66,7 @@ public:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
         return true;
+    }
     QString saveDxfFileName(QWidget*, const QString& proposed) override {
         proposedSaveFiles.push_back(proposed);
         return nextFileName();
