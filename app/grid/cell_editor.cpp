@@ -2,6 +2,8 @@
 
 #include "input/cell_navigation.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
 
@@ -40,13 +42,22 @@ bool isMovingKey(EditorKey key) {
 } // namespace
 
 CellEditor::CellEditor(GridView* view, const QString& objectName, QWidget* window)
-    : QObject(window), m_view(view), m_editor(new QLineEdit(window)), m_window(window) {
+    : QObject(window), m_view(view), m_editor(new QLineEdit(window)) {
     m_editor->setObjectName(objectName);
     m_editor->setFrame(false);
     m_editor->setStyleSheet("QLineEdit { background: #FFFFE1; color: black; }");
     m_editor->hide();
     m_editor->installEventFilter(this);
+    view->setEditable(true);
     connect(view, &GridView::cellClicked, this, [this](int, int) { open(); });
+    // The rules that run when the editor leaves a cell run for pasted cells too.
+    connect(view, &GridView::cellsPasted, this, [this] {
+        if (m_editor->isVisible()) {
+            place();
+            m_editor->selectAll();
+        }
+        emit cellLeft();
+    });
     connect(m_editor, &QLineEdit::textChanged, this, &CellEditor::copyTextIntoCell);
     auto follow = [this] {
         if (m_editor->isVisible()) {
@@ -80,12 +91,12 @@ void CellEditor::close() {
     }
 }
 
-void CellEditor::place() {
+void CellEditor::place(bool stretchSelection) {
     GridTable& table = m_view->table();
-    m_view->showCurrentCell();
+    m_view->showCurrentCell(stretchSelection);
     QModelIndex index = m_view->gridModel()->indexOfCell(table.row(), table.col());
     QRect cell = m_view->visualRect(index);
-    QPoint topLeft = m_view->viewport()->mapTo(m_window, cell.topLeft());
+    QPoint topLeft = m_view->viewport()->mapTo(m_editor->parentWidget(), cell.topLeft());
     m_editor->setGeometry(QRect(topLeft, cell.size()));
     QString text = QString::fromStdString(table.text());
     if (m_editor->text() != text) {
@@ -108,13 +119,39 @@ void CellEditor::copyTextIntoCell(const QString& text) {
     m_view->gridModel()->setData(index, text, Qt::EditRole);
 }
 
+bool CellEditor::clipboardKey(const QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        // Part of the text, chosen with the caret, is the line's to copy; else the cells are.
+        const bool partOfText =
+            m_editor->hasSelectedText() && m_editor->selectedText() != m_editor->text();
+        if (!partOfText) {
+            m_view->copySelection();
+        }
+        return !partOfText;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        const CellBlock block = cellBlockOfText(QGuiApplication::clipboard()->text().toStdString());
+        if (block.size() == 1 && block.front().size() == 1) {
+            m_editor->insert(QString::fromStdString(block.front().front())); // typed in
+        } else {
+            m_view->pasteClipboard();
+        }
+        return true;
+    }
+    return false;
+}
+
 bool CellEditor::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_editor) {
         return false;
     }
     switch (event->type()) {
     case QEvent::KeyPress: {
-        EditorKey key = editorKey(static_cast<QKeyEvent*>(event)->key());
+        const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        if (clipboardKey(keyEvent)) {
+            return true;
+        }
+        EditorKey key = editorKey(keyEvent->key());
         const GridTable& table = m_view->table();
         const int row = table.row();
         const int col = table.col();
@@ -124,7 +161,8 @@ bool CellEditor::eventFilter(QObject* watched, QEvent* event) {
         if (table.row() != row || table.col() != col) {
             emit cellLeft();
         }
-        place();
+        // With Shift the move stretches the selection of cells, as in a spreadsheet.
+        place((keyEvent->modifiers() & Qt::ShiftModifier) != 0);
         return isMovingKey(key);
     }
     case QEvent::KeyRelease:

@@ -60,6 +60,21 @@ bool GridTableModel::setData(const QModelIndex& index, const QVariant& value, in
     return true;
 }
 
+PastedCells GridTableModel::pasteCells(const QModelIndex& topLeft, const CellBlock& block) {
+    if (!topLeft.isValid()) {
+        return {};
+    }
+    const PastedCells pasted =
+        kav::pasteCells(m_document, m_table, tableRow(topLeft), tableCol(topLeft), block);
+    if (pasted.rowCount > 0) {
+        emit dataChanged(
+            topLeft,
+            index(topLeft.row() + pasted.rowCount - 1, topLeft.column() + pasted.colCount - 1),
+            {Qt::DisplayRole, Qt::EditRole});
+    }
+    return pasted;
+}
+
 QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) {
         return QAbstractTableModel::headerData(section, orientation, role);

@@ -3,6 +3,7 @@
 // column of the table are the model's headers; the data cells are its items. The model resets
 // itself whenever the document tells of a change to the part its table belongs to.
 
+#include "input/clipboard_cells.h"
 #include "model/document.h"
 #include "model/grid_table.h"
 #include "shell/document_signals.h"
@@ -28,6 +29,11 @@ public:
 
     /// Tells the views that the table changed size, layout or text.
     void refresh();
+
+    /// Pastes a block of cells with its top left at the index, as if each were typed
+    /// (kav::pasteCells: never beyond the table, nothing into a disabled one); the views are
+    /// told of the cells written.
+    PastedCells pasteCells(const QModelIndex& topLeft, const CellBlock& block);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

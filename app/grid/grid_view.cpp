@@ -1,8 +1,11 @@
 #include "grid/grid_view.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
@@ -15,7 +18,7 @@ GridView::GridView(GridTableModel* model, const QString& objectName, QWidget* pa
     : QTableView(parent), m_model(model) {
     setObjectName(objectName);
     setModel(model);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
@@ -38,7 +41,13 @@ GridView::GridView(GridTableModel* model, const QString& objectName, QWidget* pa
     }
     connect(model, &QAbstractItemModel::modelReset, this, &GridView::applyTableLayout);
     connect(model, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& topLeft) { widenForCell(topLeft); });
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+                    for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
+                        widenForCell(m_model->index(row, column));
+                    }
+                }
+            });
     applyTableLayout();
 }
 
@@ -123,12 +132,77 @@ void GridView::widenForCell(const QModelIndex& index) {
     }
 }
 
-void GridView::showCurrentCell() {
+void GridView::showCurrentCell(bool stretchSelection) {
     QModelIndex index = m_model->indexOfCell(table().row(), table().col());
-    if (index.isValid()) {
-        setCurrentIndex(index);
-        scrollTo(index);
+    if (!index.isValid()) {
+        return;
     }
+    const QModelIndex anchor = m_model->indexOfCell(m_anchor.first, m_anchor.second);
+    if (stretchSelection && anchor.isValid()) {
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        selectionModel()->select(QItemSelection(anchor, index),
+                                 QItemSelectionModel::ClearAndSelect);
+    } else if (index != currentIndex()) {
+        setCurrentIndex(index);
+        m_anchor = {table().row(), table().col()};
+    }
+    scrollTo(index);
+}
+
+QString GridView::selectedText() const {
+    const QModelIndexList cells = selectionModel()->selectedIndexes();
+    if (cells.isEmpty()) {
+        return currentIndex().data().toString();
+    }
+    QRect block(cells.first().column(), cells.first().row(), 1, 1);
+    for (const QModelIndex& cell : cells) {
+        block |= QRect(cell.column(), cell.row(), 1, 1);
+    }
+    CellBlock texts;
+    for (int row = block.top(); row <= block.bottom(); ++row) {
+        std::vector<std::string>& line = texts.emplace_back();
+        for (int column = block.left(); column <= block.right(); ++column) {
+            const QModelIndex cell = m_model->index(row, column);
+            line.push_back(selectionModel()->isSelected(cell) ? cell.data().toString().toStdString()
+                                                              : std::string());
+        }
+    }
+    return QString::fromStdString(tabSeparatedText(texts));
+}
+
+void GridView::copySelection() const {
+    QGuiApplication::clipboard()->setText(selectedText());
+}
+
+bool GridView::pasteClipboard() {
+    const QModelIndex start = currentIndex();
+    if (!m_editable || !isEnabled() || !start.isValid()) {
+        return false;
+    }
+    const PastedCells pasted = m_model->pasteCells(
+        start, cellBlockOfText(QGuiApplication::clipboard()->text().toStdString()));
+    if (pasted.rowCount == 0) {
+        return false;
+    }
+    const QModelIndex last =
+        m_model->index(start.row() + pasted.rowCount - 1, start.column() + pasted.colCount - 1);
+    selectionModel()->select(QItemSelection(start, last), QItemSelectionModel::ClearAndSelect);
+    emit cellsPasted();
+    return true;
+}
+
+void GridView::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        copySelection();
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        pasteClipboard();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
@@ -144,7 +218,11 @@ void GridView::mousePressEvent(QMouseEvent* event) {
     QTableView::mousePressEvent(event);
     QModelIndex index = indexAt(event->position().toPoint());
     if (index.isValid() && event->button() == Qt::LeftButton) {
-        setCurrentIndex(index);
+        // The selection is the click's (a Shift click stretches it); the cell becomes current.
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        if ((event->modifiers() & Qt::ShiftModifier) == 0) {
+            m_anchor = {m_model->tableRow(index), m_model->tableCol(index)};
+        }
         emit cellClicked(m_model->tableRow(index), m_model->tableCol(index));
     }
 }
