@@ -9,7 +9,7 @@ namespace kav::app {
 namespace {
 const QString recentKey = QStringLiteral("recentProjects");
 const QString folderKey = QStringLiteral("lastFolder");
-const QString windowsGroup = QStringLiteral("windowPositions/");
+const QString windowsGroup = QStringLiteral("windowGeometry/");
 } // namespace
 
 DesktopSettings::DesktopSettings()
@@ -29,16 +29,12 @@ QString DesktopSettings::lastFolder() const {
     return m_settings.value(folderKey).toString();
 }
 
-std::optional<QPoint> DesktopSettings::windowPosition(const QString& window) const {
-    QVariant position = m_settings.value(windowsGroup + window);
-    if (!position.isValid()) {
-        return std::nullopt;
-    }
-    return position.toPoint();
+QByteArray DesktopSettings::windowGeometry(const QString& window) const {
+    return m_settings.value(windowsGroup + window).toByteArray();
 }
 
-void DesktopSettings::setWindowPosition(const QString& window, QPoint position) {
-    m_settings.setValue(windowsGroup + window, position);
+void DesktopSettings::setWindowGeometry(const QString& window, const QByteArray& geometry) {
+    m_settings.setValue(windowsGroup + window, geometry);
 }
 
 } // namespace kav::app

@@ -1,13 +1,11 @@
 #pragma once
 // What the desktop program keeps between sessions in Qt's settings, in the usual per-user
 // place ($XDG_CONFIG_HOME/kav/kav-design.conf, else ~/.config/kav/kav-design.conf): the
-// recent projects, the last folder of Open and Save, and where each window stood.
+// recent projects, the last folder of Open and Save, and where and how each window stood.
 
-#include <QPoint>
+#include <QByteArray>
 #include <QSettings>
 #include <QStringList>
-
-#include <optional>
 
 namespace kav::app {
 
@@ -23,9 +21,10 @@ public:
     /// The folder of the project last opened or saved; empty before the first.
     QString lastFolder() const;
 
-    /// Where the window of that object name stood when it was last hidden.
-    std::optional<QPoint> windowPosition(const QString& window) const;
-    void setWindowPosition(const QString& window, QPoint position);
+    /// Where the window of that object name stood when it was last hidden, its size and
+    /// whether it was maximised, as QWidget::saveGeometry gives them; empty before its first.
+    QByteArray windowGeometry(const QString& window) const;
+    void setWindowGeometry(const QString& window, const QByteArray& geometry);
 
 private:
     mutable QSettings m_settings;

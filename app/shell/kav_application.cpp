@@ -169,10 +169,10 @@ void KavApplication::start(const QString& projectPath) {
 }
 
 void KavApplication::showInstead(QWidget* current, QWidget* next) {
+    m_places.place(next);
     if (current != nullptr) {
         current->hide();
     }
-    m_places.place(next);
     next->show();
     next->raise();
     next->activateWindow();

@@ -4,8 +4,6 @@
 #include "windows/window_support.h"
 
 #include <QEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 
 namespace kav::app {
@@ -15,20 +13,20 @@ WindowPlaces::WindowPlaces(DesktopSettings& settings) : m_settings(settings) {}
 void WindowPlaces::place(QWidget* window) {
     window->removeEventFilter(this);
     window->installEventFilter(this);
-    std::optional<QPoint> position = m_settings.windowPosition(window->objectName());
-    // A window's title bar must land on a screen, or it could not be moved back.
-    if (position && QGuiApplication::screenAt(*position + QPoint(40, 10)) != nullptr) {
-        window->move(*position);
-        return;
-    }
+    // Centred first: a window its screen cannot hold learns to shrink before it takes the size
+    // it was left at.
     centreOnScreen(window);
+    const QByteArray geometry = m_settings.windowGeometry(window->objectName());
+    if (!geometry.isEmpty() && window->restoreGeometry(geometry)) {
+        keepOnScreen(window);
+    }
 }
 
 bool WindowPlaces::eventFilter(QObject* watched, QEvent* event) {
     auto* window = qobject_cast<QWidget*>(watched);
     if (event->type() == QEvent::Hide && window != nullptr && window->isWindow() &&
         !window->objectName().isEmpty()) {
-        m_settings.setWindowPosition(window->objectName(), window->pos());
+        m_settings.setWindowGeometry(window->objectName(), window->saveGeometry());
     }
     return QObject::eventFilter(watched, event);
 }

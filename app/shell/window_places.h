@@ -1,7 +1,7 @@
 #pragma once
-// Windows open where they stood last: each window the program shows is placed at its
-// remembered position (while that is on a screen), else centred, and its position is
-// remembered each time it is hidden.
+// Windows open where and as they stood last: each window the program shows gets its remembered
+// place, size and maximised state, else it is centred; then it is fitted to the screen it is
+// on (window_support's keepOnScreen). Its geometry is remembered each time it is hidden.
 
 #include <QObject>
 
@@ -16,7 +16,8 @@ class WindowPlaces : public QObject {
 public:
     explicit WindowPlaces(DesktopSettings& settings);
 
-    /// Moves a window, about to be shown, to its place; from then on its place is kept.
+    /// Moves a window, about to be shown, to its place on the screen; from then on its place is
+    /// kept.
     void place(QWidget* window);
 
 protected:

@@ -385,7 +385,8 @@ void FrmInput::openSectionChooser() {
     GridTable& sections = m_application.document().memberSectionTable;
     QModelIndex cell = m_sectionGrid->gridModel()->indexOfCell(sections.row(), sections.col());
     QRect area = m_sectionGrid->visualRect(cell);
-    QPoint topLeft = m_sectionGrid->viewport()->mapTo(this, area.topLeft());
+    QPoint topLeft =
+        m_sectionGrid->viewport()->mapTo(m_sectionChooser->parentWidget(), area.topLeft());
     m_sectionChooser->setGeometry(topLeft.x(), topLeft.y(), area.width(),
                                   m_sectionChooser->sizeHint().height());
     m_sectionChooser->clear();

@@ -1,10 +1,14 @@
 #include "windows/window_support.h"
 
 #include "grid/grid_view.h"
+#include "windows/window_growth.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace kav::app {
 
@@ -20,14 +24,96 @@ void placeInTwips(QWidget* control, int leftTwips, int topTwips, int widthTwips,
                          pixelsOfTwips(widthTwips), pixelsOfTwips(heightTwips));
 }
 
-void centreOnScreen(QWidget* window) {
-    QScreen* screen =
-        window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+namespace {
+
+bool frameless(const QWidget* window) {
+    return (window->windowFlags() & Qt::FramelessWindowHint) != 0;
+}
+
+/// The frame the window manager puts around a window: its own once it has been shown, else
+/// that of another window shown before, else a guess of a title bar and thin borders.
+QMargins windowFrame(QWidget* window) {
+    if (frameless(window)) {
+        return {};
+    }
+    QWidgetList windows = QApplication::topLevelWidgets();
+    windows.prepend(window);
+    for (const QWidget* shown : std::as_const(windows)) {
+        const QRect frame = shown->frameGeometry();
+        const QRect client = shown->geometry();
+        const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                               frame.right() - client.right(), frame.bottom() - client.bottom());
+        if (!margins.isNull() && !frameless(shown)) {
+            return margins;
+        }
+    }
+    const int titleBar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    return {4, titleBar + 4, 4, 4};
+}
+
+QScreen* screenOf(const QWidget* window, QPoint frameTopLeft) {
+    QScreen* screen = QGuiApplication::screenAt(frameTopLeft + QPoint(40, 10));
+    if (screen == nullptr) {
+        screen = window->screen();
+    }
+    return screen != nullptr ? screen : QGuiApplication::primaryScreen();
+}
+
+/// The window's size within the room. A window that scrolls one way but holds its controls the
+/// other way takes a scroll bar's width more that way, while the room and the window allow.
+QSize sizeInRoom(const QWidget* window, QSize room) {
+    const QSize needed = laidOutSize(window);
+    QSize size = window->size().boundedTo(room);
+    const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (size.height() < needed.height() && size.width() >= needed.width()) {
+        size.setWidth(std::max(size.width(), std::min(needed.width() + bar, room.width())));
+    }
+    if (size.width() < needed.width() && size.height() >= needed.height()) {
+        size.setHeight(std::max(size.height(), std::min(needed.height() + bar, room.height())));
+    }
+    return size.boundedTo(window->maximumSize()).expandedTo(window->minimumSize());
+}
+
+/// Fits the window into the available area: where it stands (its client area's top left) when
+/// asked to keep its place, as nearly as the area allows, else centred.
+void fitOnScreen(QWidget* window, bool keepPlace) {
+    const QMargins frame = windowFrame(window);
+    const QPoint frameTopLeft = window->geometry().topLeft() - QPoint(frame.left(), frame.top());
+    QScreen* screen = screenOf(window, frameTopLeft);
     if (screen == nullptr) {
         return;
     }
-    QRect available = screen->availableGeometry();
-    window->move(available.center() - QPoint(window->width() / 2, window->height() / 2));
+    const QRect area = screen->availableGeometry();
+    const QSize room = area.size().shrunkBy(frame);
+    if (window->minimumWidth() > room.width() || window->minimumHeight() > room.height()) {
+        letShrink(window);
+    }
+    if (window->isMaximized() || window->isFullScreen()) {
+        return;
+    }
+    const QSize size = sizeInRoom(window, room);
+    const QSize frameSize = size.grownBy(frame);
+    QPoint topLeft = keepPlace ? frameTopLeft
+                               : area.topLeft() + QPoint((area.width() - frameSize.width()) / 2,
+                                                         (area.height() - frameSize.height()) / 2);
+    topLeft.setX(std::clamp(topLeft.x(), area.left(),
+                            std::max(area.left(), area.right() + 1 - frameSize.width())));
+    topLeft.setY(std::clamp(topLeft.y(), area.top(),
+                            std::max(area.top(), area.bottom() + 1 - frameSize.height())));
+    const QRect client(topLeft + QPoint(frame.left(), frame.top()), size);
+    if (client != window->geometry()) {
+        window->setGeometry(client);
+    }
+}
+
+} // namespace
+
+void centreOnScreen(QWidget* window) {
+    fitOnScreen(window, false);
+}
+
+void keepOnScreen(QWidget* window) {
+    fitOnScreen(window, true);
 }
 
 QPushButton* createFocusSink(QWidget* window) {

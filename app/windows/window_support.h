@@ -1,5 +1,6 @@
 #pragma once
-// Shared pieces of the windows: sizes and positions in twips, centring, the focus sink.
+// Shared pieces of the windows: sizes and positions in twips, placing on the screen, the focus
+// sink.
 
 #include <QPushButton>
 #include <QToolButton>
@@ -15,7 +16,15 @@ void setFixedSizeInTwips(QWidget* window, int widthTwips, int heightTwips);
 /// Places a control at a position and size in twips inside its window.
 void placeInTwips(QWidget* control, int leftTwips, int topTwips, int widthTwips, int heightTwips);
 
+/// Centres a window on its screen's available area (the screen without its panels), fitting
+/// it as keepOnScreen does.
 void centreOnScreen(QWidget* window);
+
+/// Fits a window, about to be shown or showing, into the available area of the screen its
+/// title bar is on (else its own or the primary screen): a window larger than the area is
+/// shrunk to it, its controls then scrolling (letShrink), and moved as little as takes its
+/// whole frame, title bar first, onto the area. A maximised window only learns to shrink.
+void keepOnScreen(QWidget* window);
 
 /// The invisible button "DummyTextforSetFocus" that takes the focus before every command, so
 /// the focus-loss handling of a field or cell editor runs first.

@@ -1,5 +1,6 @@
-// The GUI tests run inside one QApplication, offscreen unless a platform is given, with the
-// program's settings in a scratch folder rather than the user's own.
+// The GUI tests run inside one QApplication, offscreen on one screen of 1920 x 1080 unless a
+// platform is given, with the program's settings in a scratch folder rather than the user's
+// own.
 
 #include <QApplication>
 #include <QSettings>
@@ -11,7 +12,8 @@
 
 int main(int argumentCount, char** argumentValues) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        ::setenv("QT_QPA_PLATFORM",
+                 "offscreen:configfile=" KAV_SOURCE_DIR "/tests/app/test_screen.json", 1);
     }
     QApplication application(argumentCount, argumentValues);
     QTemporaryDir settingsFolder;

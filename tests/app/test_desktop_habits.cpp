@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScreen>
 #include <QSettings>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -149,6 +150,26 @@ TEST_F(DesktopHabitsTest, AWindowOpensWhereItStoodLast) {
     application.showInstead(main, application.geometryWindow());
     application.showInstead(application.geometryWindow(), main);
     EXPECT_EQ(main->pos(), place);
+}
+
+TEST_F(DesktopHabitsTest, TheMainWindowReopensWhereAndAsItWasLeft) {
+    const QString project = examples + "three-node-truss.SDS";
+    const QRect screen = main->screen()->availableGeometry();
+    main->setGeometry(QRect(screen.topLeft() + QPoint(70, 50), screen.size() * 0.75));
+    const QRect left = main->geometry();
+    main->hide();
+    {
+        ScriptedPrompts answers;
+        KavApplication nextSession(answers);
+        nextSession.start(project);
+        EXPECT_EQ(nextSession.mainWindow()->geometry(), left);
+        nextSession.mainWindow()->showMaximized();
+        nextSession.mainWindow()->hide(); // as the program ends: left maximised
+    }
+    ScriptedPrompts answers;
+    KavApplication nextSession(answers);
+    nextSession.start(project);
+    EXPECT_TRUE(nextSession.mainWindow()->isMaximized());
 }
 
 TEST_F(DesktopHabitsTest, HelpShowsTheManualWithWorkingLinks) {

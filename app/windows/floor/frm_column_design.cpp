@@ -140,7 +140,7 @@ void FrmColumnDesign::openChooser() {
     }
     QModelIndex cell = m_grid->gridModel()->indexOfCell(table.row(), table.col());
     QRect area = m_grid->visualRect(cell);
-    QPoint topLeft = m_grid->viewport()->mapTo(this, area.topLeft());
+    QPoint topLeft = m_grid->viewport()->mapTo(m_chooser->parentWidget(), area.topLeft());
     m_chooser->setGeometry(topLeft.x(), topLeft.y(), area.width(), m_chooser->sizeHint().height());
     m_chooser->clear();
     for (const std::string& name : passing) {
