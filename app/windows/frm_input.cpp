@@ -91,7 +91,8 @@ FrmInput::FrmInput(KavApplication& application) : m_application(application) {
     m_designLoadCaption = new QLabel(this);
     m_designLoadCaption->setObjectName(QStringLiteral("Label2"));
     m_designLoadCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    placeInTwips(m_designLoadCaption, 3840, 540, 7815, 285);
+    // At the top right beside the toolbar, level with its buttons, on two lines.
+    placeInTwips(m_designLoadCaption, 9960, 90, 1695, 615);
     m_designLoadCaption->hide();
 
     auto* credit = new QLabel(QStringLiteral("WITH BEST COMPLEMENTS FROM TORVIK STEEL"), this);
@@ -332,7 +333,8 @@ void FrmInput::showDocument() {
     bool floorViews = kindEffects(document).floorViews;
     m_view3D->setVisible(floorViews);
     m_view2D->setVisible(floorViews);
-    m_designLoadCaption->setText(QString::fromStdString(document.designLoadCaption));
+    m_designLoadCaption->setText(QString::fromStdString(document.designLoadCaption)
+                                     .replace(QStringLiteral(", "), QStringLiteral(",\n")));
     m_designLoadCaption->setVisible(document.designLoadCaptionVisible);
     m_statusLine->setText(QString::fromStdString(document.statusHint));
 }

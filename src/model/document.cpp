@@ -127,6 +127,9 @@ void Document::typed(DocumentPart belongsTo) {
 void Document::replaceModel() {
     moveRevisionOn();
     m_modified = false;
+    // The caption tells what a generator or the floor wizard made of the model before.
+    designLoadCaption.clear();
+    designLoadCaptionVisible = false;
 }
 
 void typeText(Document& document, std::string& field, std::string text, DocumentPart belongsTo) {

@@ -166,7 +166,8 @@ struct Document {
     AnalysisResults analysis;
     GridTable memberForceTable;
 
-    // The main window's design-load caption, set by the generators and the floor wizard.
+    // The main window's design-load caption, set by the generators and the floor wizard, and
+    // gone with the model they made (replaceModel).
     std::string designLoadCaption;
     /// The file the project was opened from or last saved to; "" for a new project.
     std::string projectFile;
@@ -205,7 +206,8 @@ struct Document {
     /// the part is one results are computed from; the views are told TypedText (the control
     /// typed into shows it already).
     void typed(DocumentPart belongsTo);
-    /// A new or opened project: a revision of its own, nothing left to lose.
+    /// A new or opened project: a revision of its own, nothing left to lose, and no
+    /// design-load caption (no generator or floor wizard has made it).
     void replaceModel();
     /// A change that is none of the user's work (a layout, results, what to draw): the views
     /// are told, the modified flag stays as it is.

@@ -34,7 +34,6 @@ void newProject(Document& document) {
 
     document.analysis = {};
     ClearDataCells(document.memberForceTable);
-    document.designLoadCaptionVisible = false;
     document.picture = {};
     document.projectFile.clear();
     document.replaceModel();

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QToolButton>
 
 namespace kav::app::testing {
 namespace {
@@ -78,8 +79,48 @@ TEST_F(GeneratorWindowsTest, TheLatticeWindowGeneratesTheWorkedExampleAndHandsIt
     EXPECT_EQ(document().mainTrussName, "Lattice Truss");
 
     click(geometry, "Command2"); // "OK"
-    EXPECT_EQ(mainCaption(), QStringLiteral("Design DL = 50, LL = 100 Kg/m^2"));
+    EXPECT_EQ(mainCaption(), QStringLiteral("Design DL = 50,\nLL = 100 Kg/m^2"));
     EXPECT_TRUE(child<QLabel>(main, "Label2")->isVisible());
+}
+
+TEST_F(GeneratorWindowsTest, TheDesignLoadCaptionShowsForTheGeneratedModelOnly) {
+    auto* caption = child<QLabel>(main, "Label2");
+    const auto generateLattice = [this] {
+        click(main, "Command5"); // "1. Geometry"
+        click(geometry, "Command1");
+        FrmGenerator* lattice = application.generatorWindow(GeneratorWindow::LatticeTruss);
+        typeFields(lattice, latticeExample);
+        click(lattice, "Command1");  // "Apply"
+        click(geometry, "Command2"); // "OK"
+    };
+    click(geometry, "Command2");
+    EXPECT_FALSE(caption->isVisible()) << "a new project";
+    generateLattice();
+    ASSERT_TRUE(caption->isVisible());
+
+    // Beside the toolbar, not over it, and whole.
+    const auto inMain = [this](const QWidget* control) {
+        return QRect(control->mapTo(main, QPoint(0, 0)), control->size());
+    };
+    for (const QToolButton* button : main->findChildren<QToolButton*>()) {
+        if (button->isVisible()) {
+            EXPECT_FALSE(inMain(caption).intersects(inMain(button)))
+                << button->objectName().toStdString();
+        }
+    }
+    const QRect needed = caption->fontMetrics().boundingRect(QRect(0, 0, 10000, 10000),
+                                                             Qt::AlignRight, caption->text());
+    EXPECT_LE(needed.width(), caption->width());
+    EXPECT_LE(needed.height(), caption->height());
+
+    prompts.fileNames.push_back(QStringLiteral(KAV_SOURCE_DIR "/examples/three-node-truss.SDS"));
+    click(main, "Command2"); // "Open": a project no generator made here
+    EXPECT_FALSE(caption->isVisible());
+    EXPECT_TRUE(document().designLoadCaption.empty());
+    generateLattice();
+    EXPECT_TRUE(caption->isVisible());
+    click(main, "Command1"); // a new project
+    EXPECT_FALSE(caption->isVisible());
 }
 
 TEST_F(GeneratorWindowsTest, HoweAndArchMakeTheMiddlePanelsEvenWhenLeft) {
@@ -205,7 +246,7 @@ TEST_F(GeneratorWindowsTest, TheAdvisorProposesGeneratesAndOffersItsCandidates) 
     EXPECT_EQ(document().memberCount, "83");
     EXPECT_EQ(document().chosenSectionTable.dataRows(), 57);
     EXPECT_EQ(document().structureKind, StructureKind::Truss);
-    EXPECT_EQ(mainCaption(), QStringLiteral("Design DL = 30, LL = 50 Kg/m^2"));
+    EXPECT_EQ(mainCaption(), QStringLiteral("Design DL = 30,\nLL = 50 Kg/m^2"));
     EXPECT_FALSE(child<ModelPicture>(main, "Picture1")->drawing().primitives.empty())
         << "the model is drawn";
 }

@@ -242,5 +242,25 @@ TEST_F(ReportDatabaseWindowsTest, PrintPrintsThePagesOfThePdf) {
     EXPECT_TRUE(prompts.messages.empty());
 }
 
+TEST_F(ReportDatabaseWindowsTest, TheAddedLineGoesWithTheReportItToldOf) {
+    auto* added = child<QLabel>(report, "Label3");
+    addFirstSet();
+    EXPECT_TRUE(added->text().startsWith(QStringLiteral("Added as T1 to "))) << "shown at once";
+    click(report, "Command5"); // "Data Base" and back: the same report
+    click(application.dataBaseWindow(), "Command4");
+    ASSERT_TRUE(report->isVisible());
+    EXPECT_FALSE(added->text().isEmpty());
+
+    click(report, "Command3"); // "Back", then "5. Report": a report made again
+    click(main, "Command12");
+    EXPECT_TRUE(added->text().isEmpty());
+
+    click(report, "Command4"); // "Add" again (the set is held: asked, and added again)
+    EXPECT_FALSE(added->text().isEmpty());
+    click(report, "Command3");
+    click(main, "Command1"); // a new project
+    EXPECT_TRUE(added->text().isEmpty());
+}
+
 } // namespace
 } // namespace kav::app::testing

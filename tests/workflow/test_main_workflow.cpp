@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 namespace kav {
 namespace {
 
@@ -26,6 +28,21 @@ TEST(MainWorkflow, NewProjectKeepsKindAndFloorLoads) {
     EXPECT_EQ(document.description.project, "KAV Design Kit");
     EXPECT_EQ(document.description.title, "Unknown Title");
     EXPECT_EQ(document.chosenSectionTable.rows(), 1);
+}
+
+TEST(MainWorkflow, ANewOrOpenedProjectHasNoDesignLoadCaption) {
+    Document document;
+    for (const char* step : {"new", "open"}) {
+        document.designLoadCaption = "Design DL = 50, LL = 100 Kg/m^2";
+        document.designLoadCaptionVisible = true;
+        if (std::string_view(step) == "new") {
+            newProject(document);
+        } else {
+            openProjectFile(document, KAV_SOURCE_DIR "/examples/lattice-truss.SDS");
+        }
+        EXPECT_FALSE(document.designLoadCaptionVisible) << step;
+        EXPECT_EQ(document.designLoadCaption, "") << step << ": nor in its printed report";
+    }
 }
 
 TEST(MainWorkflow, LoadingGoesByKindAndNodeTable) {

@@ -120,7 +120,7 @@ void FrmColumnDesign::openReport() {
     case ReportOpening::Opened:
         break;
     }
-    m_application.showInstead(this, m_application.reportWindow());
+    m_application.reportWindow()->showOpenedReport(this);
 }
 
 void FrmColumnDesign::showState() {

@@ -169,6 +169,9 @@ void FrmReport::buildDataBaseFrame() {
                 if (part == DocumentPart::Report) {
                     showSettings();
                 }
+                if (part == DocumentPart::Whole) {
+                    m_added->clear();
+                }
             });
 }
 
@@ -265,7 +268,12 @@ void FrmReport::openFromMainWindow() {
     }
     report.returnTarget = ReportReturnTarget::MainWindow;
     showDesignNotes();
-    m_application.showInstead(m_application.mainWindow(), this);
+    showOpenedReport(m_application.mainWindow());
+}
+
+void FrmReport::showOpenedReport(QWidget* opener) {
+    m_added->clear();
+    m_application.showInstead(opener, this);
 }
 
 void FrmReport::showDesignNotes() {

@@ -27,6 +27,9 @@ public:
     /// What "5. Report" does: refuses while a member reads "O/S", does nothing before a design,
     /// otherwise fills both tables and shows the report in place of the main window.
     void openFromMainWindow();
+    /// Shows the report just filled in place of the window that opened it; the line under
+    /// "Data Base" that told of the report before goes.
+    void showOpenedReport(QWidget* opener);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
