@@ -196,9 +196,17 @@ bool KavApplication::confirmDiscardChanges(QWidget* parent) {
 bool KavApplication::saveProject(QWidget* parent) {
     QString path = m_prompts.saveProjectFileName(
         parent, QString::fromStdString(m_document.projectFile), m_settings.lastFolder());
-    if (path.isEmpty()) {
-        return false;
+    return !path.isEmpty() && writeProject(parent, path);
+}
+
+bool KavApplication::saveProjectToItsFile(QWidget* parent) {
+    if (m_document.projectFile.empty()) {
+        return saveProject(parent);
     }
+    return writeProject(parent, QString::fromStdString(m_document.projectFile));
+}
+
+bool KavApplication::writeProject(QWidget* parent, const QString& path) {
     try {
         saveProjectFile(m_document, path.toStdString());
         m_settings.rememberProject(path);

@@ -101,10 +101,17 @@ public:
     /// (or the save fails or is cancelled).
     bool confirmDiscardChanges(QWidget* parent);
 
-    /// "Save": asks for a file name and writes the project; false when cancelled or failed.
+    /// "Save" (and Ctrl+Shift+S): asks for a file name and writes the project; false when
+    /// cancelled or failed.
     bool saveProject(QWidget* parent);
+    /// Ctrl+S: writes the project to its own file (the one it was opened from or last saved
+    /// to) without a question; a project without one asks for a name as "Save" does.
+    bool saveProjectToItsFile(QWidget* parent);
 
 private:
+    /// Writes the project to the file and remembers it; false, with a message, when it fails.
+    bool writeProject(QWidget* parent, const QString& path);
+
     Document m_document;
     DocumentSignals m_signals{m_document};
     DesignState m_designState;

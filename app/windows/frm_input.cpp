@@ -34,6 +34,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -69,6 +70,7 @@ FrmInput::FrmInput(KavApplication& application) : m_application(application) {
     buildToolbar();
     buildWorkflow();
     buildViewBoxes();
+    buildShortcuts();
 
     Document& document = m_application.document();
     ApplyLayout(document.memberSectionTable, layouts::memberSection, memberSectionRows, 2, 1, 1);
@@ -228,6 +230,31 @@ void FrmInput::buildToolbar() {
     connect(advisor, &QToolButton::clicked, this, [this] {
         moveFocusToSink(this);
         m_application.showInstead(this, m_application.advisorWindow());
+    });
+}
+
+void FrmInput::buildShortcuts() {
+    const auto onKeys = [this](QKeyCombination keys, auto action) {
+        connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, this, action);
+    };
+    // The keys of the toolbar's buttons press them.
+    const std::pair<QKeyCombination, const char*> buttons[] = {
+        {Qt::CTRL | Qt::Key_N, "Command1"},
+        {Qt::CTRL | Qt::Key_O, "Command2"},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_S, "Command3"},
+        {QKeyCombination(Qt::Key_F1), "Command14"},
+    };
+    for (const auto& [keys, name] : buttons) {
+        onKeys(keys,
+               [button = findChild<QToolButton*>(QString::fromLatin1(name))] { button->click(); });
+    }
+    onKeys(Qt::CTRL | Qt::Key_S, [this] {
+        moveFocusToSink(this);
+        m_application.saveProjectToItsFile(this);
+    });
+    onKeys(Qt::CTRL | Qt::Key_P, [this] {
+        moveFocusToSink(this);
+        printReport();
     });
 }
 
@@ -530,6 +557,14 @@ void FrmInput::run() {
 
 void FrmInput::report() {
     m_application.reportWindow()->openFromMainWindow();
+}
+
+void FrmInput::printReport() {
+    report();
+    FrmReport* reportWindow = m_application.reportWindow();
+    if (reportWindow->isVisible()) {
+        reportWindow->print();
+    }
 }
 
 void FrmInput::groupDesign() {

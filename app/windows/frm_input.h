@@ -34,6 +34,8 @@ private:
     void buildToolbar();
     void buildWorkflow();
     void buildViewBoxes();
+    /// Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Shift+S, Ctrl+P and F1.
+    void buildShortcuts();
     /// Shows the document in the controls: the view boxes, "Grouping", the kind's buttons and
     /// the design-load caption.
     void showDocument();
@@ -49,6 +51,8 @@ private:
     void openSections();
     void run();
     void report();
+    /// Ctrl+P: the report's "Print", once "5. Report" has opened the report.
+    void printReport();
     void groupDesign();
     void viewBoxClicked();
     /// The result chooser follows the picture request and is there once a design is.

@@ -1,5 +1,5 @@
-// What the program keeps between sessions (recent projects, last folder, window places) and
-// the manual behind "help".
+// What the program keeps between sessions (recent projects, last folder, window places), the
+// keys of the main window and the manual behind "help".
 
 #include "app_fixture.h"
 
@@ -170,6 +170,44 @@ TEST_F(DesktopHabitsTest, TheMainWindowReopensWhereAndAsItWasLeft) {
     KavApplication nextSession(answers);
     nextSession.start(project);
     EXPECT_TRUE(nextSession.mainWindow()->isMaximized());
+}
+
+TEST_F(DesktopHabitsTest, TheKeysDoWhatTheToolbarsButtonsDo) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    ScratchFolder folder("keys");
+    const QString project = examples + "three-node-truss.SDS";
+    const QString copy = QString::fromStdString((folder / "copy.SDS").string());
+    const QString fresh = QString::fromStdString((folder / "fresh.SDS").string());
+
+    prompts.fileNames.push_back(project);
+    QTest::keyClick(main, Qt::Key_O, Qt::ControlModifier); // "Open"
+    EXPECT_EQ(document().projectFile, project.toStdString());
+
+    prompts.fileNames.push_back(copy);
+    QTest::keyClick(main, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); // "Save" asks
+    EXPECT_EQ(prompts.proposedSaveFiles, std::vector<QString>{project});
+    EXPECT_EQ(kav::testing::readBytes(copy.toStdString()),
+              kav::testing::readBytes(project.toStdString()));
+
+    typeText(document(), document().description.title, "Roof of hall B", DocumentPart::Description);
+    QTest::keyClick(main, Qt::Key_S, Qt::ControlModifier); // to its own file, unasked
+    EXPECT_EQ(prompts.proposedSaveFiles.size(), 1u);
+    EXPECT_NE(kav::testing::readBytes(copy.toStdString()).find("Roof of hall B"),
+              std::string::npos);
+    EXPECT_FALSE(document().modified());
+
+    QTest::keyClick(main, Qt::Key_N, Qt::ControlModifier); // "Project": a new one
+    EXPECT_EQ(document().projectFile, "");
+    EXPECT_EQ(prompts.saveQuestions, 0) << "nothing was left to lose";
+    prompts.fileNames.push_back(fresh);
+    QTest::keyClick(main, Qt::Key_S, Qt::ControlModifier); // a new project asks for its name
+    EXPECT_EQ(prompts.proposedSaveFiles, std::vector<QString>({project, QString()}));
+    EXPECT_EQ(document().projectFile, fresh.toStdString());
+    EXPECT_TRUE(QFileInfo::exists(fresh));
+
+    QTest::keyClick(main, Qt::Key_F1); // "help"
+    EXPECT_TRUE(application.manualWindow()->isVisible());
+    EXPECT_TRUE(prompts.messages.empty());
 }
 
 TEST_F(DesktopHabitsTest, HelpShowsTheManualWithWorkingLinks) {

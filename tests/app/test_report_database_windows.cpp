@@ -242,6 +242,24 @@ TEST_F(ReportDatabaseWindowsTest, PrintPrintsThePagesOfThePdf) {
     EXPECT_TRUE(prompts.messages.empty());
 }
 
+TEST_F(ReportDatabaseWindowsTest, CtrlPPrintsFromTheReportAndFromTheMainWindow) {
+    // The scripted print dialog prints to the file named next.
+    const std::filesystem::path pdf = runFiles.path() / "keys.pdf";
+    ASSERT_TRUE(QTest::qWaitForWindowActive(report));
+    prompts.fileNames.push_back(QString::fromStdString(pdf.string()));
+    QTest::keyClick(report, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(kav::testing::readBytes(pdf).substr(0, 5), "%PDF-");
+    std::filesystem::remove(pdf);
+
+    click(report, "Command3"); // "Back"
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    prompts.fileNames.push_back(QString::fromStdString(pdf.string()));
+    QTest::keyClick(main, Qt::Key_P, Qt::ControlModifier); // "5. Report", then its "Print"
+    EXPECT_TRUE(report->isVisible());
+    EXPECT_EQ(kav::testing::readBytes(pdf).substr(0, 5), "%PDF-");
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
 TEST_F(ReportDatabaseWindowsTest, TheAddedLineGoesWithTheReportItToldOf) {
     auto* added = child<QLabel>(report, "Label3");
     addFirstSet();

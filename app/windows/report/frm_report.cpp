@@ -28,6 +28,7 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolButton>
 
 namespace kav::app {
@@ -91,6 +92,8 @@ FrmReport::FrmReport(KavApplication& application) : m_application(application) {
         QStringLiteral("The PDF and the print list every candidate section on each calculation "
                        "sheet, not only the chosen one and the next lighter"));
     placeInTwips(m_allCandidates, 7500, 5580, 2640, 300);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this), &QShortcut::activated, this,
+            &FrmReport::print);
     buildDataBaseFrame();
     // A double click on a member's row opens the numbers behind its section.
     connect(m_results, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {

@@ -30,6 +30,10 @@ public:
     /// Shows the report just filled in place of the window that opened it; the line under
     /// "Data Base" that told of the report before goes.
     void showOpenedReport(QWidget* opener);
+    /// "PDF": the report, its pictures and calculation sheets saved as a PDF document.
+    void saveAsPdf();
+    /// "Print" (Ctrl+P): the same pages through the platform's print dialog.
+    void print();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -40,10 +44,6 @@ private:
     void buildDataBaseFrame();
     void showSettings();
     void addToDatabase();
-    /// "PDF": the report, its pictures and calculation sheets saved as a PDF document.
-    void saveAsPdf();
-    /// "Print": the same pages through the platform's print dialog.
-    void print();
     /// What the PDF and the print hold, the sheets as the tick asks.
     PrintedReport printed() const;
     void sortResults(int column);
