@@ -42,7 +42,10 @@ namespace kav::app {
 
 namespace {
 constexpr int memberSectionRows = 500;
-}
+// The toolbar's buttons, twips: each so wide, one after another so far apart.
+constexpr int toolSide = 555;
+constexpr int toolStep = 600;
+} // namespace
 
 FrmInput::FrmInput(KavApplication& application) : m_application(application) {
     setObjectName(QStringLiteral("frmInput"));
@@ -93,8 +96,8 @@ FrmInput::FrmInput(KavApplication& application) : m_application(application) {
     m_designLoadCaption = new QLabel(this);
     m_designLoadCaption->setObjectName(QStringLiteral("Label2"));
     m_designLoadCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // At the top right beside the toolbar, level with its buttons, on two lines.
-    placeInTwips(m_designLoadCaption, 9960, 90, 1695, 615);
+    // At the top right beside the toolbar's ten buttons, level with them, on two lines.
+    placeInTwips(m_designLoadCaption, 3840 + 10 * toolStep + 60, 90, 1890, 615);
     m_designLoadCaption->hide();
 
     auto* credit = new QLabel(QStringLiteral("WITH BEST COMPLEMENTS FROM TORVIK STEEL"), this);
@@ -187,8 +190,8 @@ void FrmInput::buildToolbar() {
         QToolButton* button = addButton(QString::fromUtf8(tool.name), tool.glyph, {},
                                         QString::fromUtf8(tool.tooltip));
         button->setIconSize(QSize(30, 30));
-        placeInTwips(button, left, 90, 615, 615);
-        left += 675;
+        placeInTwips(button, left, 90, toolSide, 615);
+        left += toolStep;
         if (tool.action != nullptr) {
             connect(button, &QToolButton::clicked, this, [this, action = tool.action] {
                 moveFocusToSink(this);
@@ -214,13 +217,13 @@ void FrmInput::buildToolbar() {
     QToolButton* recent = addButton(QStringLiteral("recentProjects"), Glyph::Recent, {},
                                     QStringLiteral("Recent Projects"));
     recent->setIconSize(QSize(30, 30));
-    placeInTwips(recent, left, 90, 615, 615);
+    placeInTwips(recent, left, 90, toolSide, 615);
     RecentProjectsMenu* recentMenu = attachRecentProjectsMenu(recent, m_application.settings());
-    left += 675;
+    left += toolStep;
     QToolButton* exportDxf = addButton(QStringLiteral("cmdExportDxf"), Glyph::ExportDxf, {},
                                        QStringLiteral("Export DXF"));
     exportDxf->setIconSize(QSize(30, 30));
-    placeInTwips(exportDxf, left, 90, 615, 615);
+    placeInTwips(exportDxf, left, 90, toolSide, 615);
     connect(exportDxf, &QToolButton::clicked, this, [this] {
         moveFocusToSink(this);
         this->exportDxf();
