@@ -53,9 +53,11 @@ bool GridTableModel::setData(const QModelIndex& index, const QVariant& value, in
     if (m_table.textMatrix(tableRow(index), tableCol(index)) == text) {
         return true;
     }
-    m_table.setTextMatrix(tableRow(index), tableCol(index), std::move(text));
-    // The views show it through dataChanged.
-    m_document.typed(partOfTable(m_document, m_table));
+    const int row = tableRow(index);
+    const int col = tableCol(index);
+    m_table.setTextMatrix(row, col, std::move(text));
+    // The views show it through dataChanged; the keys typed into this cell are one undo step.
+    m_document.typed(partOfTable(m_document, m_table), {&m_table, row, col});
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     return true;
 }

@@ -24,24 +24,70 @@
 #include "windows/window_support.h"
 #include "workflow/main_workflow.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+
 namespace kav::app {
 
 namespace {
 
-/// A window is created at its first use and lives, hidden between uses, until the end.
-template <typename Window>
-Window* createdOnceIn(std::unique_ptr<Window>& slot, KavApplication& application) {
-    if (!slot) {
-        slot = std::make_unique<Window>(application);
-    }
-    return slot.get();
+/// The text box the user is typing into: the focused one, when it can be typed into.
+QLineEdit* textBeingTyped() {
+    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    return box != nullptr && box->isVisible() && !box->isReadOnly() ? box : nullptr;
 }
 
 } // namespace
 
-KavApplication::KavApplication(Prompts& prompts) : m_prompts(prompts) {}
+KavApplication::KavApplication(Prompts& prompts) : m_prompts(prompts) {
+    // The desktop program's document is the one whose changes the user undoes.
+    m_document.keepUndoHistory();
+    m_undoAction = new QAction(QStringLiteral("Undo"), this);
+    m_undoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    m_redoAction = new QAction(QStringLiteral("Redo"), this);
+    m_redoAction->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    for (QAction* action : {m_undoAction, m_redoAction}) {
+        action->setShortcutContext(Qt::ApplicationShortcut);
+    }
+    connect(m_undoAction, &QAction::triggered, this, &KavApplication::undo);
+    connect(m_redoAction, &QAction::triggered, this, &KavApplication::redo);
+}
 
 KavApplication::~KavApplication() = default;
+
+/// A window is created at its first use and lives, hidden between uses, until the end.
+template <typename Window>
+Window* KavApplication::createdOnce(std::unique_ptr<Window>& slot) {
+    if (!slot) {
+        slot = std::make_unique<Window>(*this);
+        addEditActions(slot.get());
+    }
+    return slot.get();
+}
+
+void KavApplication::addEditActions(QWidget* window) {
+    window->addAction(m_undoAction);
+    window->addAction(m_redoAction);
+}
+
+void KavApplication::undo() {
+    // A line edit takes Ctrl+Z itself; this is for a key it leaves (Ctrl+Y) and for a caller.
+    if (QLineEdit* box = textBeingTyped()) {
+        box->undo();
+        return;
+    }
+    m_document.undo();
+}
+
+void KavApplication::redo() {
+    if (QLineEdit* box = textBeingTyped()) {
+        box->redo();
+        return;
+    }
+    m_document.redo();
+}
 
 GridTableModel* KavApplication::model(GridTable& table) {
     auto found = m_models.find(&table);
@@ -56,6 +102,7 @@ GridTableModel* KavApplication::model(GridTable& table) {
 FrmLogo* KavApplication::startupWindow() {
     if (m_startup == nullptr) {
         m_startup = new FrmLogo(*this);
+        addEditActions(m_startup);
         m_startup->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_startup, &QObject::destroyed, this, [this] { m_startup = nullptr; });
     }
@@ -63,80 +110,82 @@ FrmLogo* KavApplication::startupWindow() {
 }
 
 FrmInput* KavApplication::mainWindow() {
-    return createdOnceIn(m_main, *this);
+    return createdOnce(m_main);
 }
 
 FrmNode* KavApplication::geometryWindow() {
-    return createdOnceIn(m_geometry, *this);
+    return createdOnce(m_geometry);
 }
 
 FrmForce* KavApplication::forceWindow() {
-    return createdOnceIn(m_force, *this);
+    return createdOnce(m_force);
 }
 
 FrmProject* KavApplication::projectWindow() {
-    return createdOnceIn(m_project, *this);
+    return createdOnce(m_project);
 }
 
 FrmAbout* KavApplication::aboutWindow() {
-    return createdOnceIn(m_about, *this);
+    return createdOnce(m_about);
 }
 
 FrmSect* KavApplication::sectionWindow() {
-    return createdOnceIn(m_section, *this);
+    return createdOnce(m_section);
 }
 
 FrmReport* KavApplication::reportWindow() {
-    return createdOnceIn(m_report, *this);
+    return createdOnce(m_report);
 }
 
 FrmDUD* KavApplication::analysisWindow() {
-    return createdOnceIn(m_analysis, *this);
+    return createdOnce(m_analysis);
 }
 
 FrmGenerator* KavApplication::generatorWindow(GeneratorWindow window) {
     std::unique_ptr<FrmGenerator>& slot = m_generators[window];
     if (!slot) {
         slot = std::make_unique<FrmGenerator>(*this, window);
+        addEditActions(slot.get());
     }
     return slot.get();
 }
 
 FrmBracing* KavApplication::bracingWindow() {
-    return createdOnceIn(m_bracing, *this);
+    return createdOnce(m_bracing);
 }
 
 FrmAdvisor* KavApplication::advisorWindow() {
-    return createdOnceIn(m_advisor, *this);
+    return createdOnce(m_advisor);
 }
 
 FrmDataBase* KavApplication::dataBaseWindow() {
-    return createdOnceIn(m_dataBase, *this);
+    return createdOnce(m_dataBase);
 }
 
 FrmCalculationSheet* KavApplication::calculationSheetWindow() {
-    return createdOnceIn(m_calculationSheet, *this);
+    return createdOnce(m_calculationSheet);
 }
 
 FrmFile* KavApplication::fileWindow() {
-    return createdOnceIn(m_file, *this);
+    return createdOnce(m_file);
 }
 
 FrmFloorLoad* KavApplication::floorLoadWindow() {
-    return createdOnceIn(m_floorLoad, *this);
+    return createdOnce(m_floorLoad);
 }
 
 FrmWizardFloor* KavApplication::floorWizardWindow() {
-    return createdOnceIn(m_floorWizard, *this);
+    return createdOnce(m_floorWizard);
 }
 
 FrmColumnDesign* KavApplication::columnDesignWindow() {
-    return createdOnceIn(m_columnDesignWindow, *this);
+    return createdOnce(m_columnDesignWindow);
 }
 
 FrmManual* KavApplication::manualWindow() {
     if (!m_manual) {
         m_manual = std::make_unique<FrmManual>();
+        addEditActions(m_manual.get());
     }
     return m_manual.get();
 }

@@ -20,6 +20,9 @@
 #include <map>
 #include <memory>
 
+class QAction;
+class QWidget;
+
 namespace kav::app {
 
 class FrmAbout;
@@ -108,9 +111,23 @@ public:
     /// to) without a question; a project without one asks for a name as "Save" does.
     bool saveProjectToItsFile(QWidget* parent);
 
+    /// "Undo" (Ctrl+Z) and "Redo" (Ctrl+Shift+Z, Ctrl+Y), one pair for the whole program: a
+    /// text box being typed into (a cell editor, a count) takes back its own typing first;
+    /// otherwise the document's last change of the model, made in whichever window.
+    void undo();
+    void redo();
+    /// The actions of the two, with their keys; every window of the program has them.
+    QAction* undoAction() const { return m_undoAction; }
+    QAction* redoAction() const { return m_redoAction; }
+
 private:
     /// Writes the project to the file and remembers it; false, with a message, when it fails.
     bool writeProject(QWidget* parent, const QString& path);
+    /// Gives a window the undo and redo keys. The actions are application shortcuts, so one
+    /// shown window that has them makes the keys work in every window of the program.
+    void addEditActions(QWidget* window);
+    template <typename Window>
+    Window* createdOnce(std::unique_ptr<Window>& slot);
 
     Document m_document;
     DocumentSignals m_signals{m_document};
@@ -141,6 +158,8 @@ private:
     std::unique_ptr<FrmWizardFloor> m_floorWizard;
     std::unique_ptr<FrmColumnDesign> m_columnDesignWindow;
     std::unique_ptr<FrmManual> m_manual;
+    QAction* m_undoAction = nullptr;
+    QAction* m_redoAction = nullptr;
 };
 
 } // namespace kav::app

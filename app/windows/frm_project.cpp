@@ -44,13 +44,28 @@ FrmProject::FrmProject(KavApplication& application) : m_application(application)
     ok->setObjectName(QStringLiteral("Command1"));
     placeInTwips(ok, 3240, 2220, 1035, 375);
     connect(ok, &QPushButton::clicked, this, &FrmProject::returnToMainWindow);
+    // An undo made from another window while this one is open.
+    connect(&m_application.documentSignals(), &DocumentSignals::changed, this,
+            [this](DocumentPart part) {
+                if (part == DocumentPart::Description || part == DocumentPart::Whole) {
+                    showTexts();
+                }
+            });
+}
+
+void FrmProject::showTexts() {
+    auto texts = descriptionTexts(m_application.document());
+    for (std::size_t index = 0; index < m_texts.size(); ++index) {
+        const QString text = QString::fromStdString(*texts[index]);
+        // Setting a box's text clears its own undo: only a box that differs is set.
+        if (m_texts[index]->text() != text) {
+            m_texts[index]->setText(text);
+        }
+    }
 }
 
 void FrmProject::showEvent(QShowEvent* event) {
-    auto texts = descriptionTexts(m_application.document());
-    for (std::size_t index = 0; index < m_texts.size(); ++index) {
-        m_texts[index]->setText(QString::fromStdString(*texts[index]));
-    }
+    showTexts();
     QWidget::showEvent(event);
 }
 

@@ -20,6 +20,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void showTexts();
     void returnToMainWindow();
 
     KavApplication& m_application;

@@ -108,19 +108,22 @@ void Document::changed(DocumentPart part) {
     if (isResultInput(part)) {
         moveRevisionOn();
     }
+    m_history.recordChange(*this);
     m_notices.notify(part);
 }
 
 void Document::fieldChanged(DocumentPart part) {
     m_modified = true;
+    m_history.recordChange(*this);
     m_notices.notify(part);
 }
 
-void Document::typed(DocumentPart belongsTo) {
+void Document::typed(DocumentPart belongsTo, const TypingPlace& place) {
     m_modified = true;
     if (isResultInput(belongsTo)) {
         moveRevisionOn();
     }
+    m_history.recordTyping(*this, place);
     m_notices.notify(DocumentPart::TypedText);
 }
 
@@ -130,11 +133,37 @@ void Document::replaceModel() {
     // The caption tells what a generator or the floor wizard made of the model before.
     designLoadCaption.clear();
     designLoadCaptionVisible = false;
+    m_history.clear(*this);
+}
+
+bool Document::undo() {
+    if (!m_history.undo(*this)) {
+        return false;
+    }
+    restored();
+    return true;
+}
+
+bool Document::redo() {
+    if (!m_history.redo(*this)) {
+        return false;
+    }
+    restored();
+    return true;
+}
+
+void Document::restored() {
+    m_modified = true;
+    // Even back to the very model a design was made for: that design is of another revision,
+    // and the results of the model undone must not pass for this one's.
+    moveRevisionOn();
+    m_notices.notify(DocumentPart::Whole);
+    m_notices.notify(DocumentPart::Picture);
 }
 
 void typeText(Document& document, std::string& field, std::string text, DocumentPart belongsTo) {
     field = std::move(text);
-    document.typed(belongsTo);
+    document.typed(belongsTo, {&field});
 }
 
 void Document::moveRevisionOn() {
@@ -142,6 +171,7 @@ void Document::moveRevisionOn() {
 }
 
 void Document::shown(DocumentPart part) const {
+    m_history.follow(*this);
     m_notices.notify(part);
 }
 

@@ -11,6 +11,7 @@
 #include "model/grid_table.h"
 #include "model/load_cases.h"
 #include "model/report_database_settings.h"
+#include "model/undo_history.h"
 
 #include <array>
 #include <cstdint>
@@ -40,6 +41,8 @@ struct ProjectDescription {
     std::string revise = "Unknown Revise";
     std::string engineer = "Unknown Engineer";
     std::string checkBy = "Unknown Checker";
+
+    bool operator==(const ProjectDescription&) const = default;
 };
 
 /// The fields of a truss or portal generator window: Text1 to Text12 and "Including Column".
@@ -50,6 +53,8 @@ struct GeneratorFields {
 
     std::string& text(int controlNumber) { return texts.at(controlNumber - 1); }
     const std::string& text(int controlNumber) const { return texts.at(controlNumber - 1); }
+
+    bool operator==(const GeneratorFields&) const = default;
 };
 
 /// The boxes of the floor wizard.
@@ -62,6 +67,8 @@ struct FloorWizardFields {
     std::string lastLevel;           ///< "To"
     std::string floorDatabase;       ///< "Floor DataBase", the floor database's path
     std::string levelHeight;         ///< "Level Height"
+
+    bool operator==(const FloorWizardFields&) const = default;
 };
 
 /// The choices of the section selection window: the series option (1 "H-SECTION" to 5
@@ -204,13 +211,13 @@ struct Document {
     void fieldChanged(DocumentPart part);
     /// The user typed into a field or cell of the part: modified, the revision moved on when
     /// the part is one results are computed from; the views are told TypedText (the control
-    /// typed into shows it already).
-    void typed(DocumentPart belongsTo);
-    /// A new or opened project: a revision of its own, nothing left to lose, and no
+    /// typed into shows it already). Consecutive typing into the same place is one undo step.
+    void typed(DocumentPart belongsTo, const TypingPlace& place = {});
+    /// A new or opened project: a revision of its own, nothing left to lose or undo, and no
     /// design-load caption (no generator or floor wizard has made it).
     void replaceModel();
     /// A change that is none of the user's work (a layout, results, what to draw): the views
-    /// are told, the modified flag stays as it is.
+    /// are told, the modified flag stays as it is, and no undo step is made of it.
     void shown(DocumentPart part) const;
     /// Opening or saving a project (or starting a new one): nothing is left to lose.
     void markUnmodified() { m_modified = false; }
@@ -218,6 +225,19 @@ struct Document {
     bool modified() const { return m_modified; }
 
     DocumentNotices& notices() { return m_notices; }
+
+    /// From now on every change the user makes can be undone (the desktop program's document
+    /// does this once; a copy of a document keeps no history).
+    void keepUndoHistory() { m_history.keep(*this); }
+    /// "Undo" (Ctrl+Z): the model goes back to what it was before the last change the user
+    /// made; false when there is none. "Redo" (Ctrl+Shift+Z, Ctrl+Y) goes forth again. Either
+    /// is a change of its own: modified, a revision no result was computed from, and every
+    /// view told (Whole, then Picture).
+    bool undo();
+    bool redo();
+    bool canUndo() const { return m_history.canUndo(); }
+    bool canRedo() const { return m_history.canRedo(); }
+    const UndoHistory& undoHistory() const { return m_history; }
 
     /// Which state of the model results were computed from: moves on with every change of an
     /// input of the analysis or the design. Unique in the program, so that a result of one
@@ -228,10 +248,16 @@ struct Document {
 
 private:
     void moveRevisionOn();
+    /// Undo or redo put another model in: what changed() does for a change of everything.
+    void restored();
 
     bool m_modified = false;
     std::uint64_t m_revision = 0;
     DocumentNotices m_notices;
+    /// Told of every change, shown() included, so that it knows where the next step starts.
+    /// Only a document that keeps a history writes it in shown(): the desktop program's, on
+    /// its one thread; the copies that threads share keep none.
+    mutable UndoHistory m_history;
 };
 
 /// A text box of a window assigns its field: the field takes the text and the document is told

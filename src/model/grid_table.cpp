@@ -62,9 +62,30 @@ void GridTable::resize(int rows, int cols) {
     m_cols = cols;
     m_colWidths.resize(static_cast<std::size_t>(cols), defaultColWidth);
     m_colAlignments.resize(static_cast<std::size_t>(cols), ColumnAlignment::Default);
-    m_row = std::min(m_row, std::max(rows - 1, 0));
-    m_col = std::min(m_col, std::max(cols - 1, 0));
-    m_rowSel = std::min(m_rowSel, std::max(rows - 1, 0));
+    keepCurrentCellInside();
+}
+
+void GridTable::keepCurrentCellInside() {
+    m_row = std::min(m_row, std::max(m_rows - 1, 0));
+    m_col = std::min(m_col, std::max(m_cols - 1, 0));
+    m_rowSel = std::min(m_rowSel, std::max(m_rows - 1, 0));
+}
+
+bool GridTable::holdsSameAs(const GridTable& other) const {
+    return m_rows == other.m_rows && m_cols == other.m_cols && m_fixedRows == other.m_fixedRows &&
+           m_fixedCols == other.m_fixedCols && m_colWidths == other.m_colWidths &&
+           m_colAlignments == other.m_colAlignments && m_cells == other.m_cells;
+}
+
+void GridTable::takeContentsOf(const GridTable& other) {
+    m_rows = other.m_rows;
+    m_cols = other.m_cols;
+    m_fixedRows = other.m_fixedRows;
+    m_fixedCols = other.m_fixedCols;
+    m_cells = other.m_cells;
+    m_colWidths = other.m_colWidths;
+    m_colAlignments = other.m_colAlignments;
+    keepCurrentCellInside();
 }
 
 std::size_t GridTable::index(int row, int col) const {

@@ -63,9 +63,18 @@ public:
     /// as numbers come first and compare as numbers; other texts follow in byte order.
     void sort();
 
+    /// True when both hold the same: size, fixed rows and columns, column widths and
+    /// alignments, every text. The current cell, the selection and Enabled, which say where the
+    /// user is and what a window allows, are not compared.
+    bool holdsSameAs(const GridTable& other) const;
+    /// Takes what other holds (as holdsSameAs compares it); keeps its own current cell and
+    /// selection, moved inside the new size, and its own Enabled.
+    void takeContentsOf(const GridTable& other);
+
 private:
     std::size_t index(int row, int col) const;
     void resize(int rows, int cols);
+    void keepCurrentCellInside();
 
     int m_rows = 0;
     int m_cols = 0;

@@ -28,6 +28,8 @@ struct LoadCase {
 struct CaseFactor {
     std::string caseName;
     double factor = 1.0;
+
+    bool operator==(const CaseFactor&) const = default;
 };
 
 /// A sum of factored cases and the factor on the allowable stresses that goes with it
@@ -36,6 +38,8 @@ struct LoadCombination {
     std::string name; ///< "D + 0.6W left"
     std::vector<CaseFactor> factors;
     double allowableStressFactor = 1.0;
+
+    bool operator==(const LoadCombination&) const = default;
 };
 
 struct LoadCases {

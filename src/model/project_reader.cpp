@@ -250,8 +250,8 @@ void OpenProject(Document& document, const std::filesystem::path& path) {
     opened.statusHint = project_file::anyMemberSection(opened.memberSectionTable)
                             ? std::string(project_file::restoredSectionsHint)
                             : std::string();
-    opened.replaceModel();
     document = std::move(opened);
+    document.replaceModel();
     document.shown(DocumentPart::Whole);
 }
 
