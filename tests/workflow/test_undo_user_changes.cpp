@@ -4,6 +4,7 @@
 
 #include "design/section_choice.h"
 #include "generators/lattice_truss.h"
+#include "input/clipboard_cells.h"
 #include "input/geometry.h"
 #include "input/load_case_operations.h"
 #include "model/project_file.h"
@@ -47,6 +48,12 @@ const UserChange userChanges[] = {
     {"typing a point load",
      {},
      [](Document& d) { typeIntoCell(d, d.pointLoadTable, 2, 3, "-90"); }},
+    {"pasting a block of cells",
+     {},
+     [](Document& d) {
+         const CellBlock block = cellBlockOfText("1\t2.5\t0\r\n2\t5\t0.75\r\n");
+         ASSERT_EQ(pasteCells(d, d.nodeTable, 2, 1, block).rowCount, 2);
+     }},
     {"changing the node count", {}, [](Document& d) { typeNodeCount(d, "21"); }},
     {"choosing the frame kind",
      {},
