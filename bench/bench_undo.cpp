@@ -32,7 +32,7 @@ Document thousandMembers() {
     document.structureKind = kav::StructureKind::Frame;
     document.nodeCount = std::to_string(nodes);
     document.memberCount = std::to_string(members);
-    document.supportCount = "2";
+    document.supportCount = std::to_string(2); // (a literal here trips g++ 12's -Wrestrict)
     document.pointLoadCount = std::to_string(nodes - 1);
     kav::applyCountLayout(document.nodeTable, kav::layouts::node, document.nodeCount);
     kav::applyCountLayout(document.memberTable, kav::layouts::member, document.memberCount);
