@@ -284,7 +284,7 @@ PrintedReport printedReport(const Document& document, const DesignState& state,
     printed.tables.push_back(printedTable("Summary", report.summaryTable));
     if (!sheets.empty() && detail == SheetDetail::Compact) {
         printed.calculationIntroduction =
-            "Each sheet lists the chosen section (*) and the next lighter candidate, which "
+            "Each sheet lists the chosen section (*) and the next lighter candidate, which\n"
             "failed; lengths m, forces kg, moments kg-m, stresses kg/cm^2.\n" +
             calculationFormulas();
     }
