@@ -4,19 +4,14 @@
 #include "fea/deck_writer.h"
 #include "fea/engine/analysis_input.h"
 #include "fea/engine/progress_sink.h"
-#include "model/project_file.h"
-#include "support/files.h"
+#include "support/examples.h"
 
 #include <gtest/gtest.h>
 
 namespace kav {
 namespace {
 
-Document openExample(const std::string& name) {
-    Document document;
-    OpenProject(document, testing::sourcePath("examples/" + name));
-    return document;
-}
+using testing::openExample;
 
 void expectSameResults(const AnalysisResults& shared, const AnalysisResults& alone) {
     ASSERT_EQ(shared.members.size(), alone.members.size());

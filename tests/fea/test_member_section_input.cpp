@@ -4,19 +4,14 @@
 
 #include "fea/deck_writer.h"
 #include "fea/member_section_input.h"
-#include "model/project_file.h"
-#include "support/files.h"
+#include "support/examples.h"
 
 #include <gtest/gtest.h>
 
 namespace kav {
 namespace {
 
-Document openExample(const std::string& name) {
-    Document document;
-    OpenProject(document, testing::sourcePath("examples/" + name));
-    return document;
-}
+using testing::openExample;
 
 TEST(MemberSectionInput, TrussMembersTakeTheirSectionAndHangTheirWeightOnFreeNodes) {
     // Nodes 1 (0, 0) and 2 (4, 0) held vertically, 3 (2, 1.5) loaded with 1000 kg down;
