@@ -8,6 +8,7 @@
 #include "model/text_lines.h"
 #include "model/typed_readers.h"
 
+#include <algorithm>
 #include <fstream>
 #include <utility>
 #include <vector>
@@ -83,6 +84,14 @@ std::string setNameProblem(std::string_view setName) {
     }
     if (setName == "-") {
         return "\"Save Report As\" cannot be \"-\", which the database reads as an empty cell";
+    }
+    const auto control = std::find_if(setName.begin(), setName.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 32 || c == 127;
+    });
+    if (control != setName.end()) {
+        return "\"Save Report As\" cannot hold a control character (a line break, code " +
+               std::to_string(static_cast<unsigned char>(*control)) +
+               "): it would break the set's lines in the database";
     }
     return {};
 }

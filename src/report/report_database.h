@@ -23,7 +23,8 @@ namespace kav {
 std::string reportDatabasePath(const ReportDatabaseSettings& settings);
 
 /// Why a set name cannot be stored ("" when it can): a name with a blank, or none, would split
-/// into other fields when the file is read back and shift every later field of its line.
+/// into other fields when the file is read back and shift every later field of its line; a
+/// control character (a line break, a carriage return) would cut its lines in two.
 std::string setNameProblem(std::string_view setName);
 
 /// Why "Add" should not store the set without asking ("" when it may): the file already holds

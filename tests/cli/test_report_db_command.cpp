@@ -215,6 +215,9 @@ TEST_F(KavReportDbCommand, AnAddThatIsRefusedOrStopsWritesNothing) {
     const Case cases[] = {
         {"'T 1'", latticeTruss(), 1, "kav: " + setNameProblem("T 1") + "\n"},
         {"-", latticeTruss(), 1, "kav: " + setNameProblem("-") + "\n"},
+        // A line break or carriage return would cut every line of the set in two.
+        {"\"$(printf 'A\\nB')\"", latticeTruss(), 1, "kav: " + setNameProblem("A\nB") + "\n"},
+        {"\"$(printf 'A\\rB')\"", latticeTruss(), 1, "kav: " + setNameProblem("A\rB") + "\n"},
         {"T1", latticeTruss(), 1,
          "kav: " + setAlreadyHeld(job(), "T1") + " (--again stores it all the same)\n"},
         {"T3", quoted(m_folder / "overloaded.SDS"), 3,
