@@ -225,21 +225,10 @@ FloorLevelsAppend AppendFloorLevels(Document& document, const AnalysisResults& r
                  shortestSingle(loads[static_cast<std::size_t>(node)]) + std::string(lineEnd);
     }
     std::string text;
-    // A file whose last line was left open (edited by hand) gets its line end first, so that
-    // only whole lines are ever added.
-    std::error_code sizeError;
-    const auto size = std::filesystem::file_size(append.file, sizeError);
-    if (!sizeError && size > 0) {
-        std::ifstream existing(append.file, std::ios::binary);
-        existing.seekg(-1, std::ios::end);
-        if (existing.get() != '\n') {
-            text += lineEnd;
-        }
-    }
     for (int level = append.firstLevel; level <= append.lastLevel; ++level) {
         text += "[" + std::to_string(level) + "]" + std::string(lineEnd) + block;
     }
-    if (!appendToFile(append.file, text, "the floor database").empty()) {
+    if (!appendWholeLines(append.file, text, "the floor database").empty()) {
         append.status = Status::FileError;
         append.message = "The floor database " + quoted(append.file) + " could not be written.";
         return append;

@@ -167,4 +167,20 @@ std::string appendToFile(const std::filesystem::path& path, std::string_view lin
     return error == 0 ? std::string() : withReason("cannot write " + quotedName(what, path), error);
 }
 
+std::string appendWholeLines(const std::filesystem::path& path, std::string_view lines,
+                             std::string_view what) {
+    std::string text;
+    std::error_code sizeError;
+    const auto size = std::filesystem::file_size(path, sizeError);
+    if (!sizeError && size > 0) {
+        std::ifstream existing(path, std::ios::binary);
+        existing.seekg(-1, std::ios::end);
+        if (existing.get() != '\n') {
+            text = "\r\n";
+        }
+    }
+    text += lines;
+    return appendToFile(path, text, what);
+}
+
 } // namespace kav

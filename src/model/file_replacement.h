@@ -63,4 +63,9 @@ std::string replaceFileWithCopy(const std::filesystem::path& path,
 std::string appendToFile(const std::filesystem::path& path, std::string_view lines,
                          std::string_view what);
 
+/// appendToFile, the file's last line ended first (CR LF) when it was left open, as a file
+/// edited by hand may be, so that only whole lines are ever added and none is glued to it.
+std::string appendWholeLines(const std::filesystem::path& path, std::string_view lines,
+                             std::string_view what);
+
 } // namespace kav

@@ -135,7 +135,7 @@ AddOutcome addToReportDatabase(const std::filesystem::path& path, const GridTabl
                              sum + ' ' + std::to_string(sets) + ' ' + setTotal(length, sets) + ' ' +
                              setTotal(sum, sets));
     }
-    return {.problem = appendToFile(path, lines, "the report database")};
+    return {.problem = appendWholeLines(path, lines, "the report database")};
 }
 
 ReportDatabase::ReportDatabase() {

@@ -200,6 +200,18 @@ TEST_F(KavReportDbCommand, TheSameSetIsStoredTwiceOnlyWithAgain) {
     EXPECT_EQ(readBytes(job()), once + once) << "two copies of the set";
 }
 
+TEST_F(KavReportDbCommand, AnAddEndsALastLineLeftOpenFirst) {
+    // A database edited by hand, its last line without a line end: the added set starts a
+    // line of its own, so neither line is lost from the totals.
+    const std::string open = exampleLines.substr(0, exampleLines.size() - 2);
+    writeBytes(job(), open);
+    const auto added = run("report-db add " + quoted(job()) + " " + latticeTruss() + " --set T3");
+    ASSERT_EQ(added.exitCode, 0) << added.err;
+    const std::string bytes = readBytes(job());
+    EXPECT_TRUE(bytes.starts_with(exampleLines)) << bytes;
+    EXPECT_EQ(bytes.find("T3 ", exampleLines.size()), exampleLines.size()) << bytes;
+}
+
 TEST_F(KavReportDbCommand, AnAddThatIsRefusedOrStopsWritesNothing) {
     Document overloaded;
     OpenProject(overloaded, testing::sourcePath("examples/three-node-truss.SDS"));
