@@ -54,7 +54,9 @@ std::optional<std::vector<AdvisorTrussType>> parseTypes(const std::string& text)
         if (!type) {
             return std::nullopt;
         }
-        types.push_back(*type);
+        if (std::find(types.begin(), types.end(), *type) == types.end()) {
+            types.push_back(*type); // a type named twice is searched once
+        }
     }
     return types.empty() ? std::nullopt : std::optional(types);
 }

@@ -12,6 +12,8 @@ namespace kav {
 namespace {
 
 constexpr long long mostVariants = 100000;
+// The generators write Depth to the centimetre: a finer depth or step repeats variants.
+constexpr float leastDepth = 0.01f;
 
 struct Limit {
     float AdvisorValues::*value;
@@ -109,8 +111,18 @@ std::string searchSpaceRefusal(const TrussSearchSpace& space) {
         return "no truss type to search";
     }
     const DepthRange range = space.depths.value_or(defaultDepths(space.values.l2));
+    if (!space.depths && !(range.from >= leastDepth)) {
+        return "Middle Length (L2): " + shortestSingle(space.values.l2) +
+               " m is too short a span to search (its depths, span / 25 to span / 8, would be "
+               "below " +
+               shortestSingle(leastDepth) + " m)";
+    }
     if (!(range.step > 0.0f) || !(range.from > 0.0f) || !(range.to >= range.from)) {
         return "depths: FROM must be above 0, TO not below FROM and STEP above 0";
+    }
+    if (range.from < leastDepth || range.step < leastDepth) {
+        return "depths: FROM and STEP must be at least " + shortestSingle(leastDepth) +
+               " m, the precision of the generators' Depth";
     }
     if (range.to > space.values.l2) {
         return "depths: " + shortestSingle(range.to) + " m reaches beyond the span of " +
@@ -128,7 +140,9 @@ std::string searchSpaceRefusal(const TrussSearchSpace& space) {
     }
     if (variants > mostVariants) {
         return std::to_string(variants) + " variants are too many (at most " +
-               std::to_string(mostVariants) + "): narrow the depths";
+               std::to_string(mostVariants) + "): the depths " + shortestSingle(range.from) +
+               " to " + shortestSingle(range.to) + " m in steps of " + shortestSingle(range.step) +
+               " m are " + std::to_string(depths) + "; narrow them or take a longer step";
     }
     return {};
 }

@@ -63,7 +63,9 @@ TEST(TrussVariants, RefusesWhatNoRoofTrussIs) {
         {spaceOf(2, 20, 2, 5, 5), DepthRange{1, 2, 0}, "STEP above 0"},
         {spaceOf(2, 20, 2, 5, 5), DepthRange{2, 1, 0.1f}, "TO not below FROM"},
         {spaceOf(0, 0.5f, 0, 5, 5), {}, "no middle panel count"},
-        {spaceOf(2, 20, 2, 5, 5), DepthRange{0.1f, 20, 0.0001f}, "too many"},
+        {spaceOf(2, 20, 2, 5, 5), DepthRange{0.1f, 20, 0.01f}, "in steps of 0.01 m are 1991"},
+        {spaceOf(2, 20, 2, 5, 5), DepthRange{0.001f, 0.004f, 0.001f}, "at least 0.01 m"},
+        {spaceOf(0, 1e-45f, 0, 5, 5), {}, "too short a span to search"},
     };
     for (Case each : cases) {
         each.space.depths = each.depths;
