@@ -113,13 +113,6 @@ public:
         m_y += height + 10.0;
     }
 
-    /// What follows starts on a page of its own.
-    void pageBreak() {
-        if (m_y > top()) {
-            newPage();
-        }
-    }
-
     void table(const PrintedTable& table) {
         heading(table.title);
         const std::vector<double> widths = columnWidths(table);
