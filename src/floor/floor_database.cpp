@@ -2,7 +2,7 @@
 
 #include "fea/deck_writer.h"
 #include "model/field_readers.h"
-#include "model/file_replacement.h"
+#include "model/file_lock.h"
 #include "model/numbers.h"
 #include "model/table_columns.h"
 #include "model/typed_readers.h"
@@ -228,9 +228,12 @@ FloorLevelsAppend AppendFloorLevels(Document& document, const AnalysisResults& r
     for (int level = append.firstLevel; level <= append.lastLevel; ++level) {
         text += "[" + std::to_string(level) + "]" + std::string(lineEnd) + block;
     }
-    if (!appendWholeLines(append.file, text, "the floor database").empty()) {
+    // A project names this file: a symbolic link there could make it add to any file.
+    if (const std::string failure =
+            appendWholeLines(append.file, text, "the floor database", FileLock::Links::Refuse);
+        !failure.empty()) {
         append.status = Status::FileError;
-        append.message = "The floor database " + quoted(append.file) + " could not be written.";
+        append.message = "Nothing was added: " + failure + ".";
         return append;
     }
     append.status = Status::Written;

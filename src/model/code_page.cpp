@@ -1,5 +1,6 @@
 #include "model/code_page.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -82,14 +83,19 @@ char encodeCharacter(char32_t character) {
 std::string decodeCodePage(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
-    for (char byte : bytes) {
-        auto value = static_cast<unsigned char>(byte);
-        if (value < 0x80) {
-            out.push_back(byte);
-            continue;
+    const auto upper = [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; };
+    auto position = bytes.begin();
+    while (position != bytes.end()) {
+        // Runs of ASCII, most of a file, are copied whole.
+        const auto next = std::find_if(position, bytes.end(), upper);
+        out.append(position, next);
+        if (next == bytes.end()) {
+            break;
         }
+        const auto value = static_cast<unsigned char>(*next);
         char32_t character = upperHalf[value - 0x80];
         appendUtf8(out, character != 0 ? character : privateUseBase + value);
+        position = next + 1;
     }
     return out;
 }

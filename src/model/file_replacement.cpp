@@ -1,11 +1,9 @@
 #include "model/file_replacement.h"
 
+#include "model/file_messages.h"
 #include "model/unique_file.h"
 
 #include <cerrno>
-#include <csignal>
-#include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <sys/stat.h>
 #include <system_error>
@@ -16,15 +14,6 @@ namespace kav {
 namespace {
 
 constexpr int linksFollowed = 40;
-
-/// A write past the file-size limit then fails with EFBIG instead of ending the process.
-void ignoreFileSizeSignal() {
-    static const bool ignored = [] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        return true;
-    }();
-    (void)ignored;
-}
 
 /// The file a path names after its symbolic links (itself when it is none or missing).
 std::filesystem::path linkTarget(std::filesystem::path path) {
@@ -42,22 +31,10 @@ std::filesystem::path linkTarget(std::filesystem::path path) {
     return path;
 }
 
-std::string quotedName(std::string_view what, const std::filesystem::path& path) {
-    return std::string(what) + " \"" + path.string() + "\"";
-}
-
-std::string withReason(std::string message, int error) {
-    if (error != 0) {
-        message += ": ";
-        message += std::strerror(error);
-    }
-    return message;
-}
-
 } // namespace
 
 FileReplacement::FileReplacement(const std::filesystem::path& path, std::string_view what)
-    : m_target(linkTarget(path)), m_named(quotedName(what, path)) {
+    : m_target(linkTarget(path)), m_named(quotedFileName(what, path)) {
     ignoreFileSizeSignal();
     std::filesystem::path folder = m_target.parent_path();
     try {
@@ -65,7 +42,7 @@ FileReplacement::FileReplacement(const std::filesystem::path& path, std::string_
             createUniqueFile(folder.empty() ? "." : folder, m_target.filename().string() + ".",
                              ".writing", m_descriptor);
     } catch (const std::filesystem::filesystem_error& error) {
-        m_failure = withReason("cannot write " + m_named, error.code().value());
+        m_failure = withErrorReason("cannot write " + m_named, error.code().value());
         return;
     }
     struct stat old {};
@@ -95,7 +72,7 @@ std::string FileReplacement::failed(std::string_view action, int error) {
     }
     ::unlink(m_temporary.c_str());
     m_temporary.clear();
-    return withReason(std::string(action) + " " + m_named, error);
+    return withErrorReason(std::string(action) + " " + m_named, error);
 }
 
 std::string FileReplacement::commit() {
@@ -129,7 +106,7 @@ std::string replaceFileWithCopy(const std::filesystem::path& path,
                                 const std::filesystem::path& source, std::string_view what) {
     std::ifstream in(source, std::ios::binary);
     if (!in) {
-        return "cannot read " + quotedName(what, source);
+        return "cannot read " + quotedFileName(what, source);
     }
     FileReplacement replacement(path, what);
     if (!replacement.openFailure().empty()) {
@@ -139,48 +116,9 @@ std::string replaceFileWithCopy(const std::filesystem::path& path,
         replacement.stream() << in.rdbuf();
     }
     if (in.bad()) {
-        return "cannot read " + quotedName(what, source);
+        return "cannot read " + quotedFileName(what, source);
     }
     return replacement.commit();
-}
-
-std::string appendToFile(const std::filesystem::path& path, std::string_view lines,
-                         std::string_view what) {
-    ignoreFileSizeSignal();
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-    if (descriptor < 0) {
-        return withReason("cannot open " + quotedName(what, path) + " to add to it", errno);
-    }
-    // One write of O_APPEND lands at the end as a whole, after whatever another process
-    // appended before it.
-    ssize_t written = -1;
-    do {
-        written = ::write(descriptor, lines.data(), lines.size());
-    } while (written < 0 && errno == EINTR);
-    int error = written < 0 ? errno : 0;
-    if (written >= 0 && static_cast<std::size_t>(written) < lines.size()) {
-        error = ENOSPC; // a short write: the disk or the file-size limit is full
-    }
-    if (::close(descriptor) != 0 && error == 0) {
-        error = errno;
-    }
-    return error == 0 ? std::string() : withReason("cannot write " + quotedName(what, path), error);
-}
-
-std::string appendWholeLines(const std::filesystem::path& path, std::string_view lines,
-                             std::string_view what) {
-    std::string text;
-    std::error_code sizeError;
-    const auto size = std::filesystem::file_size(path, sizeError);
-    if (!sizeError && size > 0) {
-        std::ifstream existing(path, std::ios::binary);
-        existing.seekg(-1, std::ios::end);
-        if (existing.get() != '\n') {
-            text = "\r\n";
-        }
-    }
-    text += lines;
-    return appendToFile(path, text, what);
 }
 
 } // namespace kav

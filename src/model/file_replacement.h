@@ -57,15 +57,4 @@ std::string replaceFileContents(const std::filesystem::path& path, std::string_v
 std::string replaceFileWithCopy(const std::filesystem::path& path,
                                 const std::filesystem::path& source, std::string_view what);
 
-/// Appends whole lines to a file (created when missing) in one write, so that two processes
-/// appending at once never interleave their lines. Returns an empty text on success, otherwise
-/// what went wrong.
-std::string appendToFile(const std::filesystem::path& path, std::string_view lines,
-                         std::string_view what);
-
-/// appendToFile, the file's last line ended first (CR LF) when it was left open, as a file
-/// edited by hand may be, so that only whole lines are ever added and none is glued to it.
-std::string appendWholeLines(const std::filesystem::path& path, std::string_view lines,
-                             std::string_view what);
-
 } // namespace kav

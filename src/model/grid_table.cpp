@@ -155,10 +155,7 @@ void GridTable::clear() {
     }
 }
 
-void GridTable::sort() {
-    if (dataRows() < 2 || m_col >= m_cols) {
-        return;
-    }
+std::vector<int> GridTable::rowsInSortOrder() const {
     struct Key {
         bool isNumber;
         double number;
@@ -181,20 +178,52 @@ void GridTable::sort() {
         }
         return *left.text < *right.text;
     });
-    std::vector<std::string> sorted(m_cells.size());
-    for (int row = 0; row < m_fixedRows; ++row) {
-        for (int col = 0; col < m_cols; ++col) {
-            sorted[index(row, col)] = std::move(m_cells[index(row, col)]);
-        }
-    }
-    int target = m_fixedRows;
+    std::vector<int> rows;
+    rows.reserve(keys.size());
     for (const Key& key : keys) {
-        for (int col = 0; col < m_cols; ++col) {
-            sorted[index(target, col)] = std::move(m_cells[index(key.row, col)]);
-        }
-        ++target;
+        rows.push_back(key.row);
     }
-    m_cells = std::move(sorted);
+    return rows;
+}
+
+void GridTable::sort() {
+    if (dataRows() < 2 || m_col >= m_cols) {
+        return;
+    }
+    std::vector<int> sourceRows = rowsInSortOrder();
+    for (int& row : sourceRows) {
+        row -= m_fixedRows;
+    }
+    // Each row moves to its sorted place along the cycles of the order, so a long table is
+    // sorted without a second copy of its cells; a row already in its place stays.
+    std::vector<bool> placed(sourceRows.size(), false);
+    std::vector<std::string> held(static_cast<std::size_t>(m_cols));
+    const auto cell = [this](std::size_t dataRow, int col) -> std::string& {
+        return m_cells[index(static_cast<int>(dataRow) + m_fixedRows, col)];
+    };
+    for (std::size_t start = 0; start < sourceRows.size(); ++start) {
+        if (placed[start] || static_cast<std::size_t>(sourceRows[start]) == start) {
+            continue;
+        }
+        for (int col = 0; col < m_cols; ++col) {
+            held[static_cast<std::size_t>(col)] = std::move(cell(start, col));
+        }
+        std::size_t place = start;
+        while (true) {
+            placed[place] = true;
+            const auto from = static_cast<std::size_t>(sourceRows[place]);
+            if (from == start) {
+                for (int col = 0; col < m_cols; ++col) {
+                    cell(place, col) = std::move(held[static_cast<std::size_t>(col)]);
+                }
+                break;
+            }
+            for (int col = 0; col < m_cols; ++col) {
+                cell(place, col) = std::move(cell(from, col));
+            }
+            place = from;
+        }
+    }
 }
 
 } // namespace kav

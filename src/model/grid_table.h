@@ -62,6 +62,8 @@ public:
     /// Reorders the data rows by the text of column Col, ascending and stable. Texts that read
     /// as numbers come first and compare as numbers; other texts follow in byte order.
     void sort();
+    /// The data rows in the order sort() would put them, the table left as it is.
+    std::vector<int> rowsInSortOrder() const;
 
     /// True when both hold the same: size, fixed rows and columns, column widths and
     /// alignments, every text. The current cell, the selection and Enabled, which say where the

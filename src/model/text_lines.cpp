@@ -7,25 +7,28 @@
 
 namespace kav {
 
-std::vector<std::string> decodedLines(std::string_view bytes) {
-    std::string text = decodeCodePage(bytes);
-    std::vector<std::string> lines;
-    std::string current;
+void forEachLine(std::string_view text, const std::function<void(std::string_view)>& visit) {
+    std::size_t start = 0;
     for (std::size_t position = 0; position < text.size(); ++position) {
-        char character = text[position];
-        if (character == '\r' || character == '\n') {
-            lines.push_back(std::move(current));
-            current.clear();
-            if (character == '\r' && position + 1 < text.size() && text[position + 1] == '\n') {
-                ++position;
-            }
-        } else {
-            current += character;
+        const char character = text[position];
+        if (character != '\r' && character != '\n') {
+            continue;
         }
+        visit(text.substr(start, position - start));
+        if (character == '\r' && position + 1 < text.size() && text[position + 1] == '\n') {
+            ++position;
+        }
+        start = position + 1;
     }
-    if (!current.empty()) {
-        lines.push_back(std::move(current));
+    if (start < text.size()) {
+        visit(text.substr(start));
     }
+}
+
+std::vector<std::string> decodedLines(std::string_view bytes) {
+    std::vector<std::string> lines;
+    forEachLine(decodeCodePage(bytes),
+                [&lines](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
 

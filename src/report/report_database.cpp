@@ -2,6 +2,7 @@
 
 #include "model/code_page.h"
 #include "model/field_readers.h"
+#include "model/file_lock.h"
 #include "model/file_replacement.h"
 #include "model/numbers.h"
 #include "model/table_layouts.h"
@@ -9,6 +10,8 @@
 #include "model/typed_readers.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <fstream>
 #include <utility>
 #include <vector>
@@ -39,17 +42,50 @@ constexpr int summaryWeight = 2;
 constexpr int summaryLength = 3;
 constexpr int summarySum = 4;
 
-/// A line's fields: its numbers (fields 3 to 8) must read as numbers or be empty ("-").
+/// A line's fields: its numbers (fields 3 to 8) must read as numbers the program could have
+/// written (finite in single precision) or be empty ("-").
 bool fieldsReadable(const std::vector<std::string>& fields) {
     if (fields.size() != fieldCount) {
         return false;
     }
     for (std::size_t index = 2; index < fields.size(); ++index) {
-        if (!fields[index].empty() && !readsAsNumber(fields[index])) {
+        const std::string& field = fields[index];
+        if (!field.empty() &&
+            (!readsAsNumber(field) || !std::isfinite(static_cast<float>(textValue(field))))) {
             return false;
         }
     }
     return true;
+}
+
+/// A row's running number. A database may hold more lines than a whole number of the model
+/// (16 bits) counts, so it is read as a plain number.
+int runningNumber(const GridTable& table, int row) {
+    const std::string& text = table.textMatrix(row, 0);
+    int number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
+}
+
+/// What identifies a row when the file is read again: its eight cells, or an unreadable
+/// line's text.
+std::string rowKey(const ReportDatabase& database, int row) {
+    const GridTable& table = database.reportDatabaseTable;
+    auto unreadable = database.unreadableLines.find(runningNumber(table, row));
+    if (unreadable != database.unreadableLines.end()) {
+        return unreadable->second;
+    }
+    std::string key;
+    for (int col = 1; col <= fieldCount; ++col) {
+        key += table.textMatrix(row, col);
+        key += '\n';
+    }
+    return key;
+}
+
+/// Whether a line holds a record: a line of blanks holds none.
+bool holdsRecord(std::string_view line) {
+    return line.find_first_not_of(' ') != std::string_view::npos;
 }
 
 /// The total of a line: per set x sets, in single precision, in its shortest decimal form.
@@ -116,6 +152,12 @@ AddOutcome addToReportDatabase(const std::filesystem::path& path, const GridTabl
     if (std::string problem = setNameProblem(settings.setName); !problem.empty()) {
         return {.problem = std::move(problem)};
     }
+    // One lock from the look for the set to the last line added: a run adding the same set
+    // at once finds it held, and a rewrite cannot drop the lines.
+    const FileLock lock(path, "the report database");
+    if (!lock.failure().empty()) {
+        return {.problem = lock.failure()};
+    }
     if (heldSet == HeldSet::Refuse) {
         if (std::string held = setAlreadyHeld(path, settings.setName); !held.empty()) {
             return {.problem = std::move(held), .alreadyHeld = true};
@@ -135,7 +177,7 @@ AddOutcome addToReportDatabase(const std::filesystem::path& path, const GridTabl
                              sum + ' ' + std::to_string(sets) + ' ' + setTotal(length, sets) + ' ' +
                              setTotal(sum, sets));
     }
-    return {.problem = appendWholeLines(path, lines, "the report database")};
+    return {.problem = appendWholeLines(lock, path, lines, "the report database")};
 }
 
 ReportDatabase::ReportDatabase() {
@@ -147,38 +189,48 @@ ReportDatabase::ReportDatabase() {
 std::string readReportDatabase(const std::filesystem::path& path, ReportDatabase& database) {
     database = ReportDatabase();
     std::error_code error;
-    database.fileFound = std::filesystem::exists(path, error);
+    const auto status = std::filesystem::status(path, error);
+    database.fileFound = std::filesystem::exists(status);
     if (!database.fileFound) {
         SummarizeProject(database);
         return {};
+    }
+    if (std::filesystem::is_directory(status)) {
+        return "the report database \"" + path.string() + "\" is a folder, not a file";
     }
     std::optional<std::string> bytes = readFileBytes(path);
     if (!bytes) {
         return "cannot read the report database \"" + path.string() + "\"";
     }
+    const std::string text = decodeCodePage(*bytes);
+    bytes.reset();
+    // The table is laid out once for all its rows: growing it line by line would copy every
+    // cell again for each line.
+    int records = 0;
+    forEachLine(text, [&records](std::string_view line) { records += holdsRecord(line) ? 1 : 0; });
     GridTable& table = database.reportDatabaseTable;
+    table.setRows(records + 1);
     int number = 0;
-    for (const std::string& line : decodedLines(*bytes)) {
-        std::vector<std::string> fields = splitFields(line);
-        if (fields.empty()) {
-            continue; // a blank line holds no record
+    forEachLine(text, [&](std::string_view line) {
+        if (!holdsRecord(line)) {
+            return;
         }
+        std::vector<std::string> fields = splitFields(line);
         for (std::string& field : fields) {
             if (field == "-") {
                 field.clear();
             }
         }
+        const bool readable = fieldsReadable(fields);
         ++number;
-        const int row = table.rows();
-        table.setRows(row + 1);
-        table.setTextMatrix(row, 0, std::to_string(number));
+        table.setTextMatrix(number, 0, std::to_string(number));
         for (int col = 1; col <= fieldCount && col <= static_cast<int>(fields.size()); ++col) {
-            table.setTextMatrix(row, col, fields[static_cast<std::size_t>(col - 1)]);
+            table.setTextMatrix(number, col, std::move(fields[static_cast<std::size_t>(col - 1)]));
         }
-        if (!fieldsReadable(fields)) {
-            database.unreadableLines.emplace(number, line);
+        if (!readable) {
+            database.unreadableLines.emplace(number, std::string(line));
         }
-    }
+    });
     SummarizeProject(database);
     return {};
 }
@@ -191,17 +243,18 @@ std::string readReportDatabase(const std::filesystem::path& path, ReportDatabase
  */
 void SummarizeProject(ReportDatabase& database) {
     GridTable& table = database.reportDatabaseTable;
+    // The runs are taken in the order the sort by section gives; the table itself need not
+    // move, as it is sorted back by running number at the end.
     table.setCol(sectionColumn);
-    table.sort();
+    const std::vector<int> bySection = table.rowsInSortOrder();
     struct Run {
         std::string section;
         double length = 0.0;
         double weight = 0.0;
     };
     std::vector<Run> runs;
-    for (int row = 1; row < table.rows(); ++row) {
-        if (database.unreadableLines.contains(
-                readWholeNumber(table.textMatrix(row, 0)).value_or(0))) {
+    for (const int row : bySection) {
+        if (database.unreadableLines.contains(runningNumber(table, row))) {
             continue;
         }
         const std::string& section = table.textMatrix(row, sectionColumn);
@@ -242,23 +295,43 @@ bool deleteReportDatabaseRow(ReportDatabase& database, int row) {
     if (row < 1 || row >= table.rows()) {
         return false;
     }
-    database.unreadableLines.erase(readWholeNumber(table.textMatrix(row, 0)).value_or(0));
+    const int number = runningNumber(table, row);
+    database.deletedRows.push_back({.number = number, .key = rowKey(database, row)});
+    database.unreadableLines.erase(number);
     for (int next = row; next + 1 < table.rows(); ++next) {
         for (int col = 0; col < table.cols(); ++col) {
             table.setTextMatrix(next, col, table.textMatrix(next + 1, col));
         }
     }
     table.setRows(table.rows() - 1);
-    ++database.unwrittenDeletions;
     return true;
 }
 
-std::string updateReportDatabase(const std::filesystem::path& path, ReportDatabase& database) {
+namespace {
+
+/// The row of the table a deleted row was: the row of its running number when that still
+/// holds the same line, else the first that does (the file changed since it was read);
+/// nothing when no row holds it any more (another run deleted it).
+std::optional<int> rowOf(const ReportDatabase& database, const DeletedReportRow& deleted) {
+    const GridTable& table = database.reportDatabaseTable;
+    std::optional<int> first;
+    for (int row = 1; row < table.rows(); ++row) {
+        if (rowKey(database, row) != deleted.key) {
+            continue;
+        }
+        if (runningNumber(table, row) == deleted.number) {
+            return row;
+        }
+        first = first ? first : row;
+    }
+    return first;
+}
+
+std::string databaseBytes(const ReportDatabase& database) {
     const GridTable& table = database.reportDatabaseTable;
     std::string bytes;
     for (int row = 1; row < table.rows(); ++row) {
-        auto unreadable =
-            database.unreadableLines.find(readWholeNumber(table.textMatrix(row, 0)).value_or(0));
+        auto unreadable = database.unreadableLines.find(runningNumber(table, row));
         if (unreadable != database.unreadableLines.end()) {
             bytes += encodedLine(unreadable->second);
             continue;
@@ -270,9 +343,32 @@ std::string updateReportDatabase(const std::filesystem::path& path, ReportDataba
         }
         bytes += encodedLine(line + ' ');
     }
-    std::string problem = replaceFileContents(path, bytes, "the report database");
+    return bytes;
+}
+
+} // namespace
+
+std::string updateReportDatabase(const std::filesystem::path& path, ReportDatabase& database) {
+    // The file is read again under the lock and the deletions made on what it holds now, so
+    // the lines another run added since it was read stay.
+    const FileLock lock(path, "the report database");
+    if (!lock.failure().empty()) {
+        return lock.failure();
+    }
+    ReportDatabase current;
+    if (std::string problem = readReportDatabase(path, current); !problem.empty()) {
+        return problem;
+    }
+    for (const DeletedReportRow& deleted : database.deletedRows) {
+        if (std::optional<int> row = rowOf(current, deleted)) {
+            deleteReportDatabaseRow(current, *row);
+        }
+    }
+    std::string problem = replaceFileContents(path, databaseBytes(current), "the report database");
     if (problem.empty()) {
-        database.unwrittenDeletions = 0;
+        current.deletedRows.clear();
+        SummarizeProject(current);
+        database = std::move(current);
     }
     return problem;
 }

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kav {
 
@@ -49,6 +50,13 @@ struct AddOutcome {
 AddOutcome addToReportDatabase(const std::filesystem::path& path, const GridTable& summaryTable,
                                const ReportDatabaseSettings& settings, HeldSet heldSet);
 
+/// A row "Delete" took from the table, as the file held it, so that "Update" finds it again
+/// in the file as it is then.
+struct DeletedReportRow {
+    int number = 0;  ///< its running number
+    std::string key; ///< its cells, or its text when it could not be read
+};
+
 /// The window "Data Base": the lines of the file and their summary by section.
 struct ReportDatabase {
     /// Both tables laid out with no data rows.
@@ -61,7 +69,8 @@ struct ReportDatabase {
     std::map<int, std::string> unreadableLines;
     bool fileFound = false; ///< false: the file does not exist yet, the database is empty
     /// Rows deleted since the file was read or written: the file still holds them.
-    int unwrittenDeletions = 0;
+    std::vector<DeletedReportRow> deletedRows;
+    int unwrittenDeletions() const { return static_cast<int>(deletedRows.size()); }
 };
 
 /// "Data Base": both tables laid out afresh, the file read line by line into the upper table
@@ -78,10 +87,12 @@ void SummarizeProject(ReportDatabase& database);
 /// that is not a data row.
 bool deleteReportDatabaseRow(ReportDatabase& database, int row);
 
-/// "Update": the file rewritten from the table, each row as " f1 f2 ... f8 " (a blank before
-/// every field and one after the last), an unreadable line as it stood. The file is replaced
-/// in one step, so a failure midway leaves it as it was; once written, no deletion is unwritten.
-/// Returns "" or what went wrong.
+/// "Update": the file rewritten without the deleted rows, each row as " f1 f2 ... f8 " (a blank
+/// before every field and one after the last), an unreadable line as it stood. Under the file's
+/// lock the file is read again and the deleted rows taken from what it holds then, so that
+/// lines another run added meanwhile are kept; the database then shows the file as written.
+/// The file is replaced in one step, so a failure midway leaves it as it was. Returns "" or
+/// what went wrong.
 std::string updateReportDatabase(const std::filesystem::path& path, ReportDatabase& database);
 
 } // namespace kav

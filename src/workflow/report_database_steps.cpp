@@ -29,8 +29,8 @@ std::string openReportDatabase(const Document& document, ReportDatabase& databas
 }
 
 std::string reportDatabaseStateLine(const ReportDatabase& database) {
-    if (database.unwrittenDeletions > 0) {
-        return deletedLines(database.unwrittenDeletions) +
+    if (database.unwrittenDeletions() > 0) {
+        return deletedLines(database.unwrittenDeletions()) +
                " not yet written: \"Update\" writes the file.";
     }
     if (!database.fileFound) {
@@ -61,10 +61,10 @@ std::string updateReportDatabaseFile(const Document& document, ReportDatabase& d
 }
 
 std::string unwrittenDeletionsQuestion(const Document& document, const ReportDatabase& database) {
-    if (database.unwrittenDeletions == 0) {
+    if (database.unwrittenDeletions() == 0) {
         return {};
     }
-    return deletedLines(database.unwrittenDeletions) +
+    return deletedLines(database.unwrittenDeletions()) +
            " not yet written to the report database \"" +
            reportDatabaseFile(document.reportDatabase).string() + "\". Save the changes?";
 }

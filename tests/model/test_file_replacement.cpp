@@ -150,13 +150,5 @@ TEST(FileReplacement, AFileThatCannotBeCreatedBesideKeepsTheOldOne) {
     }
 }
 
-TEST(FileReplacement, AppendsAddWholeLinesOrReportTheFailure) {
-    testing::ScratchFolder folder("append");
-    EXPECT_EQ(appendToFile(folder / "db.Rep", "a\r\n", "the report database"), "");
-    EXPECT_EQ(appendToFile(folder / "db.Rep", "b\r\n", "the report database"), "");
-    EXPECT_EQ(readBytes(folder / "db.Rep"), "a\r\nb\r\n");
-    EXPECT_NE(appendToFile(folder / "no" / "db.Rep", "c\r\n", "the report database"), "");
-}
-
 } // namespace
 } // namespace kav

@@ -140,7 +140,7 @@ TEST(ReportDatabase, DeleteActsInMemoryUntilUpdateRewritesTheFile) {
     readReportDatabase(folder / "job.Rep", database);
     ASSERT_TRUE(deleteReportDatabaseRow(database, 1));
     EXPECT_FALSE(deleteReportDatabaseRow(database, 5));
-    EXPECT_EQ(database.unwrittenDeletions, 1);
+    EXPECT_EQ(database.unwrittenDeletions(), 1);
     EXPECT_EQ(database.reportDatabaseTable.textMatrix(1, 0), "2") << "numbers move with rows";
     SummarizeProject(database);
     EXPECT_EQ(summaryRow(database, 1), "H-100X100X17.2(kg/m) 4.00 68.80");
@@ -149,7 +149,7 @@ TEST(ReportDatabase, DeleteActsInMemoryUntilUpdateRewritesTheFile) {
     ASSERT_EQ(updateReportDatabase(folder / "job.Rep", database), "");
     EXPECT_EQ(readBytes(folder / "job.Rep"),
               " T2 H-100X100X17.2(kg/m) 17.20 4.00 68.80 1 4 68.8 \r\n");
-    EXPECT_EQ(database.unwrittenDeletions, 0) << "written";
+    EXPECT_EQ(database.unwrittenDeletions(), 0) << "written";
     ReportDatabase again;
     readReportDatabase(folder / "job.Rep", again);
     for (int col = 1; col <= 8; ++col) {
@@ -161,16 +161,52 @@ TEST(ReportDatabase, DeleteActsInMemoryUntilUpdateRewritesTheFile) {
 TEST(ReportDatabase, UnreadableLinesAreShownLeftOutOfTheTotalsAndKeptAsTheyStood) {
     ScratchFolder folder("report-database");
     const std::string damaged = "T3 H-100X100X17.2(kg/m) 17.20 x 51.60 2 6 103.2";
-    writeBytes(folder / "job.Rep", exampleLines + "a line of notes\r\n" + damaged + "\r\n");
+    // A number no single-precision total could be: it would show "inf" and sum to nothing.
+    const std::string beyondRange = "T4 H-100X100X17.2(kg/m) 17.20 3.00 51.60 2 6 1e308";
+    writeBytes(folder / "job.Rep",
+               exampleLines + "a line of notes\r\n" + damaged + "\r\n" + beyondRange + "\r\n");
     ReportDatabase database;
     readReportDatabase(folder / "job.Rep", database);
-    EXPECT_EQ(database.reportDatabaseTable.dataRows(), 4);
-    EXPECT_EQ(database.unreadableLines.size(), 2u);
+    EXPECT_EQ(database.reportDatabaseTable.dataRows(), 5);
+    EXPECT_EQ(database.unreadableLines.size(), 3u);
     EXPECT_EQ(summaryRow(database, 1), "H-100X100X17.2(kg/m) 10.00 172.00");
 
     ASSERT_EQ(updateReportDatabase(folder / "job.Rep", database), "");
     const std::string rewritten = readBytes(folder / "job.Rep");
     EXPECT_NE(rewritten.find("\r\na line of notes\r\n" + damaged + "\r\n"), std::string::npos);
+}
+
+TEST(ReportDatabase, UpdateKeepsTheLinesAddedSinceTheFileWasRead) {
+    ScratchFolder folder("report-database");
+    writeBytes(folder / "job.Rep", exampleLines);
+    ReportDatabase database;
+    readReportDatabase(folder / "job.Rep", database);
+    ASSERT_TRUE(deleteReportDatabaseRow(database, 1));
+    ReportDatabaseSettings settings{.setName = "T9", .sets = "1"};
+    ASSERT_EQ(
+        addToReportDatabase(folder / "job.Rep", oneSectionSummary(), settings, HeldSet::Refuse)
+            .problem,
+        "");
+
+    ASSERT_EQ(updateReportDatabase(folder / "job.Rep", database), "");
+    EXPECT_EQ(readBytes(folder / "job.Rep"),
+              " T2 H-100X100X17.2(kg/m) 17.20 4.00 68.80 1 4 68.8 \r\n"
+              " T9 H-100X100X17.2(kg/m) 17.20 3.00 51.60 1 3 51.6 \r\n");
+    EXPECT_EQ(database.reportDatabaseTable.dataRows(), 2) << "the window shows the file written";
+}
+
+TEST(ReportDatabase, AFolderIsAFileError) {
+    ScratchFolder folder("report-database");
+    std::filesystem::create_directory(folder / "job.Rep");
+    ReportDatabase database;
+    const std::string folderMessage =
+        "the report database \"" + (folder / "job.Rep").string() + "\" is a folder, not a file";
+    EXPECT_EQ(readReportDatabase(folder / "job.Rep", database), folderMessage);
+    ReportDatabaseSettings settings{.setName = "T1", .sets = "2"};
+    EXPECT_EQ(
+        addToReportDatabase(folder / "job.Rep", oneSectionSummary(), settings, HeldSet::AddAgain)
+            .problem,
+        folderMessage);
 }
 
 TEST(ReportDatabase, AMissingFileIsAnEmptyDatabase) {

@@ -1,0 +1,148 @@
+#include "model/file_lock.h"
+
+#include "model/file_messages.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kav {
+
+namespace {
+
+/// How often a lock is taken again after the file was replaced under it; a name replaced this
+/// often while one run waits is a fault, not traffic.
+constexpr int lockAttempts = 1000;
+
+bool sameFile(const struct stat& first, const struct stat& second) {
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+int openForLock(const std::filesystem::path& path, int linkFlag) {
+    int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | linkFlag, 0666);
+    if (descriptor < 0 && (errno == EACCES || errno == EROFS)) {
+        // A file the user may not write can still be locked and read; its writer then reports
+        // why it cannot write.
+        descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | linkFlag);
+    }
+    return descriptor;
+}
+
+} // namespace
+
+FileLock::FileLock(const std::filesystem::path& path, std::string_view what, Links links) {
+    const std::string named = quotedFileName(what, path);
+    const int linkFlag = links == Links::Refuse ? O_NOFOLLOW : 0;
+    for (int attempt = 0; attempt < lockAttempts; ++attempt) {
+        const int descriptor = openForLock(path, linkFlag);
+        if (descriptor < 0) {
+            const int error = errno;
+            if (error == ELOOP && links == Links::Refuse) {
+                m_failure = named + " is a symbolic link, which is not followed";
+            } else if (error == EISDIR) {
+                m_failure = named + " is a folder, not a file";
+            } else {
+                m_failure = withErrorReason("cannot open " + named, error);
+            }
+            return;
+        }
+        struct stat held {};
+        if (::fstat(descriptor, &held) == 0 && S_ISDIR(held.st_mode)) {
+            ::close(descriptor);
+            m_failure = named + " is a folder, not a file";
+            return;
+        }
+        int locked = -1;
+        do {
+            locked = ::flock(descriptor, LOCK_EX);
+        } while (locked != 0 && errno == EINTR);
+        if (locked != 0) {
+            const int error = errno;
+            ::close(descriptor);
+            m_failure = withErrorReason("cannot lock " + named, error);
+            return;
+        }
+        struct stat named_now {};
+        const int found = links == Links::Refuse ? ::lstat(path.c_str(), &named_now)
+                                                 : ::stat(path.c_str(), &named_now);
+        if (found == 0 && sameFile(held, named_now)) {
+            m_descriptor = descriptor;
+            m_writable = (::fcntl(descriptor, F_GETFL) & O_ACCMODE) == O_RDWR;
+            return;
+        }
+        ::close(descriptor); // replaced or removed while this run waited: lock what is there now
+    }
+    m_failure = "cannot lock " + named + ": it is replaced again and again";
+}
+
+FileLock::~FileLock() {
+    if (m_descriptor >= 0) {
+        ::close(m_descriptor);
+    }
+}
+
+std::string appendWholeLines(const FileLock& lock, const std::filesystem::path& path,
+                             std::string_view lines, std::string_view what) {
+    if (!lock.failure().empty()) {
+        return lock.failure();
+    }
+    const std::string failure = "cannot write " + quotedFileName(what, path);
+    if (!lock.writable()) {
+        return withErrorReason(failure, EACCES);
+    }
+    ignoreFileSizeSignal();
+    const int descriptor = lock.descriptor();
+    struct stat before {};
+    if (::fstat(descriptor, &before) != 0) {
+        return withErrorReason(failure, errno);
+    }
+    const off_t length = before.st_size;
+    std::string text;
+    if (length > 0) {
+        char last = '\n';
+        if (::pread(descriptor, &last, 1, length - 1) != 1) {
+            return withErrorReason("cannot read " + quotedFileName(what, path), errno);
+        }
+        if (last != '\n') {
+            text = "\r\n";
+        }
+    }
+    text += lines;
+    std::size_t written = 0;
+    int error = 0;
+    while (written < text.size()) {
+        const ssize_t part = ::pwrite(descriptor, text.data() + written, text.size() - written,
+                                      length + static_cast<off_t>(written));
+        if (part < 0 && errno == EINTR) {
+            continue;
+        }
+        if (part <= 0) {
+            error = part < 0 ? errno : ENOSPC;
+            break;
+        }
+        written += static_cast<std::size_t>(part);
+    }
+    // A file system may report a full disk only when the data goes out.
+    if (error == 0 && ::fdatasync(descriptor) != 0 && errno != EINVAL) {
+        error = errno;
+    }
+    if (error != 0) {
+        // All or nothing: the lines written before the failure go again.
+        if (::ftruncate(descriptor, length) != 0) {
+            return withErrorReason(failure, error) + "; the lines written before it could not be "
+                                                     "removed again";
+        }
+        return withErrorReason(failure, error);
+    }
+    return {};
+}
+
+std::string appendWholeLines(const std::filesystem::path& path, std::string_view lines,
+                             std::string_view what, FileLock::Links links) {
+    const FileLock lock(path, what, links);
+    return appendWholeLines(lock, path, lines, what);
+}
+
+} // namespace kav
