@@ -1,11 +1,15 @@
 // kav-design: the desktop program. `kav-design PROJECT.SDS` opens that project directly.
 
 #include "artwork/artwork.h"
+#include "model/interrupt_cleanup.h"
 #include "shell/guarded_application.h"
 #include "shell/kav_application.h"
 #include "shell/prompts.h"
 
 int main(int argumentCount, char** argumentValues) {
+    // Killed from a terminal (Ctrl-C, SIGTERM), it removes the files of a run or a save under
+    // way before it ends as killed; closing the window removes them on its own way out.
+    kav::installInterruptCleanup(kav::InterruptEnding::EndBySignal);
     kav::app::Prompts prompts;
     kav::app::GuardedApplication application(argumentCount, argumentValues, prompts);
     QApplication::setApplicationName(QStringLiteral("KAV Design Kit"));

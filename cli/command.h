@@ -3,6 +3,7 @@
 // CommandRegistration, so adding a command touches no other file.
 
 #include "model/document.h"
+#include "model/interrupt_cleanup.h"
 
 #include <functional>
 #include <iosfwd>
@@ -19,6 +20,7 @@ enum ExitCode : int {
     ExitDesignFailed = 3,   ///< some members pass no candidate section
     ExitUsage = 64,         ///< wrong arguments
     ExitFileError = 66,     ///< a file could not be read or written
+    ExitInterrupted = kav::interruptedExitStatus, ///< SIGINT or SIGTERM; its files removed
 };
 
 struct Command {

@@ -1,6 +1,7 @@
 // `kav`: the design kit without windows. Picks a subcommand and hands it the arguments.
 
 #include "command.h"
+#include "model/interrupt_cleanup.h"
 
 #include <algorithm>
 #include <exception>
@@ -30,6 +31,9 @@ void printHelp(std::ostream& out) {
 } // namespace
 
 int main(int argumentCount, char** argumentValues) {
+    // Ctrl-C or a kill removes the run's own files and the files being written, then ends
+    // the command with ExitInterrupted.
+    kav::installInterruptCleanup(kav::InterruptEnding::ExitInterrupted);
     std::vector<std::string> arguments(argumentValues + 1, argumentValues + argumentCount);
     if (arguments.empty()) {
         printHelp(std::cerr);

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <memory>
 #include <system_error>
+#include <unistd.h>
 
 namespace kav {
 
@@ -127,8 +128,13 @@ void writeEntities(DL_Dxf& dxf, DL_WriterA& writer, const CadDrawing& drawing) {
 /// The bytes of the DXF file, as dxflib writes them into a scratch file of its own.
 std::string dxfBytes(const CadDrawing& drawing, std::string& failure) {
     std::filesystem::path scratch;
+    InterruptRemoval scratchRemoval;
     try {
-        scratch = createUniqueFile(std::filesystem::temp_directory_path(), "kav-drawing-", ".dxf");
+        UniqueFile file =
+            createUniqueFile(std::filesystem::temp_directory_path(), "kav-drawing-", ".dxf");
+        ::close(file.descriptor);
+        scratch = std::move(file.path);
+        scratchRemoval = std::move(file.removal);
     } catch (const std::filesystem::filesystem_error& error) {
         failure = std::string("cannot make a scratch file for the drawing: ") + error.what();
         return {};

@@ -38,9 +38,12 @@ FileReplacement::FileReplacement(const std::filesystem::path& path, std::string_
     ignoreFileSizeSignal();
     std::filesystem::path folder = m_target.parent_path();
     try {
-        m_temporary =
+        UniqueFile temporary =
             createUniqueFile(folder.empty() ? "." : folder, m_target.filename().string() + ".",
-                             ".writing", m_descriptor);
+                             replacementExtension);
+        m_temporary = std::move(temporary.path);
+        m_descriptor = temporary.descriptor;
+        m_temporaryRemoval = std::move(temporary.removal);
     } catch (const std::filesystem::filesystem_error& error) {
         m_failure = withErrorReason("cannot write " + m_named, error.code().value());
         return;
@@ -63,6 +66,7 @@ FileReplacement::~FileReplacement() {
     if (!m_temporary.empty()) {
         ::unlink(m_temporary.c_str());
     }
+    m_temporaryRemoval.release();
 }
 
 std::string FileReplacement::failed(std::string_view action, int error) {
@@ -72,6 +76,7 @@ std::string FileReplacement::failed(std::string_view action, int error) {
     }
     ::unlink(m_temporary.c_str());
     m_temporary.clear();
+    m_temporaryRemoval.release();
     return withErrorReason(std::string(action) + " " + m_named, error);
 }
 
@@ -92,6 +97,7 @@ std::string FileReplacement::commit() {
         return failed("cannot replace", errno);
     }
     m_temporary.clear();
+    m_temporaryRemoval.release();
     return {};
 }
 

@@ -9,6 +9,7 @@
 // write beyond the process's file-size limit fails with an error rather than a signal.
 
 #include "model/descriptor_stream.h"
+#include "model/interrupt_cleanup.h"
 
 #include <filesystem>
 #include <memory>
@@ -17,6 +18,9 @@
 #include <string_view>
 
 namespace kav {
+
+/// The file beside the target is "<target's name>.<process id>-<six characters>.writing".
+inline constexpr std::string_view replacementExtension = ".writing";
 
 /// One replacement under way: write to stream(), then commit().
 class FileReplacement {
@@ -42,6 +46,7 @@ private:
     std::filesystem::path m_target; ///< the file replaced: a link's target, not the link
     std::string m_named;            ///< "the listing "path"", as the caller named it
     std::filesystem::path m_temporary;
+    InterruptRemoval m_temporaryRemoval; ///< the file beside it goes if the program is interrupted
     int m_descriptor = -1;
     std::unique_ptr<DescriptorBuffer> m_buffer;
     std::ostream m_stream{nullptr};

@@ -80,29 +80,37 @@ std::filesystem::path resolveUserPath(std::string_view text) {
 }
 
 RunFileLease::~RunFileLease() {
-    for (const std::filesystem::path& file : m_files) {
+    for (LeasedFile& file : m_files) {
         std::error_code ignored;
-        std::filesystem::remove(file, ignored);
+        std::filesystem::remove(file.path, ignored);
+        file.removal.release();
     }
 }
 
+namespace {
+
+std::filesystem::path closedFile(UniqueFile file, RunFileLease& lease) {
+    ::close(file.descriptor);
+    lease.add(file.path, std::move(file.removal));
+    return file.path;
+}
+
+} // namespace
+
 RunFilePaths standardRunFilePaths() {
     const std::filesystem::path folder = ensureRunFileFolder();
+    removeStaleRunFiles(folder);
     RunFilePaths paths;
     auto lease = std::make_shared<RunFileLease>();
-    paths.deck = createUniqueFile(folder, "kav-run-", ".dat");
-    lease->add(paths.deck);
+    paths.deck = closedFile(createUniqueFile(folder, runFileStem, ".dat"), *lease);
     std::filesystem::path stem = paths.deck;
     stem.replace_extension(".out");
     // The listing takes the deck's name where it is free, another otherwise.
-    const int descriptor = ::open(stem.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (descriptor >= 0) {
-        ::close(descriptor);
-        paths.listing = stem;
+    if (auto listing = createNewFile(stem)) {
+        paths.listing = closedFile(std::move(*listing), *lease);
     } else {
-        paths.listing = createUniqueFile(folder, "kav-run-", ".out");
+        paths.listing = closedFile(createUniqueFile(folder, runFileStem, ".out"), *lease);
     }
-    lease->add(paths.listing);
     paths.lease = std::move(lease);
     paths.sharedDeck = analysisDeckPath();
     paths.sharedListing = analysisListingPath();

@@ -4,10 +4,14 @@
 // $XDG_DATA_HOME/kav, else ~/.local/share/kav.
 //
 // Runs at once (two windows, a window and a script) never share a deck or a listing: each run
-// writes its own pair, "kav-run-XXXXXX.dat" and "kav-run-XXXXXX.out", names no other run holds,
-// and reads its forces from its own listing. When its analysis ends the pair is copied over
-// kav.dat and kav.out, each copy replacing the old file in one step, so that the last run's
-// files are where an engineer looks; the run's own pair goes when the run is over.
+// writes its own pair, "kav-run-<process id>-XXXXXX.dat" and "kav-run-<process id>-XXXXXX.out",
+// names no other run holds, and reads its forces from its own listing. When its analysis ends
+// the pair is copied over kav.dat and kav.out, each copy replacing the old file in one step, so
+// that the last run's files are where an engineer looks; the run's own pair goes when the run
+// is over, or when the program is interrupted. What a killed process could not remove, the
+// next run removes: files whose process id names no process any more.
+
+#include "model/interrupt_cleanup.h"
 
 #include <filesystem>
 #include <memory>
@@ -29,17 +33,26 @@ std::filesystem::path ensureRunFileFolder();
 std::filesystem::path analysisDeckPath();    ///< kav.dat
 std::filesystem::path analysisListingPath(); ///< kav.out
 
+/// The start of the name of a run's own files, "kav-run-".
+inline constexpr std::string_view runFileStem = "kav-run-";
+
 /// Removes a run's own files when the last copy of its paths goes.
 class RunFileLease {
 public:
     RunFileLease() = default;
     ~RunFileLease();
-    void add(std::filesystem::path file) { m_files.push_back(std::move(file)); }
+    void add(std::filesystem::path file, InterruptRemoval removal) {
+        m_files.push_back({std::move(file), std::move(removal)});
+    }
     RunFileLease(const RunFileLease&) = delete;
     RunFileLease& operator=(const RunFileLease&) = delete;
 
 private:
-    std::vector<std::filesystem::path> m_files;
+    struct LeasedFile {
+        std::filesystem::path path;
+        InterruptRemoval removal;
+    };
+    std::vector<LeasedFile> m_files;
 };
 
 /// Where one run writes its deck and its listing, and for a floor the database its "Back"
@@ -54,8 +67,13 @@ struct RunFilePaths {
     std::shared_ptr<const RunFileLease> lease{};
 };
 
+/// Removes the run's own files and the ".writing" files in the folder whose process has
+/// ended. A file of a live process, or whose name does not carry a process id, stays.
+void removeStaleRunFiles(const std::filesystem::path& folder);
+
 /// A deck and a listing of the run file folder that belong to this run alone, copied to
-/// kav.dat and kav.out after the analysis; the folder created when it does not exist yet.
+/// kav.dat and kav.out after the analysis; the folder created when it does not exist yet, and
+/// the files of ended processes removed from it.
 /// Throws std::filesystem::filesystem_error when the folder or the files cannot be created.
 RunFilePaths standardRunFilePaths();
 
