@@ -62,6 +62,10 @@ struct Interrupt {
     int signalNumber;
 };
 
+void PrintTo(const Interrupt& interrupt, std::ostream* out) {
+    *out << interrupt.name;
+}
+
 class InterruptedRun : public ::testing::TestWithParam<Interrupt> {};
 
 TEST_P(InterruptedRun, RemovesItsFilesAndExitsInterrupted) {
@@ -90,10 +94,10 @@ TEST_P(InterruptedRun, RemovesItsFilesAndExitsInterrupted) {
     }
     ::unsetenv("KAV_DATA_DIR");
     ASSERT_TRUE(interrupted) << "no run was caught while its files existed";
-    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-    EXPECT_EQ(WEXITSTATUS(status), 130);
     EXPECT_EQ(ownFilesIn(runs), std::vector<std::string>{});
     EXPECT_EQ(ownFilesIn(folder.path()), std::vector<std::string>{});
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 130);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, InterruptedRun,
