@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <memory>
 #include <thread>
 
@@ -136,6 +137,52 @@ TEST(UniqueFile, OnlyAProcessThatNoLongerExistsHasEnded) {
     EXPECT_FALSE(processHasEnded(::getpid()));
     EXPECT_FALSE(processHasEnded(1)) << "another user's process is alive";
     EXPECT_FALSE(processHasEnded(0)) << "no process id";
+}
+
+TEST(InterruptCleanup, TheHandlerRemovesTheFilesAndEndsAsChosen) {
+    struct Case {
+        const char* name;
+        InterruptEnding ending;
+        int signalNumber;
+        bool exited; // else ended by the signal
+        int statusOrSignal;
+    };
+    const Case cases[] = {
+        {"kav, Ctrl-C", InterruptEnding::ExitInterrupted, SIGINT, true, 130},
+        {"kav, kill", InterruptEnding::ExitInterrupted, SIGTERM, true, 130},
+        {"desktop, Ctrl-C", InterruptEnding::EndBySignal, SIGINT, false, SIGINT},
+        {"desktop, kill", InterruptEnding::EndBySignal, SIGTERM, false, SIGTERM},
+    };
+    testing::ScratchFolder folder("interrupt-handler");
+    for (const Case& each : cases) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            std::signal(each.signalNumber, SIG_DFL);
+            installInterruptCleanup(each.ending);
+            UniqueFile kept = createUniqueFile(folder.path(), "kept-", ".dat");
+            kept.removal.release();
+            UniqueFile removed = createUniqueFile(folder.path(), "removed-", ".dat");
+            std::raise(each.signalNumber);
+            ::_exit(1); // not reached: the handler ends the program
+        }
+        ASSERT_GT(child, 0);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        if (each.exited) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == each.statusOrSignal)
+                << each.name;
+        } else {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == each.statusOrSignal)
+                << each.name;
+        }
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            left.push_back(entry.path().filename().string());
+            std::filesystem::remove(entry.path());
+        }
+        ASSERT_EQ(left.size(), 1U) << each.name;
+        EXPECT_TRUE(left.front().starts_with("kept-")) << each.name;
+    }
 }
 
 TEST(FileReplacement, TheFileBesideIsRegisteredOnlyWhileItIsWritten) {
