@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -43,9 +44,21 @@ TEST(RunFiles, EachRunHasItsOwnDeckAndListingUntilItsPathsGo) {
     EXPECT_EQ(testing::readBytes(folder / "kav.dat"), "deck");
     EXPECT_EQ(testing::readBytes(folder / "kav.out"), "listing");
 
+    // An interrupt removes a run's own pair while the run holds it, and only then.
+    auto registered = [](const std::filesystem::path& path) {
+        const std::vector<std::string> held = interruptRegistry().paths();
+        return std::find(held.begin(), held.end(), path.string()) != held.end();
+    };
+    EXPECT_TRUE(registered(first->deck));
+    EXPECT_TRUE(registered(first->listing));
+    EXPECT_FALSE(registered(folder / "kav.dat"));
+
     const std::filesystem::path deck = first->deck;
+    const std::filesystem::path listing = first->listing;
     first.reset();
     EXPECT_FALSE(std::filesystem::exists(deck));
+    EXPECT_FALSE(registered(deck));
+    EXPECT_FALSE(registered(listing));
     EXPECT_TRUE(std::filesystem::exists(second.deck));
     EXPECT_TRUE(std::filesystem::exists(folder / "kav.out"));
 }
