@@ -2,15 +2,12 @@
 
 #include "floor/floor_database.h"
 #include "model/document.h"
+#include "model/file_lock.h"
 #include "model/file_replacement.h"
 #include "model/unique_file.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <fcntl.h>
 #include <string>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace kav {
 
@@ -117,38 +114,13 @@ RunFilePaths standardRunFilePaths() {
     return paths;
 }
 
-namespace {
-
-/// An exclusive lock on the run file folder's "kav.lock", held while it lives (none when the
-/// lock file cannot be opened: the copies are then made without it).
-class FolderLock {
-public:
-    explicit FolderLock(const std::filesystem::path& folder)
-        : m_descriptor(::open((folder / "kav.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
-        if (m_descriptor >= 0) {
-            while (::flock(m_descriptor, LOCK_EX) != 0 && errno == EINTR) {
-            }
-        }
-    }
-    ~FolderLock() {
-        if (m_descriptor >= 0) {
-            ::close(m_descriptor);
-        }
-    }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-
-private:
-    int m_descriptor;
-};
-
-} // namespace
-
 std::string shareRunFiles(const RunFilePaths& paths) {
     if (!paths.sharedDeck && !paths.sharedListing) {
         return {};
     }
-    FolderLock lock(runFileFolder());
+    // The run folder's "kav.lock" keeps another run's copies from landing between these two;
+    // when it cannot be had, the copies are made without it.
+    const FileLock lock(runFileFolder() / "kav.lock", "the run folder's lock");
     if (paths.sharedDeck) {
         if (std::string failure = replaceFileWithCopy(*paths.sharedDeck, paths.deck, "the deck");
             !failure.empty()) {
