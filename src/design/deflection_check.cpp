@@ -81,17 +81,15 @@ deflectionChecks(const Document& document, const std::vector<LoadCombination>& c
                  const std::vector<AnalysisResults>& combinationResults,
                  const AnalysisResults& analysis) {
     std::vector<DeflectionCheck> checks;
-    const std::optional<double> span = supportedSpan(document);
-    if (!span) {
-        return checks;
-    }
+    // A cantilever's supports stand at one place: its deflection is still said, unchecked.
+    const double span = supportedSpan(document).value_or(0.0);
     if (combinationResults.empty()) {
-        checks.push_back(largestDeflection(document, analysis, {}, *span));
+        checks.push_back(largestDeflection(document, analysis, {}, span));
     }
     for (std::size_t index = 0; index < combinationResults.size() && index < combinations.size();
          ++index) {
-        checks.push_back(largestDeflection(document, combinationResults[index],
-                                           combinations[index].name, *span));
+        checks.push_back(
+            largestDeflection(document, combinationResults[index], combinations[index].name, span));
     }
     return checks;
 }
@@ -102,6 +100,9 @@ std::string describeDeflection(const DeflectionCheck& check) {
         (check.displacement > 0.0 ? "up" : "down") + " at node " + std::to_string(check.node);
     if (!check.loads.empty()) {
         text += " under \"" + check.loads + "\"";
+    }
+    if (!check.hasSpan()) {
+        return text + ": not checked, as the supports do not stand apart to give a span";
     }
     text += ": limit " + fixed(check.allowed() * millimetresPerMetre, "0.0") + " mm (span " +
             fixed(check.span, "0.00") + " m / " + shortestSingle(check.limit) + "), " +

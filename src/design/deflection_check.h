@@ -30,11 +30,13 @@ struct DeflectionCheck {
     std::string loads;         ///< the combination's name; "" for the one set of loads
     int node = 0;              ///< the node that moves most
     double displacement = 0.0; ///< its vertical displacement, m (+ up)
-    double span = 0.0;         ///< m
+    double span = 0.0;         ///< m; 0 when the supports do not stand apart (a cantilever)
     float limit = roofDeflectionLimit;
 
+    bool hasSpan() const { return span > 0.0; }
     double allowed() const { return span / limit; }
-    bool passes() const { return std::fabs(displacement) <= allowed(); }
+    /// Unchecked without a span: nothing to exceed.
+    bool passes() const { return !hasSpan() || std::fabs(displacement) <= allowed(); }
 };
 
 /// The limit the checks take: the document's own, or the default of its kind.
@@ -50,14 +52,15 @@ DeflectionCheck largestDeflection(const Document& document, const AnalysisResult
                                   std::string loads, double span);
 
 /// One check per combination (their results in the same order), or one of the analysis alone
-/// when there are none; nothing when the model has no span.
+/// when there are none; of span 0, and so unchecked, when the model has no span.
 std::vector<DeflectionCheck>
 deflectionChecks(const Document& document, const std::vector<LoadCombination>& combinations,
                  const std::vector<AnalysisResults>& combinationResults,
                  const AnalysisResults& analysis);
 
 /// "Deflection 12.4 mm down at node 7 under "D + L": limit 33.3 mm (span 8.00 m / 240), passes"; the
-/// loads part left out for the one set of loads, "exceeds its limit" for a failure.
+/// loads part left out for the one set of loads, "exceeds its limit" for a failure; "not
+/// checked, as the supports do not stand apart to give a span" without a span.
 std::string describeDeflection(const DeflectionCheck& check);
 
 } // namespace kav

@@ -145,5 +145,19 @@ TEST(KavCompleteChecks, FloorBeamDeflectsAsTheBeamTablesSay) {
     }
 }
 
+TEST(KavCompleteChecks, ACantileverSaysItsDeflectionIsNotChecked) {
+    testing::ScratchFolder folder("cli-complete-checks");
+    // Fixed at one end, 1000 kg and half the member's weight (44.4 kg) at the other, 3 m away:
+    // PL^3/3EI = 1044.4 x 27 / (3 x 2.04E10 x 4050E-8) = 11.4 mm with H-250X125X29.6. The
+    // only support stands at one place, so no span sets a limit.
+    const auto design =
+        runKav("design '" KAV_SOURCE_DIR "/examples/verification/10-cantilever-tip-load.SDS'"
+               " --complete-checks",
+               folder);
+    ASSERT_EQ(design.exitCode, 0) << design.err;
+    EXPECT_EQ(lastLine(design.err), "kav: Deflection 11.4 mm down at node 2: not checked, as the "
+                                    "supports do not stand apart to give a span");
+}
+
 } // namespace
 } // namespace kav
