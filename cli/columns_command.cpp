@@ -3,14 +3,16 @@
 
 #include "command.h"
 #include "report_printer.h"
+#include "run_outcomes.h"
 #include "steel_grade_option.h"
 #include "table_printer.h"
 
 #include "floor/column_design.h"
 #include "floor/floor_database.h"
+#include "model/folder_instead_of_file.h"
 #include "model/numbers.h"
 #include "workflow/floor_steps.h"
-#include "workflow/run_files.h"
+#include "workflow/run_folder_files.h"
 
 #include <fstream>
 #include <optional>
@@ -73,7 +75,7 @@ int reportStop(const ColumnDesignOutcome& outcome, const std::filesystem::path& 
         err << "kav: " << outcome.detail << '\n';
     }
     const bool unreadable = outcome.status == ColumnDesignOutcome::Status::FileError &&
-                            !std::ifstream(database, std::ios::binary);
+                            (namesFolder(database) || !std::ifstream(database, std::ios::binary));
     return unreadable ? ExitFileError : ExitModelError;
 }
 
@@ -114,9 +116,13 @@ int runColumns(const Command& command, const std::vector<std::string>& arguments
         document.steelGrade = *parsed->grade;
     }
     // The file "Back" appends to, by the same ".FLO" rule.
-    const std::filesystem::path database =
-        floorDatabaseFile(parsed->floorDatabase ? resolveUserPath(*parsed->floorDatabase)
-                                                : floorDatabasePath(document));
+    const PlacedFile placed = parsed->floorDatabase
+                                  ? placeNamedFloorDatabase(*parsed->floorDatabase)
+                                  : placeFloorDatabaseOfProject(document);
+    if (!placed.usable()) {
+        return reportUnusableFloorDatabase(placed, err);
+    }
+    const std::filesystem::path& database = placed.file;
     ColumnDesign design;
     const ColumnDesignOutcome outcome = DesignColumns(document, design, database);
     if (!outcome.succeeded()) {

@@ -6,8 +6,10 @@
 #include "run_outcomes.h"
 #include "steel_grade_option.h"
 
+#include "floor/floor_database.h"
 #include "workflow/design_road.h"
 #include "workflow/run_files.h"
+#include "workflow/run_folder_files.h"
 
 #include <ostream>
 
@@ -109,9 +111,14 @@ int designProject(const std::string& project, const DesignOptions& options,
         paths->listing = *listing;
         paths->sharedListing.reset();
     }
-    if (options.appendFloorLevels) {
-        paths->floorDatabase = options.floorDatabase ? resolveUserPath(*options.floorDatabase)
-                                                     : floorDatabasePath(document);
+    if (options.appendFloorLevels && appendsFloorLevels(document)) {
+        const PlacedFile placed = options.floorDatabase
+                                      ? placeNamedFloorDatabase(*options.floorDatabase)
+                                      : placeFloorDatabaseOfProject(document);
+        if (!placed.usable()) {
+            return reportUnusableFloorDatabase(placed, err);
+        }
+        paths->floorDatabase = placed.file;
     }
     fea::SilentProgress progress;
     const DesignRoadOutcome outcome =

@@ -17,6 +17,15 @@ std::optional<RunFilePaths> runFilePathsOrReport(std::ostream& err) {
     }
 }
 
+int reportUnusableFloorDatabase(const PlacedFile& placed, std::ostream& err) {
+    err << "kav: " << placed.message;
+    if (placed.status == PlacedFile::Status::Outside) {
+        err << " Name it with --floor-db to use it.";
+    }
+    err << '\n';
+    return ExitModelError;
+}
+
 void reportRunWarning(const RunStepOutcome& run, std::ostream& err) {
     for (const std::string& warning : run.warnings) {
         err << "kav: warning: " << warning << '\n';

@@ -1,9 +1,11 @@
 #include "windows/frm_dud.h"
 
 #include "fea/engine/input_file_failure.h"
+#include "floor/floor_database.h"
 #include "grid/grid_view.h"
 #include "shell/kav_application.h"
 #include "shell/qt_text.h"
+#include "windows/floor/floor_database_consent.h"
 #include "windows/frm_input.h"
 #include "windows/progress_list_model.h"
 #include "windows/window_growth.h"
@@ -209,8 +211,11 @@ void FrmDUD::design() {
 void FrmDUD::back() {
     moveFocusToSink(this);
     Document& document = m_application.document();
+    // The question about a floor database outside the run folder comes before anything moves.
+    const std::optional<std::filesystem::path> database =
+        appendsFloorLevels(document) ? floorDatabaseToUse(m_application, this) : std::nullopt;
     const SelectionOutcome outcome =
-        selectSections(document, m_application.designState(), floorDatabasePath(document));
+        selectSections(document, m_application.designState(), database);
     showHint(document, outcome.hint);
     drawModel(document);
     m_application.showInstead(this, m_application.mainWindow());

@@ -2,6 +2,7 @@
 
 #include "fea/engine/listing_masks.h"
 #include "model/field_readers.h"
+#include "model/folder_instead_of_file.h"
 #include "model/numbers.h"
 #include "model/table_columns.h"
 #include "model/table_layouts.h"
@@ -190,6 +191,9 @@ AnalysisResults readAnalysisResultsText(std::string_view listing) {
 }
 
 AnalysisResults readAnalysisResults(const std::filesystem::path& listing) {
+    if (namesFolder(listing)) {
+        throw ListingReadError(folderInsteadOfFileMessage("the analysis listing", listing));
+    }
     std::ifstream in(listing, std::ios::binary);
     if (!in) {
         throw ListingReadError("cannot read the analysis listing \"" + listing.string() + "\"");

@@ -39,6 +39,19 @@ bool hasFirstCandidate(const GridTable& chosen) {
            !chosen.textMatrix(1, CandidateRow::SectionColumn).empty();
 }
 
+Status stopOfReading(FloorDatabaseReading::Status reading) {
+    switch (reading) {
+    case FloorDatabaseReading::Status::FileError:
+        return Status::FileError;
+    case FloorDatabaseReading::Status::Mismatch:
+        return Status::Mismatch;
+    case FloorDatabaseReading::Status::Complete:
+    case FloorDatabaseReading::Status::Incomplete:
+        break;
+    }
+    return Status::Incomplete;
+}
+
 /// Steps 1 and 2 of both commands: a chosen section, then the database read, complete.
 ColumnDesignOutcome readColumnLoads(const Document& document, const std::filesystem::path& file,
                                     FloorDatabase& database) {
@@ -46,12 +59,11 @@ ColumnDesignOutcome readColumnLoads(const Document& document, const std::filesys
         return stopped(Status::NoSection, std::string(sectionNotSelectedMessage),
                        "no candidate section has been chosen");
     }
-    FloorDatabaseReading reading = ReadFloorDatabase(file);
+    FloorDatabaseReading reading =
+        fitToFloor(ReadFloorDatabase(file), file, floorNodeCount(document));
     if (!reading.complete()) {
-        return stopped(reading.status == FloorDatabaseReading::Status::FileError
-                           ? Status::FileError
-                           : Status::Incomplete,
-                       std::move(reading.message), std::move(reading.detail));
+        return stopped(stopOfReading(reading.status), std::move(reading.message),
+                       std::move(reading.detail));
     }
     database = std::move(reading.database);
     ColumnDesignOutcome outcome;

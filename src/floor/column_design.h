@@ -41,6 +41,7 @@ struct ColumnDesignOutcome {
         NoSection,    ///< sectionNotSelectedMessage
         FileError,    ///< the database could not be read: message and detail
         Incomplete,   ///< the database is not complete: message and detail
+        Mismatch,     ///< the database holds another number of nodes than the floor
         UnknownGrade, ///< the document's steel grade names no grade
         DesignLimit,  ///< more candidates, or a Level Height, than a column design can take
     };

@@ -3,7 +3,9 @@
 #include "fea/deck_writer.h"
 #include "model/field_readers.h"
 #include "model/file_lock.h"
+#include "model/folder_instead_of_file.h"
 #include "model/numbers.h"
+#include "model/quoted_line.h"
 #include "model/table_columns.h"
 #include "model/typed_readers.h"
 
@@ -93,6 +95,9 @@ FloorDatabaseReading checkCompleteness(const std::filesystem::path& file,
         if (lines.headerLine == 0) {
             return refusal(Status::Incomplete, file, 0, "there is no " + name);
         }
+        if (lines.highestNode == 0) {
+            return refusal(Status::Incomplete, file, lines.headerLine, name + " has no node lines");
+        }
         if (lines.highestNode != database.highestNode) {
             return refusal(Status::Incomplete, file, lines.headerLine,
                            name + " has nodes up to " + std::to_string(lines.highestNode) +
@@ -173,17 +178,22 @@ std::vector<float> floorNodeLoads(const Document& document, const AnalysisResult
     return loads;
 }
 
+bool appendsFloorLevels(const Document& document) {
+    const FloorWizardFields& wizard = document.floorWizard;
+    return document.structureKind == StructureKind::Floor && textValue(wizard.firstLevel) > 0.0 &&
+           textValue(wizard.lastLevel) > 0.0 && textValue(wizard.levelHeight) > 0.0;
+}
+
 FloorLevelsAppend AppendFloorLevels(Document& document, const AnalysisResults& results,
                                     const std::filesystem::path& file) {
     using Status = FloorLevelsAppend::Status;
     FloorLevelsAppend append;
     FloorWizardFields& wizard = document.floorWizard;
-    const double first = textValue(wizard.firstLevel);
-    const double last = textValue(wizard.lastLevel);
-    if (document.structureKind != StructureKind::Floor || !(first > 0.0) || !(last > 0.0) ||
-        !(textValue(wizard.levelHeight) > 0.0)) {
+    if (!appendsFloorLevels(document)) {
         return append;
     }
+    const double first = textValue(wizard.firstLevel);
+    const double last = textValue(wizard.lastLevel);
     const std::string boxName = withFloorDatabaseExtension(std::string_view(wizard.floorDatabase));
     if (boxName != wizard.floorDatabase) {
         wizard.floorDatabase = boxName;
@@ -192,7 +202,7 @@ FloorLevelsAppend AppendFloorLevels(Document& document, const AnalysisResults& r
     append.file = floorDatabaseFile(file);
     append.firstLevel = integerPart(first);
     append.lastLevel = integerPart(last);
-    append.nodes = integerPart(textValue(document.nodeCount));
+    append.nodes = floorNodeCount(document);
 
     const auto refuse = [&append](std::string why) {
         append.status = Status::Refused;
@@ -240,6 +250,29 @@ FloorLevelsAppend AppendFloorLevels(Document& document, const AnalysisResults& r
     return append;
 }
 
+int floorNodeCount(const Document& document) {
+    return integerPart(textValue(document.nodeCount));
+}
+
+FloorDatabaseReading fitToFloor(FloorDatabaseReading reading, const std::filesystem::path& file,
+                                int floorNodes) {
+    const FloorDatabase& database = reading.database;
+    if (!reading.complete() || floorNodes < 1 || database.highestNode == floorNodes) {
+        return reading;
+    }
+    const std::string levels =
+        database.highestLevel == 1
+            ? "level [1] holds"
+            : "levels [1] to [" + std::to_string(database.highestLevel) + "] hold";
+    FloorDatabaseReading refused;
+    refused.status = FloorDatabaseReading::Status::Mismatch;
+    refused.message = std::string(floorDatabaseMismatchMessage);
+    refused.detail = "The floor database " + quoted(file) + ": " + levels + " nodes 1 to " +
+                     std::to_string(database.highestNode) + ", the floor has " +
+                     std::to_string(floorNodes) + " nodes, a column at each";
+    return refused;
+}
+
 float FloorDatabase::columnLoad(int level, int node) const {
     if (level < 1 || level > highestLevel || node < 1 || node > highestNode) {
         return 0.0f;
@@ -249,11 +282,21 @@ float FloorDatabase::columnLoad(int level, int node) const {
 
 FloorDatabaseReading ReadFloorDatabase(const std::filesystem::path& file) {
     using Status = FloorDatabaseReading::Status;
+    if (namesFolder(file)) {
+        FloorDatabaseReading reading = refusal(Status::FileError, file, 0, {});
+        reading.detail = folderInsteadOfFileMessage("The floor database", file);
+        return reading;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         return refusal(Status::FileError, file, 0, "the file cannot be read");
     }
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string bytes;
+    try {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        return refusal(Status::FileError, file, 0, "the file cannot be read");
+    }
 
     FloorDatabaseReading reading;
     FloorDatabase& database = reading.database;
@@ -272,7 +315,7 @@ FloorDatabaseReading ReadFloorDatabase(const std::filesystem::path& file) {
             std::optional<double> value = headerLevel(line);
             if (!value) {
                 return refusal(Status::FileError, file, number,
-                               "the level header \"" + line + "\" has no \"]\"");
+                               "the level header " + quotedLine(line) + " has no \"]\"");
             }
             level = integerPart(*value);
             if (level < 1 || level > mostFloorLevels) {
@@ -296,7 +339,7 @@ FloorDatabaseReading ReadFloorDatabase(const std::filesystem::path& file) {
             load = WholeField(line, 4);
         } catch (const NumberOverflow&) {
             return refusal(Status::FileError, file, number,
-                           "\"" + line + "\" has a node or load beyond -32768 to 32767");
+                           quotedLine(line) + " has a node or load beyond -32768 to 32767");
         }
         if (node < 1 || node > mostFloorNodes) {
             return refusal(Status::FileError, file, number,

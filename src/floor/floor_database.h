@@ -21,6 +21,9 @@ namespace kav {
 /// The messages of the floor database, titled "KAV".
 inline constexpr std::string_view floorDatabaseNotCompleteMessage = "Floor DataBase Not Complete.";
 inline constexpr std::string_view dataFileErrorMessage = "Data File Error!";
+/// The database is whole but was made for another floor.
+inline constexpr std::string_view floorDatabaseMismatchMessage =
+    "The floor database does not fit the floor.";
 
 /// The limits of the reader, which the writer keeps to as well.
 inline constexpr int mostFloorLevels = 20;
@@ -36,6 +39,13 @@ std::filesystem::path floorDatabaseFile(const std::filesystem::path& path);
 /// local 3-axis points to in the deck, added in single precision:
 /// load(k) = sum over the ends at k of side(member) x Shear-Z.
 std::vector<float> floorNodeLoads(const Document& document, const AnalysisResults& results);
+
+/// The nodes of the floor, each the foot of a column: the node count as a whole number.
+int floorNodeCount(const Document& document);
+
+/// Whether "Back" appends to the floor database: the kind is "Floor Design" and the wizard's
+/// first level, last level and Level Height all read above 0.
+bool appendsFloorLevels(const Document& document);
 
 /// What "Back" did to the floor database.
 struct FloorLevelsAppend {
@@ -80,6 +90,7 @@ struct FloorDatabaseReading {
         Complete,   ///< every level 1 to the highest has a load on every node 1 to the highest
         FileError,  ///< shown as dataFileErrorMessage: see detail
         Incomplete, ///< shown as floorDatabaseNotCompleteMessage: see detail
+        Mismatch,   ///< shown as floorDatabaseMismatchMessage: see detail
     };
     Status status = Status::Complete;
     std::string message; ///< the message box's text; empty when Complete
@@ -93,8 +104,16 @@ struct FloorDatabaseReading {
 /// A missing or empty file, a header without "]", a level outside 1 to 20, a node outside
 /// 1 to 1000, a node or load beyond 16 bits, a negative load or a node line before the first
 /// header is a FileError naming the file and the line; a level or node without a load other
-/// than 0, or a level whose nodes end short of another level's, makes the database Incomplete.
+/// than 0, a level without node lines, or a level whose nodes end short of another level's,
+/// makes the database Incomplete. A folder in place of the file is a FileError that says so.
 FloorDatabaseReading ReadFloorDatabase(const std::filesystem::path& file);
+
+/// A complete reading held against the floor it is to design the columns of: a Mismatch naming
+/// the file, the levels and both counts when its nodes are not the floor's nodes 1 to
+/// floorNodes (a floor without nodes takes the database as it is). Any other reading is
+/// returned as it came.
+FloorDatabaseReading fitToFloor(FloorDatabaseReading reading, const std::filesystem::path& file,
+                                int floorNodes);
 
 /// What "Reset" did.
 struct FloorDatabaseReset {

@@ -133,6 +133,7 @@ void Document::replaceModel() {
     // The caption tells what a generator or the floor wizard made of the model before.
     designLoadCaption.clear();
     designLoadCaptionVisible = false;
+    acceptedOutsideFiles.clear();
     m_history.clear(*this);
 }
 

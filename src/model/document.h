@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kav {
 
@@ -178,6 +179,9 @@ struct Document {
     std::string designLoadCaption;
     /// The file the project was opened from or last saved to; "" for a new project.
     std::string projectFile;
+    /// Files outside the run file folder that the project names and the user accepted for this
+    /// project ("Use it?" answered Yes); forgotten with the model (replaceModel).
+    std::vector<std::string> acceptedOutsideFiles;
     /// The main window's status line: a hint where a command did nothing; "" when none.
     std::string statusHint;
     bool designLoadCaptionVisible = false;

@@ -1,6 +1,7 @@
 #include "model/file_lock.h"
 
 #include "model/file_messages.h"
+#include "model/folder_instead_of_file.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -42,7 +43,7 @@ FileLock::FileLock(const std::filesystem::path& path, std::string_view what, Lin
             if (error == ELOOP && links == Links::Refuse) {
                 m_failure = named + " is a symbolic link, which is not followed";
             } else if (error == EISDIR) {
-                m_failure = named + " is a folder, not a file";
+                m_failure = folderInsteadOfFileMessage(what, path);
             } else {
                 m_failure = withErrorReason("cannot open " + named, error);
             }
@@ -51,7 +52,7 @@ FileLock::FileLock(const std::filesystem::path& path, std::string_view what, Lin
         struct stat held {};
         if (::fstat(descriptor, &held) == 0 && S_ISDIR(held.st_mode)) {
             ::close(descriptor);
-            m_failure = named + " is a folder, not a file";
+            m_failure = folderInsteadOfFileMessage(what, path);
             return;
         }
         int locked = -1;

@@ -1,6 +1,7 @@
 #include "model/file_replacement.h"
 
 #include "model/file_messages.h"
+#include "model/folder_instead_of_file.h"
 #include "model/unique_file.h"
 
 #include <cerrno>
@@ -35,6 +36,10 @@ std::filesystem::path linkTarget(std::filesystem::path path) {
 
 FileReplacement::FileReplacement(const std::filesystem::path& path, std::string_view what)
     : m_target(linkTarget(path)), m_named(quotedFileName(what, path)) {
+    if (namesFolder(m_target)) {
+        m_failure = folderInsteadOfFileMessage(what, path);
+        return;
+    }
     ignoreFileSizeSignal();
     std::filesystem::path folder = m_target.parent_path();
     try {

@@ -1,5 +1,6 @@
 #include "model/code_page.h"
 #include "model/field_readers.h"
+#include "model/folder_instead_of_file.h"
 #include "model/project_design_choices.h"
 #include "model/project_file.h"
 #include "model/project_load_cases.h"
@@ -229,6 +230,9 @@ void readProjectFileText(Document& document, std::string_view bytes) {
 }
 
 void OpenProject(Document& document, const std::filesystem::path& path) {
+    if (namesFolder(path)) {
+        throw ProjectFileError(folderInsteadOfFileMessage("the project file", path));
+    }
     std::error_code error;
     auto size = std::filesystem::file_size(path, error);
     if (error) {

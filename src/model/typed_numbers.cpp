@@ -1,6 +1,7 @@
 #include "model/typed_numbers.h"
 
 #include "model/numbers.h"
+#include "model/quoted_line.h"
 
 #include <cmath>
 
@@ -14,7 +15,7 @@ std::optional<std::string> notOneNumber(std::string_view text) {
     if (isBlankText(text) || readsAsNumber(text)) {
         return std::nullopt;
     }
-    std::string reason = "\"" + std::string(text) + "\" is not a number";
+    std::string reason = quotedLine(text) + " is not a number";
     if (text.find(',') != std::string_view::npos) {
         reason += " (use a point for decimals)";
     }

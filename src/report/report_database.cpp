@@ -3,6 +3,7 @@
 #include "model/code_page.h"
 #include "model/field_readers.h"
 #include "model/file_lock.h"
+#include "model/folder_instead_of_file.h"
 #include "model/file_replacement.h"
 #include "model/numbers.h"
 #include "model/table_layouts.h"
@@ -196,7 +197,7 @@ std::string readReportDatabase(const std::filesystem::path& path, ReportDatabase
         return {};
     }
     if (std::filesystem::is_directory(status)) {
-        return "the report database \"" + path.string() + "\" is a folder, not a file";
+        return folderInsteadOfFileMessage("the report database", path);
     }
     std::optional<std::string> bytes = readFileBytes(path);
     if (!bytes) {

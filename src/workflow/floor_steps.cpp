@@ -3,7 +3,6 @@
 #include "floor/floor_wizard.h"
 #include "input/geometry.h"
 #include "model/table_operations.h"
-#include "workflow/run_files.h"
 
 namespace kav {
 
@@ -24,16 +23,18 @@ void walkToFloorWizard(Document& document) {
     prepareFloorWizard(document);
 }
 
-FloorDatabaseReset resetFloorDatabaseOfWizard(const Document& document) {
-    return resetFloorDatabase(floorDatabasePath(document));
+FloorDatabaseReset resetFloorDatabaseOfWizard(const std::filesystem::path& database) {
+    return resetFloorDatabase(database);
 }
 
-ColumnDesignOutcome designColumnsOfWizard(Document& document, ColumnDesign& design) {
-    return DesignColumns(document, design, floorDatabasePath(document));
+ColumnDesignOutcome designColumnsOfWizard(Document& document, ColumnDesign& design,
+                                          const std::filesystem::path& database) {
+    return DesignColumns(document, design, database);
 }
 
-ColumnDesignOutcome showColumnLoadsOfWizard(const Document& document, ColumnDesign& design) {
-    return ShowColumnLoads(document, design, floorDatabasePath(document));
+ColumnDesignOutcome showColumnLoadsOfWizard(const Document& document, ColumnDesign& design,
+                                            const std::filesystem::path& database) {
+    return ShowColumnLoads(document, design, database);
 }
 
 } // namespace kav

@@ -1,6 +1,7 @@
 #pragma once
 // The floor wizard's commands that reach the floor database, as core operations: opening the
-// wizard, "Reset", "Column Design" and "Column Load" on the file its "Floor DataBase" names.
+// wizard, "Reset", "Column Design" and "Column Load" on the file its "Floor DataBase" names,
+// once placed and, outside the run folder, accepted (run_folder_files.h).
 
 #include "floor/column_design.h"
 #include "floor/floor_database.h"
@@ -18,10 +19,12 @@ void openFloorWizard(Document& document);
 void walkToFloorWizard(Document& document);
 
 /// "Reset": the floor database deleted.
-FloorDatabaseReset resetFloorDatabaseOfWizard(const Document& document);
+FloorDatabaseReset resetFloorDatabaseOfWizard(const std::filesystem::path& database);
 
 /// "Column Design" and "Column Load" of the wizard and the column design window.
-ColumnDesignOutcome designColumnsOfWizard(Document& document, ColumnDesign& design);
-ColumnDesignOutcome showColumnLoadsOfWizard(const Document& document, ColumnDesign& design);
+ColumnDesignOutcome designColumnsOfWizard(Document& document, ColumnDesign& design,
+                                          const std::filesystem::path& database);
+ColumnDesignOutcome showColumnLoadsOfWizard(const Document& document, ColumnDesign& design,
+                                            const std::filesystem::path& database);
 
 } // namespace kav

@@ -1,7 +1,5 @@
 #include "workflow/run_files.h"
 
-#include "floor/floor_database.h"
-#include "model/document.h"
 #include "model/file_lock.h"
 #include "model/file_replacement.h"
 #include "model/unique_file.h"
@@ -24,6 +22,11 @@ bool isDriveLetter(char character) {
 }
 
 } // namespace
+
+bool isDrivePath(std::string_view text) {
+    return text.size() >= 3 && isDriveLetter(text[0]) && text[1] == ':' &&
+           (text[2] == '\\' || text[2] == '/');
+}
 
 std::filesystem::path runFileFolder() {
     if (auto folder = environmentPath("KAV_DATA_DIR"); !folder.empty()) {
@@ -53,9 +56,7 @@ std::filesystem::path analysisListingPath() {
 }
 
 std::filesystem::path resolveUserPath(std::string_view text) {
-    bool drivePath = text.size() >= 3 && isDriveLetter(text[0]) && text[1] == ':' &&
-                     (text[2] == '\\' || text[2] == '/');
-    if (!drivePath) {
+    if (!isDrivePath(text)) {
         return std::filesystem::path(std::string(text));
     }
     std::filesystem::path resolved = runFileFolder();
@@ -131,10 +132,6 @@ std::string shareRunFiles(const RunFilePaths& paths) {
         return replaceFileWithCopy(*paths.sharedListing, paths.listing, "the listing");
     }
     return {};
-}
-
-std::filesystem::path floorDatabasePath(const Document& document) {
-    return floorDatabaseFile(resolveUserPath(document.floorWizard.floorDatabase));
 }
 
 } // namespace kav

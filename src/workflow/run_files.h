@@ -22,8 +22,6 @@
 
 namespace kav {
 
-struct Document;
-
 /// The per-user folder of the run files (not created here).
 std::filesystem::path runFileFolder();
 
@@ -82,13 +80,13 @@ RunFilePaths standardRunFilePaths();
 /// an empty text on success, otherwise what went wrong.
 std::string shareRunFiles(const RunFilePaths& paths);
 
-/// The file the floor wizard's "Floor DataBase" box names, resolved as resolveUserPath does,
-/// with its ".FLO" extension.
-std::filesystem::path floorDatabasePath(const Document& document);
+/// True for a drive path such as "C:\Floor01.FLO" or "c:/kav.dat": a letter, ":" and a slash.
+bool isDrivePath(std::string_view text);
 
 /// A path as the user or a project file gives it. A drive path such as "C:\Floor01.FLO" or
-/// "c:\kav.dat" names a file of the run file folder (backslashes become folders); any other
-/// path is taken as it stands.
+/// "c:\kav.dat" names a file of the run file folder (backslashes become folders, "." and ".."
+/// are dropped); any other path is taken as it stands. The floor database is placed by the
+/// stricter rule of run_folder_files.h.
 std::filesystem::path resolveUserPath(std::string_view text);
 
 } // namespace kav

@@ -3,6 +3,7 @@
 #include "grid/grid_view.h"
 #include "shell/kav_application.h"
 #include "shell/qt_text.h"
+#include "windows/floor/floor_database_consent.h"
 #include "windows/frm_input.h"
 #include "windows/report/frm_report.h"
 #include "windows/window_growth.h"
@@ -84,8 +85,13 @@ FrmColumnDesign::FrmColumnDesign(KavApplication& application) : m_application(ap
 }
 
 bool FrmColumnDesign::design(QWidget* messageParent) {
+    const std::optional<std::filesystem::path> database =
+        floorDatabaseToUse(m_application, messageParent);
+    if (!database) {
+        return false;
+    }
     const ColumnDesignOutcome outcome =
-        designColumnsOfWizard(m_application.document(), m_application.columnDesign());
+        designColumnsOfWizard(m_application.document(), m_application.columnDesign(), *database);
     showState();
     if (!outcome.succeeded()) {
         const QString detail =
@@ -99,8 +105,12 @@ bool FrmColumnDesign::design(QWidget* messageParent) {
 
 void FrmColumnDesign::showColumnLoads() {
     moveFocusToSink(this);
+    const std::optional<std::filesystem::path> database = floorDatabaseToUse(m_application, this);
+    if (!database) {
+        return;
+    }
     const ColumnDesignOutcome outcome =
-        showColumnLoadsOfWizard(m_application.document(), m_application.columnDesign());
+        showColumnLoadsOfWizard(m_application.document(), m_application.columnDesign(), *database);
     showState();
     if (!outcome.succeeded()) {
         m_application.prompts().message(this, QStringLiteral("KAV"), qtText(outcome.message));

@@ -6,11 +6,11 @@
 #include "grid/grid_view.h"
 #include "shell/kav_application.h"
 #include "shell/qt_text.h"
+#include "windows/floor/floor_database_consent.h"
 #include "windows/floor/frm_column_design.h"
 #include "windows/frm_node.h"
 #include "windows/window_support.h"
 #include "workflow/floor_steps.h"
-#include "workflow/run_files.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -164,14 +164,17 @@ void FrmWizardFloor::apply() {
 }
 
 void FrmWizardFloor::reset() {
-    const QString file =
-        QString::fromStdString(floorDatabasePath(m_application.document()).string());
+    const std::optional<std::filesystem::path> database = floorDatabaseToUse(m_application, this);
+    if (!database) {
+        return;
+    }
+    const QString file = QString::fromStdString(database->string());
     if (!m_application.prompts().confirm(
             this, QStringLiteral("KAV"),
             QStringLiteral("Delete the floor database %1?").arg(file))) {
         return;
     }
-    const FloorDatabaseReset reset = resetFloorDatabaseOfWizard(m_application.document());
+    const FloorDatabaseReset reset = resetFloorDatabaseOfWizard(*database);
     m_state->setText(reset.removed ? QStringLiteral("%1 is deleted.").arg(file)
                      : reset.message.empty()
                          ? QStringLiteral("There is no floor database %1.").arg(file)

@@ -1,6 +1,7 @@
 #include "fea/engine/deck_reader.h"
 
 #include "fea/engine/input_file_failure.h"
+#include "model/folder_instead_of_file.h"
 #include "model/numbers.h"
 
 #include <fstream>
@@ -9,6 +10,9 @@
 namespace kav::fea {
 
 DeckReader DeckReader::fromFile(const std::filesystem::path& path) {
+    if (namesFolder(path)) {
+        throw InputFileFailure(folderInsteadOfFileMessage("the deck", path));
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         throw InputFileFailure("cannot open the deck " + path.string());
