@@ -151,5 +151,62 @@ TEST_F(FloorWindowsTest, ResetAsksBeforeItDeletesTheFloorDatabase) {
     EXPECT_FALSE(std::filesystem::exists(runFiles / "gui.FLO"));
 }
 
+/// The nine nodes of the wizard's floor on two levels, every load 1000 kg.
+std::string nineNodeDatabase() {
+    std::string bytes;
+    for (int level = 1; level <= 2; ++level) {
+        bytes += "[" + std::to_string(level) + "]\r\n";
+        for (int node = 1; node <= 9; ++node) {
+            bytes += std::to_string(node) + " 0 0 1000\r\n";
+        }
+    }
+    return bytes;
+}
+
+TEST_F(FloorWindowsTest, ADatabaseOutsideTheRunFolderIsUsedOnceTheUserAcceptsIt) {
+    generateFloor();
+    chooseHSections();
+    kav::testing::ScratchFolder elsewhere("app-floor-elsewhere");
+    const std::filesystem::path outside = elsewhere / "job.FLO";
+    kav::testing::writeBytes(outside, nineNodeDatabase());
+    click(main, "Command5");
+    click(geometry, "Command4");
+    typeInto(wizard, "Text8", QString::fromStdString(outside.string()));
+
+    prompts.confirmAnswer = false;
+    click(wizard, "Command5"); // "Column Design", answered "No"
+    FrmColumnDesign* columns = application.columnDesignWindow();
+    EXPECT_FALSE(columns->isVisible());
+    ASSERT_FALSE(prompts.messages.empty());
+    EXPECT_EQ(prompts.messages.back().text.toStdString(),
+              "The project names the floor database \"" + outside.string() +
+                  "\", outside the run folder \"" + runFiles.path().string() + "\". Use it?");
+    prompts.confirmAnswer = true;
+    click(wizard, "Command5");
+    ASSERT_TRUE(columns->isVisible());
+    EXPECT_EQ(application.columnDesign().columnTable.cols(), 10);
+
+    // Accepted once for the project: "Column Load" asks no more.
+    const std::size_t asked = prompts.messages.size();
+    click(columns, "Command2");
+    EXPECT_EQ(prompts.messages.size(), asked);
+    EXPECT_TRUE(cell(application.columnDesign().columnTable, 1, 1).ends_with(" kg."));
+}
+
+TEST_F(FloorWindowsTest, ADatabaseOfAnotherFloorIsAMessageNotAPartialDesign) {
+    generateFloor();
+    chooseHSections();
+    kav::testing::writeBytes(runFiles / "gui.FLO", "[1]\r\n1 0 0 10\r\n2 0 0 10\r\n");
+    click(main, "Command5");
+    click(geometry, "Command4");
+    click(wizard, "Command5"); // "Column Design"
+    EXPECT_FALSE(application.columnDesignWindow()->isVisible());
+    ASSERT_FALSE(prompts.messages.empty());
+    EXPECT_EQ(prompts.messages.back().text.toStdString(),
+              "The floor database does not fit the floor.\nThe floor database \"" +
+                  (runFiles / "gui.FLO").string() +
+                  "\": level [1] holds nodes 1 to 2, the floor has 9 nodes, a column at each");
+}
+
 } // namespace
 } // namespace kav::app::testing

@@ -263,6 +263,123 @@ TEST_F(KavFloorCommands, DamagedDatabasesAreRefusedNamingTheLine) {
     }
 }
 
+/// The shipped floor with another "Floor DataBase" box.
+std::string shippedFloorNaming(const std::string& database) {
+    std::string project = testing::readBytes(testing::sourcePath("examples/two-storey-floor.SDS"));
+    const std::string shipped = "C:\\two-storey-floor.FLO";
+    project.replace(project.find(shipped), shipped.size(), database);
+    return project;
+}
+
+TEST_F(KavFloorCommands, AProjectsFloorDatabaseStaysInTheRunFolderUnlessTheUserNamesIt) {
+    const std::filesystem::path runs = m_folder / "runs";
+    const std::filesystem::path outside = m_folder / "outside.FLO";
+    struct Case {
+        std::string box;
+        int exitCode;
+        std::string err;
+        std::filesystem::path written; ///< "" when nothing may be written
+    };
+    const Case cases[] = {
+        // A drive path names a file of the run folder, the ".FLO" added to the name first.
+        {"C:\\", 0, "appended to " + (runs / ".FLO").string(), runs / ".FLO"},
+        {"C:\\..", 0, "appended to " + (runs / "...FLO").string(), runs / "...FLO"},
+        {"C:\\jobs\\..\\a", 0, "appended to " + (runs / "a.FLO").string(), runs / "a.FLO"},
+        {"C:\\a\\..\\..\\x.FLO", 1,
+         "kav: The floor database \"C:\\a\\..\\..\\x.FLO\" would leave the run folder \"" +
+             runs.string() + "\" with \"..\": it is not used.\n",
+         ""},
+        {outside.string(), 1,
+         "kav: The project names the floor database \"" + outside.string() +
+             "\", outside the run folder \"" + runs.string() +
+             "\". Name it with --floor-db to use it.\n",
+         ""},
+        {"../outside.FLO", 1, "outside the run folder", ""},
+    };
+    for (const Case& c : cases) {
+        testing::writeBytes(m_folder / "named.SDS", shippedFloorNaming(c.box));
+        const auto design = kav("design " + path("named.SDS"));
+        EXPECT_EQ(design.exitCode, c.exitCode) << c.box << design.err;
+        EXPECT_NE(design.err.find(c.err), std::string::npos) << design.err;
+        if (!c.written.empty()) {
+            EXPECT_TRUE(std::filesystem::is_regular_file(c.written)) << c.box;
+            std::filesystem::remove(c.written);
+        } else {
+            EXPECT_EQ(kav("columns " + path("named.SDS")).err, design.err) << c.box;
+        }
+        EXPECT_FALSE(std::filesystem::exists(m_folder / "runs.FLO")) << c.box;
+        EXPECT_FALSE(std::filesystem::exists(outside)) << c.box;
+    }
+
+    // Named on the command line, the file outside is the user's choice.
+    testing::writeBytes(m_folder / "named.SDS", shippedFloorNaming(outside.string()));
+    const std::string named = path("named.SDS") + " --floor-db " + quoted(outside);
+    ASSERT_EQ(kav("design " + named).exitCode, 0);
+    EXPECT_EQ(testing::readBytes(outside),
+              testing::readBytes(testing::sourcePath("examples/two-storey-floor.FLO")));
+    const auto columns = kav("columns " + named);
+    EXPECT_EQ(columns.exitCode, 0) << columns.err;
+    EXPECT_EQ(columns.out, exampleColumns);
+}
+
+TEST_F(KavFloorCommands, ADatabaseOfAnotherFloorIsRefusedWithItsLevelsAndCounts) {
+    const std::vector<std::string> lines = {"1 0 0 5", "2 0 0 5", "3 0 0 5", "4 0 0 5",
+                                            "5 0 0 5", "6 0 0 5", "7 0 0 5", "8 0 0 5",
+                                            "9 0 0 5", "10 0 0 5"};
+    std::string tenNodeBytes = "[1]\r\n";
+    for (const std::string& line : lines) {
+        tenNodeBytes += line + "\r\n";
+    }
+    struct Case {
+        std::string bytes;
+        std::string err;
+    };
+    const Case cases[] = {
+        {testing::crlf({"[1]"}),
+         "kav: Floor DataBase Not Complete.\nkav: The floor database \"" +
+             (m_folder / "other.FLO").string() + "\", line 1: level [1] has no node lines\n"},
+        {testing::crlf({"[1]", "1 0 0 5"}),
+         "kav: The floor database does not fit the floor.\nkav: The floor database \"" +
+             (m_folder / "other.FLO").string() +
+             "\": level [1] holds nodes 1 to 1, the floor has 9 nodes, a column at each\n"},
+        {tenNodeBytes, "level [1] holds nodes 1 to 10, the floor has 9 nodes"},
+        {testing::crlf({"[1]", "1 0 0 5", "2 0 0 5", "[2]", "1 0 0 5", "2 0 0 5"}),
+         "levels [1] to [2] hold nodes 1 to 2, the floor has 9 nodes"},
+    };
+    for (const Case& c : cases) {
+        testing::writeBytes(m_folder / "other.FLO", c.bytes);
+        const auto result = kav("columns " + example("two-storey-floor.SDS") + " --floor-db " +
+                                path("other.FLO"));
+        EXPECT_EQ(result.exitCode, 1) << c.err;
+        EXPECT_EQ(result.out, "");
+        EXPECT_NE(result.err.find(c.err), std::string::npos) << result.err;
+    }
+}
+
+TEST_F(KavFloorCommands, AFolderOrAHugeLineForADatabaseGetsAShortPlainMessage) {
+    std::filesystem::create_directory(m_folder / "folder.FLO");
+    const std::string folder = (m_folder / "folder.FLO").string();
+    const auto columns =
+        kav("columns " + example("two-storey-floor.SDS") + " --floor-db " + path("folder.FLO"));
+    EXPECT_EQ(columns.exitCode, 66);
+    EXPECT_EQ(columns.err, "kav: Data File Error!\nkav: The floor database \"" + folder +
+                               "\" is a folder, not a file\n");
+    const auto design =
+        kav("design " + example("two-storey-floor.SDS") + " --floor-db " + path("folder.FLO"));
+    EXPECT_EQ(design.exitCode, 66);
+    EXPECT_NE(design.err.find("kav: The floor database \"" + folder + "\" is a folder, not a file."),
+              std::string::npos)
+        << design.err;
+
+    testing::writeBytes(m_folder / "huge.FLO", "[" + std::string(10'000'000, '1') + "\r\n");
+    const auto huge =
+        kav("columns " + example("two-storey-floor.SDS") + " --floor-db " + path("huge.FLO"));
+    EXPECT_EQ(huge.exitCode, 1);
+    EXPECT_NE(huge.err.find("header \"[" + std::string(79, '1') + "…\" has no \"]\""),
+              std::string::npos);
+    EXPECT_LT(huge.err.size(), 300u);
+}
+
 TEST_F(KavFloorCommands, RefusalsWriteNothingAndTellWhy) {
     // A wizard floor of a new project: no panels, no candidate sections.
     ASSERT_EQ(

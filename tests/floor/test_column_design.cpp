@@ -122,6 +122,8 @@ TEST(DesignColumns, StopsWithTheMessagesOfItsChecks) {
          Status::Incomplete, "Floor DataBase Not Complete."},
         {"no grade", [](ColumnFixture& f) { f.document.steelGrade = "SS999"; },
          Status::UnknownGrade, ""},
+        {"a floor of three nodes", [](ColumnFixture& f) { f.document.nodeCount = "3"; },
+         Status::Mismatch, "The floor database does not fit the floor."},
     };
     for (const Case& c : cases) {
         ColumnFixture fixture(twoLevels);

@@ -237,6 +237,8 @@ TEST(ReadFloorDatabase, NamesTheFileAndLineOfBadInput) {
          "line 4: level [2] has nodes up to 1, another level up to 2"},
         {"[1]\r\n1 0 0 5\r\n3 0 0 5\r\n", Status::Incomplete,
          "line 1: level [1] has no line for node 2"},
+        {"[1]\r\n", Status::Incomplete, "line 1: level [1] has no node lines"},
+        {"[1]\r\n1 0 0 5\r\n[2]\r\n", Status::Incomplete, "line 3: level [2] has no node lines"},
     };
     for (const Case& c : cases) {
         ScratchFolder folder("floor-database-bad");
@@ -261,6 +263,56 @@ TEST(ReadFloorDatabase, AnUpwardLoadIsSummedAsTheAnalysisGaveIt) {
     ASSERT_TRUE(reading.complete()) << reading.detail;
     EXPECT_EQ(reading.database.columnLoad(1, 1), 5.0f);
     EXPECT_EQ(reading.database.columnLoad(2, 1), 8.0f);
+}
+
+TEST(ReadFloorDatabase, AFolderOrAHugeLineIsRefusedInAFewWords) {
+    ScratchFolder folder("floor-database-folder");
+    std::filesystem::create_directory(folder / "F.FLO");
+    const FloorDatabaseReading asFolder = ReadFloorDatabase(folder / "F.FLO");
+    EXPECT_EQ(asFolder.status, FloorDatabaseReading::Status::FileError);
+    EXPECT_EQ(asFolder.detail,
+              "The floor database \"" + (folder / "F.FLO").string() + "\" is a folder, not a file");
+
+    // A header of 10 MB without "]": the message quotes its first 80 characters.
+    writeBytes(folder / "H.FLO", "[" + std::string(10'000'000, '7') + "\r\n");
+    const FloorDatabaseReading huge = ReadFloorDatabase(folder / "H.FLO");
+    EXPECT_EQ(huge.status, FloorDatabaseReading::Status::FileError);
+    EXPECT_NE(huge.detail.find("header \"[" + std::string(79, '7') + "…\" has no"),
+              std::string::npos)
+        << huge.detail.substr(0, 300);
+    EXPECT_LT(huge.detail.size(), 250u);
+}
+
+TEST(FitToFloor, ADatabaseOfAnotherFloorIsRefusedWithBothCounts) {
+    using Status = FloorDatabaseReading::Status;
+    const std::string oneLevel = crlf({"[1]", "1 0 0 5", "2 6 0 5"});
+    const std::string twoLevels = crlf({"[1]", "1 0 0 5", "2 6 0 5", "[2]", "1 0 0 5", "2 6 0 5"});
+    struct Case {
+        std::string bytes;
+        int floorNodes;
+        Status status;
+        std::string detail;
+    };
+    const Case cases[] = {
+        {oneLevel, 2, Status::Complete, ""},
+        {oneLevel, 0, Status::Complete, ""}, // a floor without nodes takes any database
+        {oneLevel, 3, Status::Mismatch, "level [1] holds nodes 1 to 2, the floor has 3 nodes"},
+        {oneLevel, 1, Status::Mismatch, "level [1] holds nodes 1 to 2, the floor has 1 nodes"},
+        {twoLevels, 9, Status::Mismatch, "levels [1] to [2] hold nodes 1 to 2, the floor has 9"},
+        {crlf({"[1]", "1 0 0 0"}), 9, Status::Incomplete, "node 1 of level [1] has the load 0"},
+    };
+    for (const Case& c : cases) {
+        ScratchFolder folder("floor-database-fit");
+        writeBytes(folder / "F.FLO", c.bytes);
+        const FloorDatabaseReading reading =
+            fitToFloor(ReadFloorDatabase(folder / "F.FLO"), folder / "F.FLO", c.floorNodes);
+        EXPECT_EQ(reading.status, c.status) << c.detail;
+        EXPECT_NE(reading.detail.find(c.detail), std::string::npos) << reading.detail;
+        if (c.status == Status::Mismatch) {
+            EXPECT_EQ(reading.message, "The floor database does not fit the floor.");
+            EXPECT_NE(reading.detail.find((folder / "F.FLO").string()), std::string::npos);
+        }
+    }
 }
 
 TEST(ResetFloorDatabase, DeletesOnlyAFloorDatabase) {
