@@ -323,9 +323,8 @@ TEST_F(KavFloorCommands, AProjectsFloorDatabaseStaysInTheRunFolderUnlessTheUserN
 }
 
 TEST_F(KavFloorCommands, ADatabaseOfAnotherFloorIsRefusedWithItsLevelsAndCounts) {
-    const std::vector<std::string> lines = {"1 0 0 5", "2 0 0 5", "3 0 0 5", "4 0 0 5",
-                                            "5 0 0 5", "6 0 0 5", "7 0 0 5", "8 0 0 5",
-                                            "9 0 0 5", "10 0 0 5"};
+    const std::vector<std::string> lines = {"1 0 0 5", "2 0 0 5", "3 0 0 5", "4 0 0 5", "5 0 0 5",
+                                            "6 0 0 5", "7 0 0 5", "8 0 0 5", "9 0 0 5", "10 0 0 5"};
     std::string tenNodeBytes = "[1]\r\n";
     for (const std::string& line : lines) {
         tenNodeBytes += line + "\r\n";
@@ -335,9 +334,9 @@ TEST_F(KavFloorCommands, ADatabaseOfAnotherFloorIsRefusedWithItsLevelsAndCounts)
         std::string err;
     };
     const Case cases[] = {
-        {testing::crlf({"[1]"}),
-         "kav: Floor DataBase Not Complete.\nkav: The floor database \"" +
-             (m_folder / "other.FLO").string() + "\", line 1: level [1] has no node lines\n"},
+        {testing::crlf({"[1]"}), "kav: Floor DataBase Not Complete.\nkav: The floor database \"" +
+                                     (m_folder / "other.FLO").string() +
+                                     "\", line 1: level [1] has no node lines\n"},
         {testing::crlf({"[1]", "1 0 0 5"}),
          "kav: The floor database does not fit the floor.\nkav: The floor database \"" +
              (m_folder / "other.FLO").string() +
@@ -348,8 +347,8 @@ TEST_F(KavFloorCommands, ADatabaseOfAnotherFloorIsRefusedWithItsLevelsAndCounts)
     };
     for (const Case& c : cases) {
         testing::writeBytes(m_folder / "other.FLO", c.bytes);
-        const auto result = kav("columns " + example("two-storey-floor.SDS") + " --floor-db " +
-                                path("other.FLO"));
+        const auto result =
+            kav("columns " + example("two-storey-floor.SDS") + " --floor-db " + path("other.FLO"));
         EXPECT_EQ(result.exitCode, 1) << c.err;
         EXPECT_EQ(result.out, "");
         EXPECT_NE(result.err.find(c.err), std::string::npos) << result.err;
@@ -367,8 +366,9 @@ TEST_F(KavFloorCommands, AFolderOrAHugeLineForADatabaseGetsAShortPlainMessage) {
     const auto design =
         kav("design " + example("two-storey-floor.SDS") + " --floor-db " + path("folder.FLO"));
     EXPECT_EQ(design.exitCode, 66);
-    EXPECT_NE(design.err.find("kav: The floor database \"" + folder + "\" is a folder, not a file."),
-              std::string::npos)
+    EXPECT_NE(
+        design.err.find("kav: The floor database \"" + folder + "\" is a folder, not a file."),
+        std::string::npos)
         << design.err;
 
     testing::writeBytes(m_folder / "huge.FLO", "[" + std::string(10'000'000, '1') + "\r\n");

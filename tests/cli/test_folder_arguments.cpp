@@ -21,13 +21,16 @@ protected:
     }
     void TearDown() override { ::unsetenv("KAV_DATA_DIR"); }
 
-    std::string path(const std::string& name) const { return "'" + (m_folder / name).string() + "'"; }
+    std::string path(const std::string& name) const {
+        return "'" + (m_folder / name).string() + "'";
+    }
 
     testing::ScratchFolder m_folder{"cli-folder-arguments"};
 };
 
 TEST_F(KavFolderArguments, AFolderGivenAsAFileIsAFileErrorThatSaysSo) {
-    const std::string truss = "'" + testing::sourcePath("examples/three-node-truss.SDS").string() + "'";
+    const std::string truss =
+        "'" + testing::sourcePath("examples/three-node-truss.SDS").string() + "'";
     const std::string floor =
         "'" + testing::sourcePath("examples/two-storey-floor.SDS").string() + "'";
     ASSERT_EQ(runKav("deck " + truss + " " + path("truss.dat"), m_folder).exitCode, 0);

@@ -29,7 +29,8 @@ TEST(QuotedLine, CutsALongLineAfterEightyCharacters) {
         {"81 characters", std::string(81, 'a'), "\"" + std::string(80, 'a') + "…\""},
         {"10 MB", std::string(10'000'000, 'a'), "\"" + std::string(80, 'a') + "…\""},
         {"characters of three bytes", repeated(thai, 100), "\"" + repeated(thai, 80) + "…\""},
-        {"a character across byte 80", "a" + repeated(thai, 90), "\"a" + repeated(thai, 79) + "…\""},
+        {"a character across byte 80", "a" + repeated(thai, 90),
+         "\"a" + repeated(thai, 79) + "…\""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(quotedLine(c.line), c.quoted) << c.name;

@@ -54,10 +54,10 @@ TEST_F(RunFolderFiles, AProjectsNameIsUsedOnlyInsideTheRunFolder) {
         EXPECT_EQ(project.status, c.fromProject) << c.name;
         EXPECT_EQ(user.status, c.fromUser) << c.name;
         EXPECT_EQ(project.message.empty(), project.usable()) << c.name;
-        const std::filesystem::path expected =
-            c.fromUser == Status::Refused ? std::filesystem::path()
-            : c.file.empty()              ? std::filesystem::path(c.name)
-                                          : runs() / c.file;
+        const std::filesystem::path expected = c.fromUser == Status::Refused
+                                                   ? std::filesystem::path()
+                                               : c.file.empty() ? std::filesystem::path(c.name)
+                                                                : runs() / c.file;
         EXPECT_EQ(user.file, expected) << c.name;
     }
     EXPECT_EQ(placeProjectFile("C:\\a\\..\\..\\x.FLO", "the floor database", {}).message,

@@ -94,13 +94,17 @@ bool FrmColumnDesign::design(QWidget* messageParent) {
         designColumnsOfWizard(m_application.document(), m_application.columnDesign(), *database);
     showState();
     if (!outcome.succeeded()) {
-        const QString detail =
-            outcome.detail.empty() ? QString() : QStringLiteral("\n") + qtText(outcome.detail);
-        m_application.prompts().message(messageParent, QStringLiteral("KAV"),
-                                        qtText(outcome.message) + detail);
+        showStop(messageParent, outcome);
         return false;
     }
     return true;
+}
+
+void FrmColumnDesign::showStop(QWidget* messageParent, const ColumnDesignOutcome& outcome) {
+    const QString detail =
+        outcome.detail.empty() ? QString() : QStringLiteral("\n") + qtText(outcome.detail);
+    m_application.prompts().message(messageParent, QStringLiteral("KAV"),
+                                    qtText(outcome.message) + detail);
 }
 
 void FrmColumnDesign::showColumnLoads() {
@@ -113,7 +117,7 @@ void FrmColumnDesign::showColumnLoads() {
         showColumnLoadsOfWizard(m_application.document(), m_application.columnDesign(), *database);
     showState();
     if (!outcome.succeeded()) {
-        m_application.prompts().message(this, QStringLiteral("KAV"), qtText(outcome.message));
+        showStop(this, outcome);
     }
 }
 

@@ -8,6 +8,10 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
+namespace kav {
+struct ColumnDesignOutcome;
+} // namespace kav
+
 namespace kav::app {
 
 class GridView;
@@ -27,6 +31,8 @@ protected:
 
 private:
     void showColumnLoads();
+    /// The message box of a command that stopped: its message, and below it what and where.
+    void showStop(QWidget* messageParent, const ColumnDesignOutcome& outcome);
     void openReport();
     /// The buttons and the database label as the last design or load display leaves them.
     void showState();
