@@ -2,6 +2,7 @@
 
 #include "model/file_replacement.h"
 #include "model/numbers.h"
+#include "model/quoted_line.h"
 #include "model/table_layouts.h"
 #include "model/typed_readers.h"
 
@@ -88,8 +89,9 @@ int wholeCell(const NamedTable& source, int row, int col) {
     try {
         return wholeValue(source.text(row, col));
     } catch (const NumberOverflow&) {
-        throw AnalysisDeckError(source.place(row, col) + " holds \"" + source.text(row, col) +
-                                "\", not a whole number from -32768 to 32767.");
+        throw AnalysisDeckError(source.place(row, col) + " holds " +
+                                quotedLine(source.text(row, col)) +
+                                ", not a whole number from -32768 to 32767.");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "generators/generator_fields.h"
 
 #include "model/numbers.h"
+#include "model/quoted_line.h"
 #include "model/typed_numbers.h"
 
 #include <array>
@@ -254,7 +255,7 @@ int FieldReader::panelCount(int controlNumber) {
     }
     // A count is typed whole: "2.5" is a slip, not a request for 2 panels.
     if (!isBlankText(*text) && !isWholeNumberText(*text)) {
-        fail(controlNumber, "\"" + *text + "\" is not a whole number");
+        fail(controlNumber, quotedLine(*text) + " is not a whole number");
         return 0;
     }
     const double value = textValue(*text);
