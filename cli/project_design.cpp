@@ -7,6 +7,7 @@
 #include "steel_grade_option.h"
 
 #include "floor/floor_database.h"
+#include "model/folder_instead_of_file.h"
 #include "workflow/design_road.h"
 #include "workflow/run_files.h"
 #include "workflow/run_folder_files.h"
@@ -117,6 +118,10 @@ int designProject(const std::string& project, const DesignOptions& options,
                                       : placeFloorDatabaseOfProject(document);
         if (!placed.usable()) {
             return reportUnusableFloorDatabase(placed, err);
+        }
+        if (namesFolder(placed.file)) {
+            err << "kav: " << folderInsteadOfFileMessage("the floor database", placed.file) << '\n';
+            return ExitFileError;
         }
         paths->floorDatabase = placed.file;
     }

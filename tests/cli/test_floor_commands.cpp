@@ -366,10 +366,7 @@ TEST_F(KavFloorCommands, AFolderOrAHugeLineForADatabaseGetsAShortPlainMessage) {
     const auto design =
         kav("design " + example("two-storey-floor.SDS") + " --floor-db " + path("folder.FLO"));
     EXPECT_EQ(design.exitCode, 66);
-    EXPECT_NE(
-        design.err.find("kav: The floor database \"" + folder + "\" is a folder, not a file."),
-        std::string::npos)
-        << design.err;
+    EXPECT_EQ(design.err, "kav: the floor database \"" + folder + "\" is a folder, not a file\n");
 
     testing::writeBytes(m_folder / "huge.FLO", "[" + std::string(10'000'000, '1') + "\r\n");
     const auto huge =
