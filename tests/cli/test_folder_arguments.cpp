@@ -52,6 +52,11 @@ TEST_F(KavFolderArguments, AFolderGivenAsAFileIsAFileErrorThatSaysSo) {
         {"draw " + truss + " " + path("d.dxf"), "d.dxf", "the drawing"},
         {"floor-load " + floor + " " + path("d.SDS"), "d.SDS", "the project file"},
         {"columns " + path("d.SDS"), "d.SDS", "the project file"},
+        {"cases " + path("d.SDS"), "d.SDS", "the project file"},
+        {"generate lattice --project " + path("d.SDS") + " " + path("o.SDS"), "d.SDS",
+         "the project file"},
+        {"floor-wizard Length=8 'No. Bay=2' Width=3 'No Bay=1' " + path("d.SDS"), "d.SDS",
+         "the project file"},
     };
     for (const Case& c : cases) {
         const testing::CommandResult result = runKav(c.arguments, m_folder);
