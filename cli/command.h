@@ -19,6 +19,7 @@ enum ExitCode : int {
     ExitAnalysisFailed = 2, ///< the analysis or another run failed
     ExitDesignFailed = 3,   ///< some members pass no candidate section
     ExitUsage = 64,         ///< wrong arguments
+    ExitDataError = 65,     ///< an input file breaks its format (the message names file and line)
     ExitFileError = 66,     ///< a file could not be read or written
     ExitInterrupted = kav::interruptedExitStatus, ///< SIGINT or SIGTERM; its files removed
 };

@@ -51,37 +51,6 @@ int reportStop(const DesignRoadOutcome& outcome, std::ostream& err) {
 
 } // namespace
 
-bool takeDesignOption(const std::vector<std::string>& arguments, std::size_t& index,
-                      DesignOptions& options) {
-    const std::string& argument = arguments[index];
-    if (argument == "--grouping") {
-        options.grouping = true;
-        return true;
-    }
-    if (argument == "--no-floor-db") {
-        options.appendFloorLevels = false;
-        return true;
-    }
-    if (argument == "--complete-checks") {
-        options.completeChecks = true;
-        return true;
-    }
-    if ((argument == "--cm" || argument == "--deflection-limit") && index + 1 < arguments.size()) {
-        const std::optional<float> value = positiveSetting(arguments[index + 1]);
-        if (!value) {
-            return false;
-        }
-        (argument == "--cm" ? options.momentFactor : options.deflectionLimit) = *value;
-        ++index;
-        return true;
-    }
-    if ((argument == "--grade" || argument == "--floor-db") && index + 1 < arguments.size()) {
-        (argument == "--grade" ? options.grade : options.floorDatabase) = arguments[++index];
-        return true;
-    }
-    return false;
-}
-
 int designProject(const std::string& project, const DesignOptions& options,
                   const std::optional<std::filesystem::path>& listing, DesignedProject& designed,
                   std::ostream& err) {
@@ -92,17 +61,7 @@ int designProject(const std::string& project, const DesignOptions& options,
     if (!openProjectOrReport(document, project, err)) {
         return ExitFileError;
     }
-    if (options.grade) {
-        document.steelGrade = *options.grade;
-    }
-    document.view.grouping = options.grouping;
-    document.checks.complete = document.checks.complete || options.completeChecks;
-    if (options.momentFactor) {
-        document.checks.momentFactor = *options.momentFactor;
-    }
-    if (options.deflectionLimit) {
-        document.checks.deflectionLimit = *options.deflectionLimit;
-    }
+    applyDesignOptions(document, options);
 
     std::optional<RunFilePaths> paths = runFilePathsOrReport(err);
     if (!paths) {

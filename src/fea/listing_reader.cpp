@@ -143,16 +143,18 @@ private:
     void nodeLine(std::string_view text) {
         const std::vector<std::string> words = splitFields(text);
         const int node = words.empty() ? -1 : readWholeNumber(words[0]).value_or(-1);
-        std::optional<double> values[3];
-        for (std::size_t k = 0; k < 3 && k + 1 < words.size(); ++k) {
+        std::optional<double> values[6];
+        for (std::size_t k = 0; k < 6 && k + 1 < words.size(); ++k) {
             values[k] = finiteValue(words[k + 1]);
         }
         if (node < 0 || !values[0] || !values[1] || !values[2]) {
             m_displacements = Stage::Done;
             return;
         }
+        // A listing of three freedoms has no rotations: they read 0.
         m_results.displacements.insert_or_assign(
-            node, NodeDisplacement{*values[0], *values[1], *values[2]});
+            node, NodeDisplacement{*values[0], *values[1], *values[2], values[3].value_or(0.0),
+                                   values[4].value_or(0.0), values[5].value_or(0.0)});
     }
 
     enum class Part { None, First, Midspan, Second };

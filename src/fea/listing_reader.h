@@ -4,7 +4,7 @@
 //
 // Inside every STRE section each 3-D beam prints three lines: its first node with six end
 // forces, "MIDSPAN" with two moments, its second node with six end forces. The displacements
-// are freedoms 1 to 3 of each node line (X, Y and Z) of the first load step, whose member
+// are freedoms 1 to 6 of each node line (X, Y, Z and the rotations) of the first load step, whose member
 // forces the checks read.
 
 #include "model/analysis_results.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The displacements of the nodes after an analysis, in the model's global axes and metres.
+// The displacements of the nodes after an analysis, in the model's global axes: translations in
+// metres, rotations in radians.
 
 #include <map>
 
@@ -9,6 +10,9 @@ struct NodeDisplacement {
     double x = 0.0;
     double y = 0.0;
     double z = 0.0;
+    double rotationX = 0.0;
+    double rotationY = 0.0;
+    double rotationZ = 0.0;
 };
 
 /// By node number; a node the analysis did not print has no entry.

@@ -230,13 +230,18 @@ PrintedReport columnReport(const Document& document, const DesignReport& report)
     }
     printed.pictures.push_back({"The floor: node numbers green, member numbers olive, supports "
                                 "purple, loads (kg) teal",
-                                paperPicture(DrawModel(numberedModel(document))).drawing});
+                                modelPicture(document).drawing});
     printed.tables.push_back(std::move(results));
     printed.tables.push_back(printedTable("Summary", report.summaryTable));
     return printed;
 }
 
 } // namespace
+
+PrintedPicture modelPicture(const Document& document) {
+    return {"The model: node numbers green, member numbers olive, supports purple, loads (kg) teal",
+            paperPicture(DrawModel(numberedModel(document))).drawing};
+}
 
 PrintedReport printedReport(const Document& document, const DesignState& state,
                             const DesignReport& report, SheetDetail detail) {
@@ -247,9 +252,7 @@ PrintedReport printedReport(const Document& document, const DesignState& state,
     printed.heading = "Design Report";
     printed.jobFields = jobFieldsOf(document.description);
     printed.description = descriptionOf(document);
-    printed.pictures.push_back(
-        {"The model: node numbers green, member numbers olive, supports purple, loads (kg) teal",
-         paperPicture(DrawModel(numberedModel(document))).drawing});
+    printed.pictures.push_back(modelPicture(document));
     if (hasDesignResults(document, state)) {
         const PaperPicture utilisation =
             paperPicture(drawResultPicture(document, state, ResultPicture::Utilisation));

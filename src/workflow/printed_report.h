@@ -48,6 +48,10 @@ struct PrintedReport {
 PrintedReport printedReport(const Document& document, const DesignState& state,
                             const DesignReport& report, SheetDetail detail = SheetDetail::Compact);
 
+/// The model as the reports draw it: node and member numbers, supports and loads, in the
+/// colours of paper, with its caption.
+PrintedPicture modelPicture(const Document& document);
+
 /// Where the report of a project is proposed to be saved: beside its project file, of the
 /// same name with ".pdf"; "Report.pdf" for a project never saved.
 std::filesystem::path proposedReportPdf(const Document& document);

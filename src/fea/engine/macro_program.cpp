@@ -195,20 +195,20 @@ void PrintDisplacements(Engine& engine) {
     engine.displacementsTaken = true;
     for (int n = 1; n <= state.size.NUMNP; ++n) {
         listing.text(std::string(8, ' ')).text(" ").plain(n).text("    ").zone();
-        std::array<double, 3> moved{};
+        std::array<double, 6> moved{};
         for (int j = 1; j <= NDF; ++j) {
             int e = state.equation(j, n);
             double v = e > 0 ? state.nodalSolution[e] : state.F(j, n);
             listing.text(v < 0 ? "    " : "     ").masked(v, listingMasks::displacement).zone();
-            if (j <= 3) {
+            if (j <= 6) {
                 moved[static_cast<std::size_t>(j - 1)] =
                     ListingPrinter::printedValue(v, listingMasks::displacement);
             }
         }
         listing.endLine();
         if (taken != nullptr && NDF >= 3) {
-            taken->displacements.insert_or_assign(n,
-                                                  NodeDisplacement{moved[0], moved[1], moved[2]});
+            taken->displacements.insert_or_assign(
+                n, NodeDisplacement{moved[0], moved[1], moved[2], moved[3], moved[4], moved[5]});
         }
     }
 }
