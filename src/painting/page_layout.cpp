@@ -20,8 +20,8 @@ QString qt(const std::string& text) {
 }
 
 constexpr double margin = 42.0;
-constexpr double pictureShare = 0.55; // the tallest picture, of the page's height
 constexpr double cellPadding = 6.0;
+constexpr double compactCellPadding = 3.0;
 constexpr double labelWidth = 110.0; // the labels of the description
 
 } // namespace
@@ -36,6 +36,8 @@ PageLayout::Fonts PageLayout::reportFonts() {
     fonts.heading.setPointSizeF(13);
     fonts.small = fonts.body;
     fonts.small.setPointSizeF(7.5);
+    fonts.smallBold = fonts.small;
+    fonts.smallBold.setBold(true);
     fonts.mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fonts.mono.setPointSizeF(7.2);
     return fonts;
@@ -69,12 +71,12 @@ void PageLayout::labelled(const std::vector<LabelledText>& lines) {
     }
 }
 
-void PageLayout::picture(const PrintedPicture& picture) {
+void PageLayout::picture(const PrintedPicture& picture, double largestShare) {
     const ViewRegion& region = picture.drawing.region;
     double width = contentWidth();
     double height = region.width() > 0.0 ? width * region.height() / region.width() : width;
-    if (height > pictureShare * (bottom() - top())) {
-        height = pictureShare * (bottom() - top());
+    if (height > largestShare * (bottom() - top())) {
+        height = largestShare * (bottom() - top());
         width = region.height() > 0.0 ? height * region.width() / region.height() : width;
     }
     const std::vector<std::string> caption = wrapped(m_fonts.bold, picture.caption, contentWidth());
@@ -93,16 +95,16 @@ void PageLayout::picture(const PrintedPicture& picture) {
     m_y += height + 10.0;
 }
 
-void PageLayout::table(const PrintedTable& table) {
+void PageLayout::table(const PrintedTable& table, bool compact) {
     heading(table.title);
-    const std::vector<double> widths = columnWidths(table);
-    tableRow(table.header, widths, true);
+    const std::vector<double> widths = columnWidths(table, compact);
+    tableRow(table.header, widths, true, compact);
     for (const std::vector<std::string>& row : table.rows) {
-        if (m_y + lineHeight(m_fonts.body) > bottom()) {
+        if (m_y + lineHeight(compact ? m_fonts.small : m_fonts.body) > bottom()) {
             newPage();
-            tableRow(table.header, widths, true); // the captions again on a new page
+            tableRow(table.header, widths, true, compact); // the captions again on a new page
         }
-        tableRow(row, widths, false);
+        tableRow(row, widths, false, compact);
     }
     m_y += 8.0;
 }
@@ -237,16 +239,17 @@ void PageLayout::write(const QFont& font, double x, const std::string& text) {
     m_y += lineHeight(font);
 }
 
-std::vector<double> PageLayout::columnWidths(const PrintedTable& table) const {
+std::vector<double> PageLayout::columnWidths(const PrintedTable& table, bool compact) const {
     std::vector<double> widths(table.header.size(), 0.0);
+    const double padding = compact ? compactCellPadding : cellPadding;
     auto widen = [&](const std::vector<std::string>& cells, const QFont& font) {
         for (std::size_t col = 0; col < cells.size() && col < widths.size(); ++col) {
-            widths[col] = std::max(widths[col], textWidth(font, cells[col]) + 2 * cellPadding);
+            widths[col] = std::max(widths[col], textWidth(font, cells[col]) + 2 * padding);
         }
     };
-    widen(table.header, m_fonts.bold);
+    widen(table.header, compact ? m_fonts.smallBold : m_fonts.bold);
     for (const std::vector<std::string>& row : table.rows) {
-        widen(row, m_fonts.body);
+        widen(row, compact ? m_fonts.small : m_fonts.body);
     }
     double total = 0.0;
     for (double width : widths) {
@@ -261,9 +264,11 @@ std::vector<double> PageLayout::columnWidths(const PrintedTable& table) const {
 }
 
 void PageLayout::tableRow(const std::vector<std::string>& cells, const std::vector<double>& widths,
-                          bool header) {
-    const QFont& font = header ? m_fonts.bold : m_fonts.body;
+                          bool header, bool compact) {
+    const QFont& font = compact ? (header ? m_fonts.smallBold : m_fonts.small)
+                                : (header ? m_fonts.bold : m_fonts.body);
     const double height = lineHeight(font) + 2.0;
+    const double padding = compact ? compactCellPadding : cellPadding;
     room(height);
     if (m_painter != nullptr) {
         double x = margin;
@@ -278,7 +283,7 @@ void PageLayout::tableRow(const std::vector<std::string>& cells, const std::vect
         m_painter->setPen(Qt::black);
         const double baseline = m_y + 1.0 + QFontMetricsF(font, &m_writer).ascent();
         for (std::size_t col = 0; col < cells.size() && col < widths.size(); ++col) {
-            const QRectF cell(x + cellPadding, m_y, widths[col] - 2 * cellPadding, height);
+            const QRectF cell(x + padding, m_y, widths[col] - 2 * padding, height);
             const QString text = QFontMetricsF(font, &m_writer)
                                      .elidedText(qt(cells[col]), Qt::ElideRight, cell.width());
             m_painter->drawText(QPointF(cell.left(), baseline), text);

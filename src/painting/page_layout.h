@@ -38,8 +38,10 @@ public:
     void labelled(const std::vector<LabelledText>& lines);
     /// The drawing across the page's width at the height its region asks for (at most a share
     /// of the page, narrower then), its numbers in the small font.
-    void picture(const PrintedPicture& picture);
-    void table(const PrintedTable& table);
+    void picture(const PrintedPicture& picture, double largestShare = 0.55);
+    /// A table under its title, its captions again on every page it runs on; compact: in the
+    /// small font, for a table of many columns.
+    void table(const PrintedTable& table, bool compact = false);
     /// A block of preformatted lines, kept on one page when it fits on one.
     void preformatted(const std::string& text);
     /// Running text in the body font (bold when asked), broken at blanks to the page's width.
@@ -55,6 +57,7 @@ private:
         QFont bold;
         QFont heading;
         QFont small;
+        QFont smallBold;
         QFont mono;
     };
     static Fonts reportFonts();
@@ -71,9 +74,9 @@ private:
     void startPage();
     void writeAt(const QFont& font, double x, const std::string& text);
     void write(const QFont& font, double x, const std::string& text);
-    std::vector<double> columnWidths(const PrintedTable& table) const;
+    std::vector<double> columnWidths(const PrintedTable& table, bool compact) const;
     void tableRow(const std::vector<std::string>& cells, const std::vector<double>& widths,
-                  bool header);
+                  bool header, bool compact);
 
     QPagedPaintDevice& m_writer;
     QPainter* m_painter;

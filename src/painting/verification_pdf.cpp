@@ -69,6 +69,9 @@ PrintedTable checkTable(const CaseResult& result) {
     return table;
 }
 
+/// A case's picture leaves room for its checks on the same page.
+constexpr double casePictureShare = 0.3;
+
 void layOutCase(PageLayout& layout, const CaseResult& result) {
     const verification::VerificationCase& verificationCase = *result.verificationCase;
     layout.heading(verificationCase.stem);
@@ -90,27 +93,25 @@ void layOutCase(PageLayout& layout, const CaseResult& result) {
     lines.emplace_back("Result", checksSentence(result));
     layout.labelled(lines);
     if (!result.model.drawing.primitives.empty()) {
-        layout.picture(result.model);
+        layout.picture(result.model, casePictureShare);
     }
-    layout.table(checkTable(result));
-    bool workingsTitled = false;
+    layout.table(checkTable(result), true);
+    std::vector<LabelledText> workings;
     for (const CheckResult& check : result.checks) {
-        if (check.check->workings.empty()) {
-            continue;
+        if (!check.check->workings.empty()) {
+            workings.emplace_back(check.check->quantity.text, check.check->workings);
         }
-        if (!workingsTitled) {
-            layout.paragraph("How the references are worked out", true);
-            workingsTitled = true;
-        }
-        layout.paragraph(check.check->quantity.text + ": " + check.check->workings);
+    }
+    if (!workings.empty()) {
+        layout.paragraph("How the references are worked out", true);
+        layout.labelled(workings);
     }
 }
 
 PrintedTable summaryTable(const std::vector<CaseResult>& results) {
-    PrintedTable table{"Summary", {"Case", "Title", "Checks", "Disagree", "Verdict"}, {}};
+    PrintedTable table{"Summary", {"Case", "Checks", "Disagree", "Verdict"}, {}};
     for (const CaseResult& result : results) {
-        table.rows.push_back({result.verificationCase->stem, result.verificationCase->title,
-                              std::to_string(result.checks.size()),
+        table.rows.push_back({result.verificationCase->stem, std::to_string(result.checks.size()),
                               std::to_string(result.disagreeing()),
                               verification::verdictText(result.disagreeing() == 0)});
     }

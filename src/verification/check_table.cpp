@@ -26,13 +26,22 @@ std::string differenceText(const CheckResult& result) {
     if (check.quantity.kind == Quantity::Kind::Section) {
         return result.agrees ? "same" : "other section";
     }
-    std::string text = shortNumber(result.difference);
-    if (check.reference != 0.0) {
-        std::ostringstream percent;
-        percent.setf(std::ios::fixed);
-        percent.precision(3);
-        percent << 100.0 * result.difference / std::fabs(check.reference);
-        text += " (" + percent.str() + "%)";
+    if (result.difference == 0.0) {
+        return "0";
+    }
+    std::ostringstream difference;
+    difference.precision(3);
+    difference << result.difference;
+    std::string text = difference.str();
+    // The share of the reference, when it shows in two decimals.
+    const double percent =
+        check.reference != 0.0 ? 100.0 * result.difference / std::fabs(check.reference) : 0.0;
+    if (std::fabs(percent) >= 0.005) {
+        std::ostringstream share;
+        share.setf(std::ios::fixed);
+        share.precision(2);
+        share << percent;
+        text += " (" + share.str() + "%)";
     }
     return text;
 }
