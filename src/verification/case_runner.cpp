@@ -2,6 +2,7 @@
 
 #include "floor/floor_loading.h"
 #include "model/numbers.h"
+#include "model/typed_readers.h"
 #include "model/project_file.h"
 #include "workflow/design_options.h"
 #include "workflow/design_road.h"
@@ -78,13 +79,14 @@ void readColumnLoads(Document& document, const std::filesystem::path& database,
         results.columnDesignFailure = "the column loads were not shown: " + outcome.message;
         return;
     }
+    // Row 1 is level 1, the lowest, whose columns carry every level above; its cells read
+    // "2457 kg." under the captions "C1", "C2", ...
     const GridTable& table = design.columnTable;
-    const int lowest = table.rows() - 1; // levels run from the top floor down
-    for (int col = 1; col < table.cols() && lowest >= 1; ++col) {
-        const std::string heading = table.textMatrix(0, col);
-        if (heading.size() > 1 && heading[0] == 'C') {
-            results.columnLoads[std::stoi(heading.substr(1))] =
-                textValue(table.textMatrix(lowest, col));
+    constexpr int lowestLevelRow = 1;
+    for (int col = 1; col < table.cols() && table.rows() > lowestLevelRow; ++col) {
+        const std::optional<int> node = readWholeNumber(table.textMatrix(0, col).substr(1));
+        if (node) {
+            results.columnLoads[*node] = textValue(table.textMatrix(lowestLevelRow, col));
         }
     }
 }

@@ -15,6 +15,8 @@ fail() { echo "FAILED: $*"; failed=1; }
 
 contents="$(dpkg-deb --contents "$package")"
 for file in usr/bin/kav usr/bin/kav-design usr/share/kav-design-kit/manual/index.md \
+    usr/share/kav-design-kit/manual/verification.md \
+    usr/share/kav-design-kit/examples/verification/01-truss-joints.case \
     usr/share/applications/kav-design.desktop usr/share/mime/packages/kav-design.xml \
     usr/share/icons/hicolor/scalable/apps/kav-design.svg usr/share/man/man1/kav.1; do
   grep -q " \./$file\$" <<< "$contents" || fail "$file is not in the package"

@@ -2,7 +2,7 @@
 # Installs a build into a scratch prefix and checks what an engineer's desktop relies on: every
 # file in its place, a valid desktop entry and file type that tie .SDS projects to kav-design,
 # the manual where the installed program looks for it, a man page that renders, and an
-# installed kav that designs an installed example.
+# installed kav that designs an installed example and runs the installed verification cases.
 # Usage: check_install.sh BUILD_FOLDER
 set -euo pipefail
 build="$1"
@@ -18,6 +18,8 @@ for file in bin/kav bin/kav-design \
     share/kav-design-kit/manual/index.md share/kav-design-kit/manual/member-checks.md \
     share/kav-design-kit/examples/lattice-truss.SDS \
     share/kav-design-kit/examples/two-storey-floor.FLO \
+    share/kav-design-kit/examples/verification/01-truss-joints.case \
+    share/kav-design-kit/examples/verification/01-truss-joints.SDS \
     share/man/man1/kav.1 share/man/man1/kav-design.1 \
     share/applications/kav-design.desktop \
     share/icons/hicolor/scalable/apps/kav-design.svg \
@@ -48,5 +50,8 @@ export KAV_DATA_DIR="$scratch/run"
 mkdir -p "$KAV_DATA_DIR"
 "$prefix/bin/kav" design "$prefix/share/kav-design-kit/examples/lattice-truss.SDS" |
   grep -q 'Total' || fail "the installed kav does not design the installed example"
+# The installed kav finds the installed verification cases by itself.
+"$prefix/bin/kav" verify 01-truss-joints | grep -q 'all agree' ||
+  fail "the installed kav does not verify the installed cases"
 
 exit "$failed"
