@@ -70,8 +70,7 @@ void printCase(std::ostream& out, const CaseResult& result, TableFormat format) 
     if (!result.roadStop.empty()) {
         out << "  the road stopped: " << result.roadStop << '\n';
     }
-    printRow(out, std::span<const std::string>(std::vector<std::string>(checkTableHeadings.begin(),
-                                                                        checkTableHeadings.end())));
+    printRow(out, checkTableHeadingRow());
     for (const auto& row : checkTableRows(result)) {
         printRow(out, row);
     }
@@ -113,10 +112,9 @@ int runVerify(const Command& command, const std::vector<std::string>& arguments,
 
     const TableFormat format = parsed->csv ? TableFormat::Csv : TableFormat::Tabs;
     if (format == TableFormat::Csv) {
-        printRow(out,
-                 {"Case", checkTableHeadings[0], checkTableHeadings[1], checkTableHeadings[2],
-                  checkTableHeadings[3], checkTableHeadings[4], checkTableHeadings[5]},
-                 TableFormat::Csv);
+        std::vector<std::string> headings = checkTableHeadingRow();
+        headings.insert(headings.begin(), "Case");
+        printRow(out, headings, TableFormat::Csv);
     }
     std::vector<CaseResult> results;
     bool projectUnreadable = false;

@@ -79,6 +79,9 @@ AnalysisResults combineResults(const std::vector<const AnalysisResults*>& caseRe
             sum.x += factors[index] * found->second.x;
             sum.y += factors[index] * found->second.y;
             sum.z += factors[index] * found->second.z;
+            sum.rotationX += factors[index] * found->second.rotationX;
+            sum.rotationY += factors[index] * found->second.rotationY;
+            sum.rotationZ += factors[index] * found->second.rotationZ;
         }
         combined.displacements[node] = sum;
     }

@@ -61,8 +61,7 @@ std::string checksSentence(const CaseResult& result) {
 PrintedTable checkTable(const CaseResult& result) {
     PrintedTable table;
     table.title = "Checks";
-    table.header.assign(verification::checkTableHeadings.begin(),
-                        verification::checkTableHeadings.end());
+    table.header = verification::checkTableHeadingRow();
     for (const auto& row : verification::checkTableRows(result)) {
         table.rows.emplace_back(row.begin(), row.end());
     }

@@ -2,8 +2,8 @@
 
 #include "floor/floor_loading.h"
 #include "model/numbers.h"
-#include "model/typed_readers.h"
 #include "model/project_file.h"
+#include "model/typed_readers.h"
 #include "workflow/design_options.h"
 #include "workflow/design_road.h"
 #include "workflow/floor_steps.h"

@@ -5,6 +5,10 @@
 
 namespace kav::verification {
 
+std::vector<std::string> checkTableHeadingRow() {
+    return {checkTableHeadings.begin(), checkTableHeadings.end()};
+}
+
 std::string verdictText(bool agrees) {
     return agrees ? "agrees" : "DISAGREES";
 }

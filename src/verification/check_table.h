@@ -13,6 +13,9 @@ namespace kav::verification {
 inline constexpr std::array<const char*, 6> checkTableHeadings = {
     "Quantity", "Reference", "Program", "Difference", "Tolerance", "Verdict"};
 
+/// The headings as a row of the table.
+std::vector<std::string> checkTableHeadingRow();
+
 /// "agrees" or "DISAGREES".
 std::string verdictText(bool agrees);
 

@@ -43,7 +43,8 @@ MemberEndForces beam(int member, double k) {
 AnalysisResults caseOf(double diagonal, double beamScale, double sway, std::uint64_t revision) {
     AnalysisResults results;
     results.members = {truss(1, diagonal), beam(2, beamScale)};
-    results.displacements = {{1, {0.0, 0.0, 0.0}}, {2, {sway, -sway, 0.5 * sway}}};
+    results.displacements = {{1, {0.0, 0.0, 0.0}},
+                             {2, {sway, -sway, 0.5 * sway, 0.0, -sway, 2 * sway}}};
     results.revision = revision;
     return results;
 }
@@ -77,6 +78,9 @@ TEST(CombinedResults, EveryResultantAndDisplacementIsTheFactoredSum) {
     EXPECT_NEAR(node2.x, -0.00175, 1e-12);
     EXPECT_NEAR(node2.y, 0.00175, 1e-12);
     EXPECT_NEAR(node2.z, -0.000875, 1e-12);
+    EXPECT_NEAR(node2.rotationX, 0.0, 1e-12);
+    EXPECT_NEAR(node2.rotationY, 0.00175, 1e-12);
+    EXPECT_NEAR(node2.rotationZ, -0.0035, 1e-12);
     EXPECT_EQ(combined.revision, 7u);
 }
 

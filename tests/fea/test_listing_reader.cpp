@@ -161,6 +161,22 @@ TEST(ListingReader, OnlyTheFirstDisplacementSectionAndWholeLinesAreRead) {
     EXPECT_TRUE(readAnalysisResultsText("no listing at all").displacements.empty());
 }
 
+TEST(ListingReader, RotationsAreTheFreedomsAfterTheTranslations) {
+    const std::string listing = "     NODAL DISPLACEMENTS AT TIME\r\n\r\n\r\n"
+                                "  NODE    1  DISPL   2  DISPL   3  DISPL\r\n"
+                                "         1   1.0000E-03   0.0000E+00  -2.0000E-03"
+                                "   4.0000E-04  -5.0000E-04   6.0000E-04\r\n"
+                                "         2   1.0000E-03   0.0000E+00  -2.0000E-03\r\n";
+    const NodeDisplacements read = readAnalysisResultsText(listing).displacements;
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read.at(1).rotationX, 4e-4);
+    EXPECT_EQ(read.at(1).rotationY, -5e-4);
+    EXPECT_EQ(read.at(1).rotationZ, 6e-4);
+    // A listing of three freedoms has translations only.
+    EXPECT_EQ(read.at(2).z, -2e-3);
+    EXPECT_EQ(read.at(2).rotationZ, 0.0);
+}
+
 /// Writes the document's deck, runs the engine on it and reads the listing back.
 void analyse(Document& document, const testing::ScratchFolder& folder) {
     WriteAnalysisDeck(document, folder / "kav.dat");
