@@ -252,17 +252,17 @@ void checkToleranceUnit(const CaseCheck& check, const LineFault& fail) {
 /// names it joins ("SS400"); "" for none.
 std::string gradeCaptionNamed(const std::string& name) {
     for (const SteelGrade& grade : steelGrades()) {
-        const std::string caption(grade.caption);
+        const std::string_view caption = grade.caption;
+        if (caption == name) {
+            return std::string(caption);
+        }
         std::size_t start = 0;
         while (start <= caption.size()) {
             const std::size_t end = std::min(caption.find(" / ", start), caption.size());
             if (caption.substr(start, end - start) == name) {
-                return caption;
+                return std::string(caption);
             }
             start = end + 3;
-        }
-        if (caption == name) {
-            return caption;
         }
     }
     return {};
