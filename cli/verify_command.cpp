@@ -57,9 +57,14 @@ std::optional<std::filesystem::path> casesFolder() {
     return verificationFolder(overrideFolder, installed, KAV_VERIFICATION_SOURCE);
 }
 
-void printCase(std::ostream& out, const CaseResult& result, TableFormat format) {
+/// The case's title and table; as CSV its rows alone, a stopped road told on err.
+void printCase(std::ostream& out, std::ostream& err, const CaseResult& result, TableFormat format) {
     const VerificationCase& verificationCase = *result.verificationCase;
     if (format == TableFormat::Csv) {
+        if (!result.roadStop.empty()) {
+            err << "kav: " << verificationCase.stem << ": the road stopped: " << result.roadStop
+                << '\n';
+        }
         for (const auto& row : checkTableRows(result)) {
             printRow(out, {verificationCase.stem, row[0], row[1], row[2], row[3], row[4], row[5]},
                      TableFormat::Csv);
@@ -125,9 +130,11 @@ int runVerify(const Command& command, const std::vector<std::string>& arguments,
             err << "kav: the run file folder cannot be used: " << error.what() << '\n';
             return ExitFileError;
         }
-        printCase(out, results.back(), format);
+        printCase(out, err, results.back(), format);
         if (results.back().projectUnreadable) {
-            err << "kav: " << results.back().roadStop << '\n';
+            if (format == TableFormat::Tabs) { // CSV has told it already
+                err << "kav: " << results.back().roadStop << '\n';
+            }
             projectUnreadable = true;
         }
     }

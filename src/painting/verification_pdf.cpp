@@ -34,9 +34,10 @@ const char* const introduction[] = {
     "the floor loading puts on a beam (kg/m, downward negative); the chosen section, its ratio "
     "of demand to capacity, the allowable stresses (kg/cm^2) and the total steel weight (kg).",
 
-    "Tolerances: \"printed\" admits half a unit in the fifth significant figure, the last digit "
-    "the listing prints (-6.6645E+02 is good to 0.005 kg); \"N%\" admits N per cent of the "
-    "reference; \"N kg\" (or another unit) admits that much. A case states its tolerance and, "
+    "Tolerances: \"printed\" admits half a unit in the fifth significant figure of the program's "
+    "value, the last digit the listing prints (-6.6645E+02 is good to 0.005 kg); \"N%\" admits "
+    "N per cent of the reference; \"N kg\" (or another unit) admits that much. A case states its "
+    "tolerance and, "
     "where the program's model differs from the textbook's, why the difference is expected.",
 
     "Model assumptions: every member of a truss or frame is analysed with the same nominal "

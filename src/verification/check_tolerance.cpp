@@ -73,11 +73,11 @@ std::optional<Tolerance> parseTolerance(std::string_view text) {
 double allowedDifference(const Tolerance& tolerance, double reference, double program) {
     switch (tolerance.kind) {
     case Tolerance::Kind::Printed: {
-        const double largest = std::max(std::fabs(reference), std::fabs(program));
-        if (largest == 0.0) {
+        const double printed = std::fabs(program);
+        if (printed == 0.0) {
             return 0.0;
         }
-        const double exponent = std::floor(std::log10(largest));
+        const double exponent = std::floor(std::log10(printed));
         return 0.5 * std::pow(10.0, exponent - (printedSignificantFigures - 1));
     }
     case Tolerance::Kind::Relative:

@@ -2,8 +2,8 @@
 // How closely the program's value must meet a check's reference.
 //
 // Three kinds, as a case file writes them:
-//   "printed"  half a unit in the fifth significant figure, the last digit the listing prints
-//              (-6.6645E+02 is good to 0.005 kg), taken of the larger of the two values;
+//   "printed"  half a unit in the fifth significant figure of the program's value, the last
+//              digit the listing prints (-6.6645E+02 is good to 0.005 kg);
 //   "N%"       N per cent of the reference;
 //   "N UNIT"   N in the unit of the quantity (0.01 kg).
 // Differences are worked out in double precision.
@@ -32,7 +32,7 @@ inline constexpr int printedSignificantFigures = 5;
 std::optional<Tolerance> parseTolerance(std::string_view text);
 
 /// The largest difference the tolerance admits between reference and program.
-/// printed: 0.5 10^(floor(log10 max(|r|, |p|)) - 4), 0 when both are 0; N%: N |r| / 100.
+/// printed: 0.5 10^(floor(log10 |p|) - 4), 0 when p is 0; N%: N |r| / 100.
 double allowedDifference(const Tolerance& tolerance, double reference, double program);
 
 /// |program - reference| <= allowedDifference, with a rounding allowance of a few units in the

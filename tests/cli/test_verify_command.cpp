@@ -85,5 +85,16 @@ TEST_F(VerifyCommand, ABrokenCaseFileStopsTheRunNamingItsLine) {
     EXPECT_NE(missing.err.find("91-none.case: cannot be read"), std::string::npos) << missing.err;
 }
 
+TEST_F(VerifyCommand, ACaseWhoseProjectCannotBeReadIsADataError) {
+    writeCase("check: axial 1 = 7000 kg\n");
+    std::filesystem::remove(m_folder / "cases" / "90-bar.SDS");
+    const testing::CommandResult result = runKav("verify", m_folder);
+    EXPECT_EQ(result.exitCode, 65);
+    EXPECT_NE(result.err.find("90-bar.SDS"), std::string::npos) << result.err;
+    EXPECT_NE(result.out.find("1 case, 1 check: 1 check disagrees: 90-bar axial 1"),
+              std::string::npos)
+        << result.out;
+}
+
 } // namespace
 } // namespace kav

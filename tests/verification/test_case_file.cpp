@@ -149,12 +149,13 @@ TEST(Tolerance, AdmitsThePrintedDigitsAPercentOrAnAmount) {
         double allowed;
         bool agrees;
     } rows[] = {
-        // Half a unit in the fifth significant figure of the larger value.
+        // Half a unit in the fifth significant figure of the program's value.
         {"printed", -666.45, -666.45, 0.005, true},
         {"printed", -666.455, -666.45, 0.005, true},
         {"printed", -666.456, -666.45, 0.005, false},
         {"printed", 0.0044118, 0.0044118, 5e-8, true},
         {"printed", 99999.4, 100000, 5.0, true},
+        {"printed", 1000.02, 999.99, 0.005, false}, // 999.99 prints to 0.01
         {"printed", 0.0, 0.0, 0.0, true},
         {"printed", 0.0, 1e-9, 5e-14, false},
         // Per cent of the reference.
