@@ -124,7 +124,10 @@ PrintedTable summaryTable(const std::vector<CaseResult>& results) {
 int layOut(QPagedPaintDevice& writer, QPainter* painter, const std::vector<CaseResult>& results,
            int pages, std::vector<int>& casePages) {
     const std::string summary = verification::verificationSummary(results);
-    PageLayout layout(writer, painter, {"Verification Manual", {{"Result", summary}}}, pages);
+    // The page header has room for the counts; the summary page names the checks.
+    PageLayout layout(
+        writer, painter,
+        {"Verification Manual", {{"Result", verification::verificationCounts(results)}}}, pages);
     const bool learning = painter == nullptr;
     layout.heading("Verification Manual");
     for (const char* text : introduction) {

@@ -91,6 +91,33 @@ void readColumnLoads(Document& document, const std::filesystem::path& database,
     }
 }
 
+/// The counts of the summary line, and with naming the disagreeing checks after them.
+std::string summaryOf(const std::vector<CaseResult>& results, bool naming) {
+    int checks = 0;
+    int disagreeing = 0;
+    std::string names;
+    for (const CaseResult& result : results) {
+        for (const CheckResult& check : result.checks) {
+            ++checks;
+            if (!check.agrees) {
+                ++disagreeing;
+                names += (names.empty() ? "" : ", ") + result.verificationCase->stem + " " +
+                         check.check->quantity.text;
+            }
+        }
+    }
+    const auto counted = [](int count, const char* word) {
+        return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
+    };
+    std::string summary =
+        counted(static_cast<int>(results.size()), "case") + ", " + counted(checks, "check") + ": ";
+    if (disagreeing == 0) {
+        return summary + "all agree";
+    }
+    summary += counted(disagreeing, "check") + (disagreeing == 1 ? " disagrees" : " disagree");
+    return naming ? summary + ": " + names : summary;
+}
+
 } // namespace
 
 int CaseResult::disagreeing() const {
@@ -180,29 +207,11 @@ CaseResult runVerificationCase(const VerificationCase& verificationCase) {
 }
 
 std::string verificationSummary(const std::vector<CaseResult>& results) {
-    int checks = 0;
-    int disagreeing = 0;
-    std::string names;
-    for (const CaseResult& result : results) {
-        for (const CheckResult& check : result.checks) {
-            ++checks;
-            if (!check.agrees) {
-                ++disagreeing;
-                names += (names.empty() ? "" : ", ") + result.verificationCase->stem + " " +
-                         check.check->quantity.text;
-            }
-        }
-    }
-    const auto counted = [](int count, const char* word) {
-        return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
-    };
-    std::string summary =
-        counted(static_cast<int>(results.size()), "case") + ", " + counted(checks, "check") + ": ";
-    if (disagreeing == 0) {
-        return summary + "all agree";
-    }
-    return summary + counted(disagreeing, "check") +
-           (disagreeing == 1 ? " disagrees: " : " disagree: ") + names;
+    return summaryOf(results, true);
+}
+
+std::string verificationCounts(const std::vector<CaseResult>& results) {
+    return summaryOf(results, false);
 }
 
 } // namespace kav::verification

@@ -50,4 +50,7 @@ CheckResult meetCheck(const CaseCheck& check, ProgramValue program);
 /// 07-portal-sway moment 3 at 2, 09-floor weight".
 std::string verificationSummary(const std::vector<CaseResult>& results);
 
+/// The same without the names: "20 cases, 134 checks: 2 checks disagree".
+std::string verificationCounts(const std::vector<CaseResult>& results);
+
 } // namespace kav::verification
