@@ -59,14 +59,15 @@ void PageLayout::heading(const std::string& text) {
     m_y += 4.0;
 }
 
-void PageLayout::labelled(const std::vector<LabelledText>& lines) {
+void PageLayout::labelled(const std::vector<LabelledText>& lines, bool compact) {
+    const QFont& font = compact ? m_fonts.small : m_fonts.body;
+    const QFont& labelFont = compact ? m_fonts.smallBold : m_fonts.bold;
     for (const auto& [label, value] : lines) {
-        const std::vector<std::string> parts =
-            wrapped(m_fonts.body, value, contentWidth() - labelWidth);
-        room(lineHeight(m_fonts.body) * static_cast<double>(parts.size()));
-        writeAt(m_fonts.bold, margin, label);
+        const std::vector<std::string> parts = wrapped(font, value, contentWidth() - labelWidth);
+        room(lineHeight(font) * static_cast<double>(parts.size()));
+        writeAt(labelFont, margin, label);
         for (const std::string& part : parts) {
-            write(m_fonts.body, margin + labelWidth, part);
+            write(font, margin + labelWidth, part);
         }
     }
 }

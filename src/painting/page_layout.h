@@ -35,7 +35,9 @@ public:
     int pageCount() const { return m_page; }
 
     void heading(const std::string& text);
-    void labelled(const std::vector<LabelledText>& lines);
+    /// Labels in bold beside their texts, broken to the page's width; compact: in the small
+    /// font, for long lists.
+    void labelled(const std::vector<LabelledText>& lines, bool compact = false);
     /// The drawing across the page's width at the height its region asks for (at most a share
     /// of the page, narrower then), its numbers in the small font.
     void picture(const PrintedPicture& picture, double largestShare = 0.55);

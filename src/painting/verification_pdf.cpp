@@ -70,7 +70,7 @@ PrintedTable checkTable(const CaseResult& result) {
 }
 
 /// A case's picture leaves room for its checks on the same page.
-constexpr double casePictureShare = 0.3;
+constexpr double casePictureShare = 0.2;
 
 void layOutCase(PageLayout& layout, const CaseResult& result) {
     const verification::VerificationCase& verificationCase = *result.verificationCase;
@@ -104,7 +104,7 @@ void layOutCase(PageLayout& layout, const CaseResult& result) {
     }
     if (!workings.empty()) {
         layout.paragraph("How the references are worked out", true);
-        layout.labelled(workings);
+        layout.labelled(workings, true);
     }
 }
 

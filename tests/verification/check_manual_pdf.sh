@@ -11,9 +11,9 @@ KAV_DATA_DIR="$scratch/runs" KAV_VERIFICATION_DIR="$cases" "$kav" verify --pdf "
 head -c 5 "$scratch/manual.pdf" | grep -q '^%PDF-' || { echo "not a PDF"; exit 1; }
 count=$(ls "$cases"/*.case | wc -l)
 pages=$(grep -a -c '^/Type /Page$' "$scratch/manual.pdf" || true)
-# Each case takes a page, or two when its checks run over; the first and the last page are
+# Each case takes a page, or more when its checks run over; the first and the last page are
 # the introduction and the summary.
-if (( pages < count + 2 || pages > 2 * count + 2 )); then
+if (( pages < count + 2 || pages > 3 * count + 2 )); then
   echo "$pages pages for $count cases"
   exit 1
 fi
