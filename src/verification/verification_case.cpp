@@ -381,6 +381,11 @@ std::optional<Quantity> parseQuantity(std::string_view text) {
 }
 
 VerificationCase parseVerificationCase(std::string_view text, const std::string& fileName) {
+    // An editor may open a UTF-8 file with its byte order mark.
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(byteOrderMark)) {
+        text.remove_prefix(byteOrderMark.size());
+    }
     VerificationCase parsed;
     bool toleranceGiven = false;
     int lineNumber = 0;

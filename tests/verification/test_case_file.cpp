@@ -48,6 +48,12 @@ TEST(CaseFile, ReadsEveryKeyWithCrLfCommentsAndRepeatedParagraphs) {
     EXPECT_EQ(read.checks[1].quantity.axis, Quantity::Axis::Y);
 }
 
+TEST(CaseFile, AByteOrderMarkAndUtf8TextAreTakenAsWritten) {
+    const VerificationCase read = parseVerificationCase(
+        "\xEF\xBB\xBFtitle: Truss at 36.87\xC2\xB0\ncheck: weight = 1 kg\n", "07.case");
+    EXPECT_EQ(read.title, "Truss at 36.87\xC2\xB0");
+}
+
 TEST(CaseFile, NamesEveryQuantityOfTheFormat) {
     using Kind = Quantity::Kind;
     const struct {
