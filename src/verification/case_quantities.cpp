@@ -253,35 +253,47 @@ const CandidateVerdict* chosenVerdict(const RoadResults& results, int member, st
     return nullptr;
 }
 
-/// Allowable stress (kg/cm^2): 0.6 Fy in tension, 0.66 Fy in bending; in compression the Fa of
-/// the chosen section's check, Fa = ratio P / Ag (the check's ratio is Fa Ag / P).
+/// The allowable stress (kg/cm^2) the chosen section's check worked with, taken back from its
+/// ratio (allowable x property / demand): the property is Ag for an axial force, Sx for a
+/// moment (kg-m, so x 100). So it carries what the check applied, a combination's stress
+/// factor included.
 ProgramValue allowableStress(const Quantity& quantity, const RoadResults& results) {
-    const double yield = designYieldStress(*results.document);
-    switch (quantity.stress) {
-    case Quantity::Stress::Tension:
-        return numberValue(toSingle(0.6 * yield));
-    case Quantity::Stress::Bending:
-        return numberValue(toSingle(0.66 * yield));
-    case Quantity::Stress::Compression:
-        break;
-    }
+    using Criterion = CandidateVerdict::Criterion;
+    struct Reading {
+        Criterion criterion;
+        int propertyColumn;
+        double demandToKgCm;
+        const char* checked;
+    };
+    const Reading reading = [&quantity]() -> Reading {
+        switch (quantity.stress) {
+        case Quantity::Stress::Tension:
+            return {Criterion::Tension, 1, 1.0, "in tension"};
+        case Quantity::Stress::Bending:
+            return {Criterion::Bending, 4, 100.0, "in bending"};
+        case Quantity::Stress::Compression:
+            break;
+        }
+        return {Criterion::Compression, 1, 1.0, "in compression"};
+    }();
     std::string why;
     const CandidateVerdict* verdict = chosenVerdict(results, quantity.subject, why);
     if (verdict == nullptr) {
         return unavailable(why);
     }
-    if (verdict->criterion != CandidateVerdict::Criterion::Compression || !verdict->ratio) {
-        return unavailable(memberText(quantity.subject) + " is not checked in compression");
+    if (verdict->criterion != reading.criterion || !verdict->ratio) {
+        return unavailable(memberText(quantity.subject) + " is not checked " + reading.checked);
     }
     const GridTable& candidates = results.document->chosenSectionTable;
     const std::optional<std::string> section = chosenSection(*results.document, quantity.subject);
     for (int row = 1; row < candidates.rows(); ++row) {
         if (candidates.textMatrix(row, 0) == *section) {
-            const double area = textValue(candidates.textMatrix(row, 1));
-            return numberValue(static_cast<double>(*verdict->ratio) * verdict->demand / area);
+            const double property = textValue(candidates.textMatrix(row, reading.propertyColumn));
+            return numberValue(static_cast<double>(*verdict->ratio) * std::fabs(verdict->demand) *
+                               reading.demandToKgCm / property);
         }
     }
-    return unavailable(memberText(quantity.subject) + " has no section area");
+    return unavailable(memberText(quantity.subject) + " has no section property");
 }
 
 ProgramValue designValue(const Quantity& quantity, const RoadResults& results) {
