@@ -7,6 +7,7 @@
 #include "verification/check_table.h"
 
 #include <QBuffer>
+#include <QDate>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -125,9 +126,13 @@ int layOut(QPagedPaintDevice& writer, QPainter* painter, const std::vector<CaseR
            int pages, std::vector<int>& casePages) {
     const std::string summary = verification::verificationSummary(results);
     // The page header has room for the counts; the summary page names the checks.
-    PageLayout layout(
-        writer, painter,
-        {"Verification Manual", {{"Result", verification::verificationCounts(results)}}}, pages);
+    // A checker files the manual with the program and the day it was run on.
+    const std::string run = std::string("KAV Design Kit ") + KAV_VERSION + ", run on " +
+                            QDate::currentDate().toString(Qt::ISODate).toStdString();
+    PageLayout layout(writer, painter,
+                      {"Verification Manual",
+                       {{"Program", run}, {"Result", verification::verificationCounts(results)}}},
+                      pages);
     const bool learning = painter == nullptr;
     layout.heading("Verification Manual");
     for (const char* text : introduction) {
