@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Debian package of a build folder (cpack -G DEB) in a scratch folder and checks
-# its files and its runtime dependencies.
+# its files and its runtime dependencies, and runs the packaged verification cases.
 # Usage: check_debian_package.sh BUILD_FOLDER
 set -euo pipefail
 build="$1"
@@ -25,4 +25,10 @@ depends="$(dpkg-deb --field "$package" Depends)"
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libdxflib3 libstdc++6 libc6 fonts-thai-tlwg; do
   grep -q "$library" <<< "$depends" || fail "Depends lacks $library: $depends"
 done
+# The packaged kav passes every packaged verification case.
+dpkg-deb -x "$package" "$scratch/root"
+KAV_DATA_DIR="$scratch/data" \
+  KAV_VERIFICATION_DIR="$scratch/root/usr/share/kav-design-kit/examples/verification" \
+  "$scratch/root/usr/bin/kav" verify > "$scratch/verify.log" 2>&1 || {
+  tail -5 "$scratch/verify.log"; fail "the packaged kav does not pass the packaged cases"; }
 exit "$failed"

@@ -51,7 +51,7 @@ mkdir -p "$KAV_DATA_DIR"
 "$prefix/bin/kav" design "$prefix/share/kav-design-kit/examples/lattice-truss.SDS" |
   grep -q 'Total' || fail "the installed kav does not design the installed example"
 # The installed kav finds the installed verification cases by itself.
-"$prefix/bin/kav" verify 01-truss-joints | grep -q 'all agree' ||
+"$prefix/bin/kav" verify | tail -1 | grep -q 'all agree' ||
   fail "the installed kav does not verify the installed cases"
 
 exit "$failed"
