@@ -9,6 +9,9 @@ namespace {
 
 constexpr double marginShare = 0.06;
 constexpr double leastHeightShare = 0.25;
+/// About how wide a label's character is on paper, as a share of the structure's span: a
+/// label at the structure's edge (a load's value at its last node) is kept inside the picture.
+constexpr double characterShare = 0.025;
 
 /// The smallest region holding every point given to it.
 class Extent {
@@ -51,14 +54,24 @@ struct Recolour {
     }
 };
 
-/// The region around the extent: a margin of the larger span, at least so high.
-ViewRegion paperRegion(ViewRegion region) {
+/// The region around the extent: a margin of the larger span, wide enough for the labels, at
+/// least so high.
+ViewRegion paperRegion(ViewRegion region, const std::vector<Primitive>& primitives) {
     const double span = std::max({region.width(), region.height(), 1.0});
     const double margin = span * marginShare;
     region.left -= margin;
     region.right += margin;
     region.bottom -= margin;
     region.top += margin;
+    for (const Primitive& primitive : primitives) {
+        if (const auto* text = std::get_if<DrawnText>(&primitive)) {
+            const double width = static_cast<double>(text->text.size()) * characterShare * span;
+            const double left =
+                text->anchor == TextAnchor::TopCentre ? text->at.x - width / 2 : text->at.x;
+            region.left = std::min(region.left, left);
+            region.right = std::max(region.right, left + width);
+        }
+    }
     const double leastHeight = region.width() * leastHeightShare;
     if (region.height() < leastHeight) {
         const double widen = (leastHeight - region.height()) / 2;
@@ -130,7 +143,7 @@ PaperPicture paperPicture(const Drawing& screen) {
         std::visit(Recolour{structure}, primitive);
     }
     if (!structure.empty()) {
-        drawing.region = paperRegion(structure.region());
+        drawing.region = paperRegion(structure.region(), drawing.primitives);
     }
     return paper;
 }
