@@ -57,7 +57,11 @@ void deleteCurrentReportDatabaseRow(const Document& document, ReportDatabase& da
 }
 
 std::string updateReportDatabaseFile(const Document& document, ReportDatabase& database) {
-    return updateReportDatabase(reportDatabaseFile(document.reportDatabase), database);
+    std::string problem =
+        updateReportDatabase(reportDatabaseFile(document.reportDatabase), database);
+    // The file as written may hold lines another run added: the window shows them.
+    document.shown(DocumentPart::Report);
+    return problem;
 }
 
 std::string unwrittenDeletionsQuestion(const Document& document, const ReportDatabase& database) {

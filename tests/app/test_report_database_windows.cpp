@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include <fstream>
+
 namespace kav::app::testing {
 namespace {
 
@@ -88,6 +90,25 @@ TEST_F(ReportDatabaseWindowsTest, DeleteUpdatesTheSummaryAtOnce) {
     const auto* summaryModel = child<GridView>(dataBase, "MSFlexGrid2")->gridModel();
     EXPECT_EQ(summaryModel->rowCount(), totals().rows() - 1) << "the grid shows the new summary";
     EXPECT_TRUE(child<QLabel>(dataBase, "Label3")->text().contains(QStringLiteral("Update")));
+}
+
+TEST_F(ReportDatabaseWindowsTest, UpdateKeepsAndShowsALineAnotherRunAdded) {
+    const std::filesystem::path path = addFirstSet();
+    click(report, "Command5"); // "Data Base"
+    FrmDataBase* dataBase = application.dataBaseWindow();
+    const int rowsRead = lines().dataRows();
+    // Another run (a script, a second window) adds a set while this window holds the file.
+    {
+        std::ofstream other(path, std::ios::binary | std::ios::app);
+        other << "T9 H-100X100X17.2(kg/m) 17.20 3.00 51.60 1 3 51.6\r\n";
+    }
+    clickCell(child<GridView>(dataBase, "MSFlexGrid1"), 1, 1);
+    click(dataBase, "Command2"); // "Delete"
+    click(dataBase, "Command3"); // "Update"
+    EXPECT_EQ(lines().dataRows(), rowsRead) << "one line deleted, the other run's line kept";
+    EXPECT_EQ(cell(lines(), lines().dataRows(), 1), "T9");
+    const auto* linesModel = child<GridView>(dataBase, "MSFlexGrid1")->gridModel();
+    EXPECT_EQ(linesModel->rowCount(), lines().rows() - 1) << "the grid shows the file written";
 }
 
 TEST_F(ReportDatabaseWindowsTest, BackWithADeletionNotWrittenAsks) {
