@@ -8,8 +8,6 @@
 
 namespace kav::verification {
 
-namespace {
-
 std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) {
@@ -17,6 +15,8 @@ std::string_view trimmed(std::string_view text) {
     }
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
+
+namespace {
 
 /// A finite number not below 0 that fills the whole text.
 std::optional<double> amountOf(std::string_view text) {

@@ -14,6 +14,9 @@
 
 namespace kav::verification {
 
+/// The text without blanks and tabs at either end, as case files are read.
+std::string_view trimmed(std::string_view text);
+
 struct Tolerance {
     enum class Kind { Printed, Relative, Absolute };
     Kind kind = Kind::Printed;
