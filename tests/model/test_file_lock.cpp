@@ -3,13 +3,12 @@
 #include "model/file_lock.h"
 
 #include "support/files.h"
+#include "support/resource_limit.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstring>
-
-#include <sys/resource.h>
 
 namespace kav {
 namespace {
@@ -17,24 +16,6 @@ namespace {
 using testing::readBytes;
 using testing::ScratchFolder;
 using testing::writeBytes;
-
-/// Lowers the process's file-size limit to `bytes` while it lives, as a full disk would stop
-/// a write partway.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit lowered = m_saved;
-        lowered.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &m_saved); }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_saved{};
-};
 
 TEST(FileLock, AnAppendAddsWholeLinesEndingAnOpenLastLineFirst) {
     ScratchFolder folder("file-lock");
@@ -51,7 +32,8 @@ TEST(FileLock, AnAppendThatDoesNotFitLeavesTheFileAsItWas) {
     writeBytes(folder / "db.Rep", before);
     std::string failure;
     {
-        FileSizeLimit limit(before.size() + 10); // room for part of the lines only
+        // Room for part of the lines only, as on a disk that fills up.
+        const testing::LoweredLimit limit(RLIMIT_FSIZE, before.size() + 10);
         failure = appendWholeLines(folder / "db.Rep", std::string(100, 'x') + "\r\n",
                                    "the report database");
     }

@@ -4,6 +4,7 @@
 #include "model/file_replacement.h"
 
 #include "support/files.h"
+#include "support/resource_limit.h"
 
 #include <gtest/gtest.h>
 
@@ -91,23 +92,11 @@ TEST(FileReplacement, PermissionsLinksAndHardLinks) {
 
 /// The process's limit of open files lowered to the descriptors open now while it lives:
 /// opening any file then fails with EMFILE, as in a program that has run out of descriptors.
-class NoDescriptorLeft {
-public:
-    NoDescriptorLeft() {
-        ::getrlimit(RLIMIT_NOFILE, &m_saved);
-        const int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-        ::close(lowestFree);
-        rlimit lowered = m_saved;
-        lowered.rlim_cur = static_cast<rlim_t>(lowestFree);
-        ::setrlimit(RLIMIT_NOFILE, &lowered);
-    }
-    ~NoDescriptorLeft() { ::setrlimit(RLIMIT_NOFILE, &m_saved); }
-    NoDescriptorLeft(const NoDescriptorLeft&) = delete;
-    NoDescriptorLeft& operator=(const NoDescriptorLeft&) = delete;
-
-private:
-    rlimit m_saved{};
-};
+rlim_t descriptorsOpenNow() {
+    const int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ::close(lowestFree);
+    return static_cast<rlim_t>(lowestFree);
+}
 
 TEST(FileReplacement, AFileThatCannotBeCreatedBesideKeepsTheOldOne) {
     enum class Fault { ReadOnlyFolder, NameTooLong, NoDescriptorLeft };
@@ -138,7 +127,7 @@ TEST(FileReplacement, AFileThatCannotBeCreatedBesideKeepsTheOldOne) {
             failure = replaceFileContents(folder / c.name, "new", "the project file");
             ::chmod(folder.path().c_str(), 0700);
         } else if (c.fault == Fault::NoDescriptorLeft) {
-            NoDescriptorLeft limit;
+            const testing::LoweredLimit limit(RLIMIT_NOFILE, descriptorsOpenNow());
             failure = replaceFileContents(folder / c.name, "new", "the project file");
         } else {
             failure = replaceFileContents(folder / c.name, "new", "the project file");
