@@ -23,6 +23,7 @@ constexpr double margin = 42.0;
 constexpr double cellPadding = 6.0;
 constexpr double compactCellPadding = 3.0;
 constexpr double labelWidth = 110.0; // the labels of the description
+constexpr double labelGap = 8.0;     // between a label and its text
 
 } // namespace
 
@@ -62,12 +63,19 @@ void PageLayout::heading(const std::string& text) {
 void PageLayout::labelled(const std::vector<LabelledText>& lines, bool compact) {
     const QFont& font = compact ? m_fonts.small : m_fonts.body;
     const QFont& labelFont = compact ? m_fonts.smallBold : m_fonts.bold;
+    // The texts start beside the widest label, so a long one ("allowable 7 compression") does
+    // not run into its text; never before labelWidth, nor past half the page.
+    double column = labelWidth;
+    for (const auto& line : lines) {
+        column = std::max(column, textWidth(labelFont, line.first) + labelGap);
+    }
+    column = std::min(column, contentWidth() / 2);
     for (const auto& [label, value] : lines) {
-        const std::vector<std::string> parts = wrapped(font, value, contentWidth() - labelWidth);
+        const std::vector<std::string> parts = wrapped(font, value, contentWidth() - column);
         room(lineHeight(font) * static_cast<double>(parts.size()));
         writeAt(labelFont, margin, label);
         for (const std::string& part : parts) {
-            write(font, margin + labelWidth, part);
+            write(font, margin + column, part);
         }
     }
 }
@@ -147,7 +155,7 @@ void PageLayout::leaderLine(const std::string& left, const std::string& right) {
 }
 
 void PageLayout::pageBreak() {
-    newPage();
+    newPage(false);
 }
 
 double PageLayout::contentWidth() const {
@@ -194,11 +202,15 @@ void PageLayout::room(double height) {
     }
 }
 
-void PageLayout::newPage() {
+void PageLayout::newPage(bool continued) {
     if (m_painter != nullptr) {
         m_writer.newPage();
     }
     startPage();
+    if (continued && !m_continuing.empty()) {
+        write(m_fonts.bold, margin, m_continuing + " (continued)");
+        m_y += 4.0;
+    }
 }
 
 void PageLayout::startPage() {

@@ -13,6 +13,7 @@
 #include <QFont>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -52,6 +53,9 @@ public:
     void leaderLine(const std::string& left, const std::string& right);
     /// The rest of the page left empty.
     void pageBreak();
+    /// What a page that the content runs onto begins with, followed by " (continued)": the
+    /// part of the document it belongs to ("" for nothing).
+    void continuing(std::string part) { m_continuing = std::move(part); }
 
 private:
     struct Fonts {
@@ -72,7 +76,9 @@ private:
     std::vector<std::string> wrapped(const QFont& font, const std::string& text,
                                      double width) const;
     void room(double height);
-    void newPage();
+    /// continued: the content runs on (not a break asked for), so the page says what it
+    /// continues.
+    void newPage(bool continued = true);
     void startPage();
     void writeAt(const QFont& font, double x, const std::string& text);
     void write(const QFont& font, double x, const std::string& text);
@@ -89,6 +95,7 @@ private:
     double m_height = 0.0;
     double m_y = 0.0;
     int m_page = 0;
+    std::string m_continuing;
 };
 
 } // namespace kav

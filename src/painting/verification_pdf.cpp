@@ -76,6 +76,7 @@ constexpr double casePictureShare = 0.2;
 void layOutCase(PageLayout& layout, const CaseResult& result) {
     const verification::VerificationCase& verificationCase = *result.verificationCase;
     layout.heading(verificationCase.stem);
+    layout.continuing(verificationCase.stem);
     layout.paragraph(verificationCase.title, true);
     std::vector<LabelledText> lines = {
         {"Source", verificationCase.source.empty() ? "-" : verificationCase.source},
@@ -158,6 +159,7 @@ int layOut(QPagedPaintDevice& writer, QPainter* painter, const std::vector<CaseR
         layOutCase(layout, result);
     }
     layout.pageBreak();
+    layout.continuing("Summary");
     if (learning) {
         casePages.push_back(layout.pageCount());
     }
