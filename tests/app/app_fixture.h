@@ -5,6 +5,7 @@
 #include "shell/kav_application.h"
 #include "shell/prompts.h"
 #include "support/files.h"
+#include "windows/frm_input.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -126,6 +127,13 @@ protected:
 
     void click(QWidget* window, const char* name) {
         QTest::mouseClick(child<QAbstractButton>(window, name), Qt::LeftButton);
+    }
+
+    /// The main window shown and its "1. Geometry" pressed: the geometry window.
+    FrmNode* openGeometryWindow() {
+        application.mainWindow()->show();
+        click(application.mainWindow(), "Command5");
+        return application.geometryWindow();
     }
 
     /// Types a text into a field and leaves it, as a user would.

@@ -20,9 +20,7 @@ protected:
         document().memberCount = "2";
         document().supportCount = "2";
         main = application.mainWindow();
-        main->show();
-        click(main, "Command5"); // "1. Geometry"
-        geometry = application.geometryWindow();
+        geometry = openGeometryWindow();
         nodes = child<GridView>(geometry, "MSFlexGrid1");
         supports = child<GridView>(geometry, "MSFlexGrid3");
         const char* typed[3][3] = {{"1", "0", "0"}, {"2", "5", "0.5"}, {"3", "10", ""}};

@@ -23,9 +23,7 @@ class FloorWindowsTest : public AppTest {
 protected:
     void SetUp() override {
         main = application.mainWindow();
-        main->show();
-        click(main, "Command5"); // "1. Geometry"
-        geometry = application.geometryWindow();
+        geometry = openGeometryWindow();
         QTest::mouseClick(child<QRadioButton>(geometry, "Option2"), Qt::LeftButton); // Floor
     }
 

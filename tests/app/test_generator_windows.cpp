@@ -26,9 +26,7 @@ class GeneratorWindowsTest : public AppTest {
 protected:
     void SetUp() override {
         main = application.mainWindow();
-        main->show();
-        click(main, "Command5"); // "1. Geometry"
-        geometry = application.geometryWindow();
+        geometry = openGeometryWindow();
     }
 
     /// Types the twelve texts, "L1" to "Live Load", into a truss window.

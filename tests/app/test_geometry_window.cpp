@@ -13,9 +13,7 @@ class GeometryWindowTest : public AppTest {
 protected:
     void SetUp() override {
         main = application.mainWindow();
-        main->show();
-        click(main, "Command5"); // "1. Geometry"
-        geometry = application.geometryWindow();
+        geometry = openGeometryWindow();
     }
 
     void unlock() { QTest::mouseClick(child<QLabel>(geometry, "Image1"), Qt::LeftButton); }

@@ -40,10 +40,7 @@ protected:
 
 TEST_F(TypingAProject, TheTypedExampleSavesAsTheShippedFile) {
     FrmInput* main = application.mainWindow();
-    main->show();
-
-    click(main, "Command5"); // "1. Geometry"
-    FrmNode* geometry = application.geometryWindow();
+    FrmNode* geometry = openGeometryWindow();
     QTest::mouseClick(child<QLabel>(geometry, "Image1"), Qt::LeftButton); // unlock
     typeInto(geometry, "Text1", "3");
     typeInto(geometry, "Text2", "3");

@@ -17,9 +17,7 @@ class UndoRedoTest : public AppTest {
 protected:
     void SetUp() override {
         main = application.mainWindow();
-        main->show();
-        click(main, "Command5"); // "1. Geometry"
-        geometry = application.geometryWindow();
+        geometry = openGeometryWindow();
         QTest::mouseClick(child<QLabel>(geometry, "Image1"), Qt::LeftButton); // the padlock
         typeInto(geometry, "Text1", "3");
         nodes = child<GridView>(geometry, "MSFlexGrid1");
