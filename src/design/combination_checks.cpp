@@ -6,6 +6,7 @@
 #include "model/typed_readers.h"
 #include "model/units.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -21,7 +22,8 @@ bool worse(const CandidateVerdict& candidate, const CandidateVerdict& kept) {
 }
 
 /// The check's verdicts for the forces of one combination, the ratios times its factor.
-std::vector<CandidateVerdict> verdictsOf(const MemberEndForces& forces, double stressFactor,
+std::vector<CandidateVerdict> verdictsOf(const MemberEndForces& forces, int combination,
+                                         double stressFactor,
                                          StructureKind checkedAs, float effectiveLength,
                                          const std::vector<CandidateProperties>& candidates,
                                          std::int16_t yieldStress,
@@ -36,8 +38,16 @@ std::vector<CandidateVerdict> verdictsOf(const MemberEndForces& forces, double s
                             effectiveLength / units::centimetresPerMetre, *complete, yieldStress);
     }
     for (CandidateVerdict& verdict : verdicts) {
-        if (verdict.ratio) {
+        // A slenderness limit is no stress: the factor does not raise it.
+        if (verdict.ratio && verdict.criterion != CandidateVerdict::Criterion::Slenderness) {
             verdict.ratio = toSingle(stressFactor * static_cast<double>(*verdict.ratio));
+        }
+        if (verdict.working) {
+            MemberWorking working = *verdict.working;
+            working.stressFactor = stressFactor;
+            working.combination = combination;
+            working.ratio = verdict.ratio.value_or(0.0f);
+            verdict.working = std::make_shared<const MemberWorking>(working);
         }
     }
     return verdicts;
@@ -69,10 +79,12 @@ std::vector<CandidateVerdict> combinedVerdicts(const std::vector<const MemberEnd
     std::vector<CandidateVerdict> merged;
     for (std::size_t combination = 0; combination < forces.size(); ++combination) {
         std::vector<CandidateVerdict> verdicts =
-            verdictsOf(*forces[combination], stressFactors[combination], checkedAs, effectiveLength,
-                       candidates, yieldStress, complete);
+            verdictsOf(*forces[combination], static_cast<int>(combination),
+                       stressFactors[combination], checkedAs, effectiveLength, candidates,
+                       yieldStress, complete);
         for (std::size_t index = 0; index < verdicts.size(); ++index) {
             verdicts[index].combination = static_cast<int>(combination);
+
             if (combination == 0) {
                 merged.push_back(verdicts[index]);
             } else if (worse(verdicts[index], merged[index])) {
@@ -119,6 +131,7 @@ void checkMembersForCombinations(const Document& document, DesignState& state) {
         }
         keepVerdicts(state, first.member, governingForce, std::move(verdicts));
     }
+    unifyDesignMembers(state);
     state.checked = true;
 }
 

@@ -1,17 +1,22 @@
 #include "design/complete_member_checks.h"
 
+#include "design/capacity_ratios.h"
 #include "design/combination_checks.h"
 #include "design/complete_checks.h"
+#include "design/design_member_checks.h"
 #include "design/member_checks.h"
 #include "model/numbers.h"
 #include "model/table_columns.h"
 #include "model/typed_readers.h"
 #include "model/units.h"
 
+#include <algorithm>
+
 namespace kav {
 
-CompleteCheckSetting completeCheckSetting(const DesignMatrix& matrix, float momentFactor) {
-    CompleteCheckSetting setting{momentFactor, {}};
+CompleteCheckSetting completeCheckSetting(const DesignMatrix& matrix, float momentFactor,
+                                          DesignMembers designMembers) {
+    CompleteCheckSetting setting{momentFactor, {}, std::move(designMembers)};
     for (int candidate = 1; candidate <= matrix.candidateCount(); ++candidate) {
         setting.sections.push_back(findSectionProperties(matrix.candidateName(candidate)));
     }
@@ -23,56 +28,99 @@ std::optional<CompleteCheckSetting> completeChecksOf(const Document& document,
     if (!document.checks.complete) {
         return std::nullopt;
     }
-    return completeCheckSetting(matrix, document.checks.momentFactor);
+    return completeCheckSetting(matrix, document.checks.momentFactor, designMembersOf(document));
+}
+
+DesignLengths designLengthsOf(const CompleteCheckSetting& setting, int member,
+                              float lengthMetres) {
+    if (const DesignMember* designMember = setting.designMembers.holding(member)) {
+        return designMember->lengths;
+    }
+    DesignLengths lengths;
+    lengths.lx = lengths.ly = lengths.lb = lengthMetres;
+    return lengths;
+}
+
+CandidateVerdict::Criterion criterionOf(const MemberWorking& working, bool singleAngle) {
+    using Criterion = CandidateVerdict::Criterion;
+    switch (working.kind) {
+    case MemberCheckKind::Tension:
+        return Criterion::MemberTension;
+    case MemberCheckKind::Compression:
+        return singleAngle ? Criterion::AngleCompression : Criterion::MemberCompression;
+    case MemberCheckKind::AxialBending:
+        return Criterion::AxialBending;
+    case MemberCheckKind::SlendernessLimit:
+        break;
+    }
+    return Criterion::Slenderness;
 }
 
 void applyCompleteChecks(std::vector<CandidateVerdict>& verdicts, const MemberEndForces& forces,
                          StructureKind checkedAs, float lengthMetres,
                          const CompleteCheckSetting& setting, std::int16_t yieldStress) {
-    using Criterion = CandidateVerdict::Criterion;
-    const float axial = toSingle(forces.first.axial);
+    const DesignLengths lengths = designLengthsOf(setting, forces.member, lengthMetres);
     for (std::size_t index = 0; index < verdicts.size() && index < setting.sections.size();
          ++index) {
         const std::optional<SectionProperties>& section = setting.sections[index];
         if (!section) {
             continue;
         }
-        CandidateVerdict& verdict = verdicts[index];
-        if (checkedAs == StructureKind::Truss) {
-            if (verdict.criterion != Criterion::Compression || !section->singleAngle) {
-                continue;
-            }
-            if (auto angle =
-                    singleAngleCompression(verdict.demand, lengthMetres, *section, yieldStress)) {
-                verdict.criterion = Criterion::AngleCompression;
-                verdict.ratio = angle->ratio;
-            }
+        std::optional<MemberWorking> working = designMemberWorking(
+            forces, checkedAs, lengths, *section, yieldStress, setting.momentFactor);
+        if (!working) {
             continue;
         }
-        const float moment = governingMoment(forces, checkedAs);
-        if (auto check = axialBendingCheck(axial, moment, lengthMetres, *section, yieldStress,
-                                           setting.momentFactor)) {
-            verdict.criterion = Criterion::AxialBending;
-            verdict.ratio = check->ratio;
-            verdict.demand = moment;
-            verdict.axial = axial;
+        CandidateVerdict& verdict = verdicts[index];
+        verdict.criterion = criterionOf(*working, section->singleAngle);
+        verdict.ratio = working->ratio;
+        verdict.axial = working->axial;
+        verdict.demand = working->kind == MemberCheckKind::AxialBending
+                             ? working->moment
+                             : (working->axial > 0.0f ? working->axial
+                                                      : tensionForce(working->axial));
+        verdict.working = std::make_shared<const MemberWorking>(*working);
+    }
+}
+
+void unifyDesignMembers(DesignState& state) {
+    if (!state.completeChecks) {
+        return;
+    }
+    const DesignMatrix& matrix = state.designMatrix;
+    for (const DesignMember& designMember : state.completeChecks->designMembers.members) {
+        if (designMember.members.size() < 2) {
+            continue;
+        }
+        for (int candidate = 1; candidate <= matrix.candidateCount(); ++candidate) {
+            const bool anyFails =
+                std::any_of(designMember.members.begin(), designMember.members.end(),
+                            [&](int member) { return state.designMatrix.fails(member, candidate); });
+            if (!anyFails) {
+                continue;
+            }
+            for (int member : designMember.members) {
+                if (DesignMatrix::holdsMember(member)) {
+                    state.designMatrix.markFailed(member, candidate);
+                }
+            }
         }
     }
 }
 
 namespace {
 
-std::string_view shortfallName(CandidateVerdict::Criterion criterion) {
-    return criterion == CandidateVerdict::Criterion::AngleCompression
-               ? "single angle in compression on rv"
-               : "axial force with bending";
+std::string_view shortfallName(const CandidateVerdict& verdict) {
+    if (verdict.criterion == CandidateVerdict::Criterion::AngleCompression) {
+        return "single angle in compression on rv";
+    }
+    return verdict.working ? memberCheckName(verdict.working->kind) : "axial force with bending";
 }
 
 } // namespace
 
 std::vector<std::string> completeCheckShortfalls(const Document& document,
                                                  const DesignState& state) {
-    using Criterion = CandidateVerdict::Criterion;
     std::vector<std::string> shortfalls;
     if (document.checks.complete || !state.checked || state.completeChecks) {
         return shortfalls;
@@ -90,6 +138,7 @@ std::vector<std::string> completeCheckShortfalls(const Document& document,
     const StructureKind checkedAs = checkedKind(document);
     const std::int16_t yieldStress = designYieldStress(document);
     const GridTable& sections = document.memberSectionTable;
+    const DesignMembers designMembers = designMembersOf(document);
     for (const MemberCheck& check : state.checks) {
         const std::optional<int> row =
             firstRowOf(sections, columns::memberSection::member, check.member);
@@ -110,19 +159,19 @@ std::vector<std::string> completeCheckShortfalls(const Document& document,
         if (forces.size() != results.size()) {
             continue;
         }
-        const CompleteCheckSetting setting{document.checks.momentFactor, {properties}};
+        const CompleteCheckSetting setting{
+            document.checks.momentFactor, {properties}, designMembers};
         const float effectiveLength =
             state.memberLengths.length(check.member) * units::centimetresPerMetre;
         const std::vector<CandidateVerdict> verdicts = combinedVerdicts(
             forces, stressFactors, checkedAs, effectiveLength,
             {state.candidates[static_cast<std::size_t>(candidate - 1)]}, yieldStress, &setting);
         const CandidateVerdict& verdict = verdicts.front();
-        const bool complete = verdict.criterion == Criterion::AngleCompression ||
-                              verdict.criterion == Criterion::AxialBending;
+        const bool complete = verdict.working != nullptr;
         if (complete && !verdict.passes()) {
             shortfalls.push_back("member " + std::to_string(check.member) + " (" + section +
-                                 "): " + std::string(shortfallName(verdict.criterion)) +
-                                 ", ratio " + utilisationText(verdict));
+                                 "): " + std::string(shortfallName(verdict)) + ", ratio " +
+                                 utilisationText(verdict));
         }
     }
     return shortfalls;

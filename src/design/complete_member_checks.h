@@ -1,14 +1,16 @@
 #pragma once
 // The complete checks in a design: what they judge in place of the specified checks, member by
-// member and candidate by candidate.
+// member and candidate by candidate, each analysis member as a part of its design member
+// (design_members.h) with the design member's lengths:
 //
-//   truss         a single angle in compression: Fa Ag / P with Fa of KL / rv (rv its minor
-//                 principal radius) in place of KL / r,min
-//   frame, floor  every candidate: axial force with bending by the interaction equations
-//                 H1-1 and H1-2, or H1-3 when fa / Fa <= 0.15, and H2-1 in tension, with P the
-//                 axial force at the member's first end and M its governing moment
-// K = 1 on the member length. A candidate the catalogue does not hold keeps its specified
-// verdict, as the complete checks need properties its candidate row does not give.
+//   every member  the slenderness limits, and the axial force on KL/r about each axis (rv for
+//                 a single angle)
+//   bending       where the design member bends (every member of a frame or floor, a truss's
+//                 columns and members under a uniform load): the interaction equations H1-1
+//                 and H1-2, or H1-3 when fa / Fa <= 0.15, and H2-1 in tension, with Fb of Lb
+// The checks themselves are in design_member_checks.h. A candidate the catalogue does not hold
+// keeps its specified verdict, as the complete checks need properties its candidate row does
+// not give.
 
 #include "design/design_state.h"
 #include "model/analysis_results.h"
@@ -20,18 +22,30 @@
 
 namespace kav {
 
-/// Cm and the catalogue properties of the design's candidates, in candidate order.
-CompleteCheckSetting completeCheckSetting(const DesignMatrix& matrix, float momentFactor);
+/// Cm, the catalogue properties of the design's candidates, in candidate order, and the
+/// model's design members.
+CompleteCheckSetting completeCheckSetting(const DesignMatrix& matrix, float momentFactor,
+                                          DesignMembers designMembers);
 
 /// The setting the document's choices ask for: the complete checks, or none.
 std::optional<CompleteCheckSetting> completeChecksOf(const Document& document,
                                                      const DesignMatrix& matrix);
 
-/// A member's specified verdicts (candidate order) with what the complete checks judge in
-/// their place, as above. lengthMetres is the member length L.
+/// The lengths of the design member holding the member; a member no design member holds
+/// (none does in a sound model) takes its own length L with K = 1.
+DesignLengths designLengthsOf(const CompleteCheckSetting& setting, int member,
+                              float lengthMetres);
+
+/// A member's specified verdicts (candidate order) with what the complete checks of its design
+/// member judge in their place (design_member_checks.h), each with its working. lengthMetres
+/// is the member length L.
 void applyCompleteChecks(std::vector<CandidateVerdict>& verdicts, const MemberEndForces& forces,
                          StructureKind checkedAs, float lengthMetres,
                          const CompleteCheckSetting& setting, std::int16_t yieldStress);
+
+/// One section per design member: a candidate that fails one of a design member's analysis
+/// members is marked failed for all of them, so each takes the lightest that passes every one.
+void unifyDesignMembers(DesignState& state);
 
 /// What a design made with the specified checks leaves out: the members whose chosen section
 /// fails a complete check, under the analysis read or, for a design for load combinations,

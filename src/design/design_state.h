@@ -6,6 +6,8 @@
 
 #include "design/deflection_check.h"
 #include "design/design_matrix.h"
+#include "design/design_members.h"
+#include "design/member_working.h"
 #include "design/section_properties.h"
 #include "model/analysis_results.h"
 #include "model/document.h"
@@ -13,6 +15,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,9 +45,20 @@ struct CandidateProperties {
 
 /// How one candidate fares against one member.
 struct CandidateVerdict {
-    /// The specified checks, then the complete checks: a single angle in compression on
-    /// its minor principal radius, axial force with bending by the interaction equations.
-    enum class Criterion { Tension, Compression, Bending, AngleCompression, AxialBending };
+    /// The specified checks, then the complete checks of a design member: a single angle in
+    /// compression on its minor principal radius, axial force with bending by the interaction
+    /// equations, tension and compression on the design member's lengths, and a slenderness
+    /// limit broken.
+    enum class Criterion {
+        Tension,
+        Compression,
+        Bending,
+        AngleCompression,
+        AxialBending,
+        MemberTension,
+        MemberCompression,
+        Slenderness,
+    };
     /// The capacity ratio; none when the candidate's properties cannot show it adequate.
     std::optional<float> ratio;
     Criterion criterion = Criterion::Tension;
@@ -55,6 +69,8 @@ struct CandidateVerdict {
     /// The load combination that gave the verdict (index into DesignState::combinations);
     /// -1 for the design of a project of one set of loads.
     int combination = -1;
+    /// The working of a complete check (none for the specified checks).
+    std::shared_ptr<const MemberWorking> working;
 
     bool passes() const { return ratio && *ratio >= 1.0f; }
     /// What every report shows as the ratio: demand over capacity, 1 / ratio (1 or less
@@ -75,6 +91,8 @@ std::string utilisationText(const CandidateVerdict& verdict);
 struct CompleteCheckSetting {
     float momentFactor = 0.85f; ///< Cm
     std::vector<std::optional<SectionProperties>> sections;
+    /// The model's design members, whose lengths the checks take.
+    DesignMembers designMembers;
 };
 
 /// What "Design" found for one member: the force its check takes and every candidate's

@@ -36,6 +36,7 @@ void checkBending(const AnalysisResults& results, StructureKind checkedAs, std::
         }
         keepVerdicts(state, forces.member, moment, std::move(verdicts));
     }
+    unifyDesignMembers(state);
     state.checked = true;
 }
 
@@ -75,6 +76,7 @@ void CheckTrussMembers(const AnalysisResults& results, std::int16_t yieldStress,
         }
         keepVerdicts(state, forces.member, force, std::move(verdicts));
     }
+    unifyDesignMembers(state);
     state.checked = true;
 }
 
@@ -126,7 +128,9 @@ std::vector<CandidateVerdict> bendingVerdicts(float moment,
     std::vector<CandidateVerdict> verdicts;
     verdicts.reserve(candidates.size());
     for (const CandidateProperties& candidate : candidates) {
-        CandidateVerdict verdict{{}, CandidateVerdict::Criterion::Bending, moment};
+        CandidateVerdict verdict;
+        verdict.criterion = CandidateVerdict::Criterion::Bending;
+        verdict.demand = moment;
         if (usable(candidate.sectionModulus)) {
             verdict.ratio = BendingRatio(moment, candidate.sectionModulus, yieldStress);
         }

@@ -35,6 +35,21 @@ PropertyFields propertyFields(SectionSeries series) {
 }
 
 constexpr int angleMinorRadiusField = 19; // rv
+constexpr int firstDimensionField = 3;    // d (H, I, C), H (T) or A (L), mm
+constexpr float centimetresPerMillimetre = 0.1f;
+
+SectionShape shapeOf(SectionSeries series) {
+    switch (series) {
+    case SectionSeries::Channels:
+        return SectionShape::Channel;
+    case SectionSeries::CutBeam:
+        return SectionShape::Tee;
+    case SectionSeries::Angles:
+        return SectionShape::Angle;
+    default:
+        return SectionShape::IShape;
+    }
+}
 
 /// The field's number with its thousands separators: the tee tables print "1,100.0", which
 /// the candidate row keeps as text but a property must read as 1100.
@@ -61,6 +76,18 @@ SectionProperties sectionProperties(const SectionRecord& record) {
     properties.minimumRadius = properties.singleAngle
                                    ? fieldNumber(record, angleMinorRadiusField)
                                    : std::min(properties.radiusX, properties.radiusY);
+    properties.shape = shapeOf(record.series());
+    const auto dimension = [&](int offset) {
+        return fieldNumber(record, firstDimensionField + offset) * centimetresPerMillimetre;
+    };
+    properties.depth = dimension(0);
+    properties.flangeWidth = dimension(1);
+    if (properties.shape == SectionShape::Angle) {
+        properties.webThickness = properties.flangeThickness = dimension(2);
+    } else {
+        properties.webThickness = dimension(2);
+        properties.flangeThickness = dimension(3);
+    }
     return properties;
 }
 

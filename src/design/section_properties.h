@@ -11,6 +11,9 @@
 
 namespace kav {
 
+/// The shape of a section, as the rules of bending tell them apart.
+enum class SectionShape { IShape, Channel, Tee, Angle };
+
 /// The numbers of one catalogue section, single precision.
 struct SectionProperties {
     float area = 0.0f;           ///< Ag, cm^2
@@ -22,6 +25,11 @@ struct SectionProperties {
     float minimumRadius = 0.0f;  ///< r,min, cm: rv of an angle, else the smaller of rx, ry
     float sectionModulus = 0.0f; ///< Sx, cm^3 (to the stem tip for a tee)
     bool singleAngle = false;    ///< a record of the ANGLES series
+    SectionShape shape = SectionShape::IShape;
+    float depth = 0.0f;           ///< d, cm (a tee's overall depth; an angle's first leg)
+    float flangeWidth = 0.0f;     ///< bf, cm (an angle's second leg)
+    float webThickness = 0.0f;    ///< tw, cm (an angle's thickness)
+    float flangeThickness = 0.0f; ///< tf, cm (an angle's thickness)
 };
 
 /// The properties of a record, read from the fields of its series.

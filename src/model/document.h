@@ -7,6 +7,7 @@
 
 #include "model/analysis_results.h"
 #include "model/document_notices.h"
+#include "model/design_member_settings.h"
 #include "model/generator_windows.h"
 #include "model/grid_table.h"
 #include "model/load_cases.h"
@@ -105,8 +106,16 @@ struct CheckChoices {
     float momentFactor = 0.85f; ///< Cm of the interaction equation H1-1
     /// The deflection limit: span / limit; 0 for the default of the model's kind.
     float deflectionLimit = 0.0f;
+    /// The engineer's settings of design members, read by the complete checks; saved in a
+    /// section of their own.
+    std::vector<DesignMemberSetting> designMembers;
 
     bool operator==(const CheckChoices&) const = default;
+    /// The choices of the checks themselves, the design members left aside.
+    bool sameChecks(const CheckChoices& other) const {
+        return complete == other.complete && momentFactor == other.momentFactor &&
+               deflectionLimit == other.deflectionLimit;
+    }
 };
 
 struct ViewOptions {

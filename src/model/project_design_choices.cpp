@@ -72,7 +72,7 @@ bool anyMemberSection(const GridTable& memberSectionTable) {
 
 std::vector<std::string> designChoiceLines(const Document& document) {
     const GridTable& table = document.memberSectionTable;
-    const bool defaultChecks = document.checks == CheckChoices{};
+    const bool defaultChecks = document.checks.sameChecks(CheckChoices{});
     if (document.steelGrade == defaultSteelGradeCaption && !document.view.grouping &&
         !anyMemberSection(table) && defaultChecks) {
         return {};

@@ -2,6 +2,7 @@
 #include "model/field_readers.h"
 #include "model/folder_instead_of_file.h"
 #include "model/project_design_choices.h"
+#include "model/project_design_members.h"
 #include "model/project_file.h"
 #include "model/project_load_cases.h"
 #include "model/project_sections.h"
@@ -226,6 +227,9 @@ void readProjectFileText(Document& document, std::string_view bytes) {
     readChosenSections(document, lines);
     if (auto choices = findSection(lines, project_file::designSectionName)) {
         project_file::readDesignChoices(document, *choices);
+    }
+    if (auto members = findSection(lines, project_file::designMembersSectionName)) {
+        project_file::readDesignMembers(document, *members);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "model/file_replacement.h"
 #include "model/numbers.h"
 #include "model/project_design_choices.h"
+#include "model/project_design_members.h"
 #include "model/project_file.h"
 #include "model/project_load_cases.h"
 #include "model/project_sections.h"
@@ -214,6 +215,8 @@ std::string projectFileText(const Document& document) {
                                    document.wallLoadTable);
     }
     writer.section(project_file::designSectionName, project_file::designChoiceLines(document));
+    writer.section(project_file::designMembersSectionName,
+                   project_file::designMemberLines(document));
     return encodeCodePage(writer.text());
 }
 

@@ -1,0 +1,183 @@
+#include "design/design_member_checks.h"
+
+#include "design/allowable_stresses.h"
+#include "design/bending_allowable.h"
+#include "design/capacity_ratios.h"
+#include "model/numbers.h"
+#include "model/units.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace kav {
+
+namespace {
+
+constexpr double smallAxialLimit = 0.15; // fa/Fa up to which H1-3 replaces H1-1 and H1-2
+
+bool positive(float value) {
+    return value > 0.0f && std::isfinite(value);
+}
+
+struct PlaneMoments {
+    float first;
+    float midspan;
+    float second;
+};
+
+PlaneMoments planeMoments(const MemberEndForces& forces, StructureKind checkedAs) {
+    const bool aboutLocalY = checkedAs == StructureKind::Floor;
+    return {toSingle(aboutLocalY ? forces.first.momentY : forces.first.momentZ),
+            toSingle(aboutLocalY ? forces.midspanMomentY : forces.midspanMomentZ),
+            toSingle(aboutLocalY ? forces.second.momentY : forces.second.momentZ)};
+}
+
+/// Slenderness about each axis; the axial stress and its allowable, or the limit broken.
+void checkAxial(MemberWorking& working, const SectionProperties& section,
+                std::int16_t yieldStress) {
+    const bool compression = working.axial > 0.0f;
+    const double kx = compression ? working.kx : 1.0;
+    const double ky = compression ? working.ky : 1.0;
+    const double lengthX = kx * working.lx * units::centimetresPerMetre;
+    const double lengthY = ky * working.ly * units::centimetresPerMetre;
+    if (section.singleAngle) {
+        const double largest = std::max(lengthX, lengthY);
+        working.slendernessX = working.slendernessY = toSingle(largest / section.minimumRadius);
+        working.governedByX = lengthX >= lengthY;
+    } else {
+        working.slendernessX = toSingle(lengthX / section.radiusX);
+        working.slendernessY = toSingle(lengthY / section.radiusY);
+        working.governedByX = working.slendernessX >= working.slendernessY;
+    }
+    working.slenderness = std::max(working.slendernessX, working.slendernessY);
+    working.slendernessLimit =
+        compression ? compressionSlendernessLimit : tensionSlendernessLimit;
+    working.axialStress = toSingle(std::fabs(static_cast<double>(working.axial)) / section.area);
+    working.allowableAxialStress =
+        compression ? allowableCompressiveStress(working.slenderness, yieldStress)
+                    : toSingle(tensileAllowableStress(yieldStress));
+    working.kind = compression ? MemberCheckKind::Compression : MemberCheckKind::Tension;
+    if (!compression) {
+        working.equation = "D1";
+    } else {
+        working.equation = working.slenderness > columnSlendernessLimit(yieldStress) ? "E2-2"
+                                                                                      : "E2-1";
+    }
+}
+
+/// The interaction equations, with the allowable bending stress of Lb and Cb.
+void checkBending(MemberWorking& working, const SectionProperties& section,
+                  std::int16_t yieldStress, float momentFactor) {
+    working.bends = true;
+    working.kind = MemberCheckKind::AxialBending;
+    const double momentKgCm =
+        std::fabs(static_cast<double>(bendingMoment(working.moment))) * units::centimetresPerMetre;
+    working.bendingStress = toSingle(momentKgCm / section.sectionModulus);
+    const BendingAllowance allowance = bendingAllowance(
+        section, toSingle(static_cast<double>(working.lb) * units::centimetresPerMetre),
+        working.cb, yieldStress);
+    working.allowableBendingStress = allowance.stress;
+    working.bendingEquation = allowance.equation;
+    working.compactLength =
+        toSingle(static_cast<double>(allowance.compactLength) / units::centimetresPerMetre);
+    const double fa = working.axialStress;
+    const double fb = working.bendingStress;
+    const double bendingRatio = fb / working.allowableBendingStress;
+    if (working.axial <= 0.0f) {
+        working.equation = "H2-1";
+        working.interaction = toSingle(fa / tensileAllowableStress(yieldStress) + bendingRatio);
+        return;
+    }
+    const double axialRatio = fa / working.allowableAxialStress;
+    working.momentFactor = momentFactor;
+    const double inPlaneLength =
+        static_cast<double>(working.kx) * working.lx * units::centimetresPerMetre;
+    working.eulerStress = toSingle(eulerBucklingStress(inPlaneLength / section.radiusX));
+    if (axialRatio <= smallAxialLimit) {
+        working.equation = "H1-3";
+        working.interaction = toSingle(axialRatio + bendingRatio);
+        return;
+    }
+    const double margin = 1.0 - fa / working.eulerStress;
+    // At fa >= F'e the member buckles in the plane of bending whatever the moment.
+    const double stability = margin <= 0.0 ? std::numeric_limits<double>::infinity()
+                                           : axialRatio + momentFactor * bendingRatio / margin;
+    const double yield = fa / tensileAllowableStress(yieldStress) + bendingRatio;
+    working.equation = stability >= yield ? "H1-1" : "H1-2";
+    working.interaction = toSingle(std::max(stability, yield));
+}
+
+} // namespace
+
+float momentGradientOf(const MemberEndForces& forces, StructureKind checkedAs,
+                       MomentGradient rule) {
+    if (rule == MomentGradient::Unity) {
+        return 1.0f;
+    }
+    const PlaneMoments moments = planeMoments(forces, checkedAs);
+    const double first = moments.first;
+    const double second = moments.second;
+    const double larger = std::max(std::fabs(first), std::fabs(second));
+    if (std::fabs(moments.midspan) > larger) {
+        return 1.0f;
+    }
+    const double smaller = std::min(std::fabs(first), std::fabs(second));
+    // The listing gives both ends' moments as the moment in the member there: one sign is
+    // single curvature, where M1/M2 is negative.
+    const double sign = first * second > 0.0 ? -1.0 : 1.0;
+    return toSingle(momentGradientFactor(sign * smaller, larger));
+}
+
+std::optional<MemberWorking> designMemberWorking(const MemberEndForces& forces,
+                                                 StructureKind checkedAs,
+                                                 const DesignLengths& lengths,
+                                                 const SectionProperties& section,
+                                                 std::int16_t yieldStress, float momentFactor,
+                                                 double stressFactor) {
+    if (!positive(section.area) || !positive(section.radiusX) || !positive(section.radiusY) ||
+        !positive(section.minimumRadius) || !positive(lengths.lx) || !positive(lengths.ly) ||
+        (lengths.bends && !positive(section.sectionModulus))) {
+        return std::nullopt;
+    }
+    MemberWorking working;
+    working.stressFactor = stressFactor;
+    working.axial = toSingle(forces.first.axial);
+    const PlaneMoments moments = planeMoments(forces, checkedAs);
+    working.momentFirst = moments.first;
+    working.momentMidspan = moments.midspan;
+    working.momentSecond = moments.second;
+    working.moment = std::max({std::fabs(moments.first), std::fabs(moments.midspan),
+                               std::fabs(moments.second)});
+    working.kx = lengths.kx;
+    working.lx = lengths.lx;
+    working.ky = lengths.ky;
+    working.ly = lengths.ly;
+    working.lb = lengths.lb;
+    working.cb = momentGradientOf(forces, checkedAs, lengths.cb);
+
+    checkAxial(working, section, yieldStress);
+    if (working.slenderness > working.slendernessLimit) {
+        working.kind = MemberCheckKind::SlendernessLimit;
+        working.equation = "B7";
+        working.ratio = toSingle(static_cast<double>(working.slendernessLimit) /
+                                 working.slenderness);
+        return working;
+    }
+    if (lengths.bends) {
+        checkBending(working, section, yieldStress, momentFactor);
+        working.ratio = toSingle(stressFactor / working.interaction);
+        return working;
+    }
+    // A force of exactly zero is taken as a little tension, as the specified checks take it.
+    const double force = working.axial > 0.0f ? working.axial : tensionForce(working.axial);
+    working.interaction = toSingle(static_cast<double>(working.axialStress == 0.0f
+                                                           ? std::fabs(force) / section.area
+                                                           : working.axialStress) /
+                                   working.allowableAxialStress);
+    working.ratio = toSingle(stressFactor * working.allowableAxialStress * section.area /
+                             std::fabs(force));
+    return working;
+}
+
+} // namespace kav

@@ -1,0 +1,64 @@
+#pragma once
+// The working of one complete check: every number the check took and found, kept so that the
+// report, the calculation sheet, the workings for a spreadsheet and the verification read it
+// and none works the check out again.
+//
+// Forces kg (P positive in compression), moments kg-m, lengths m, stresses kg/cm^2. The
+// allowable stresses are those of the specification; a combination's allowable-stress factor
+// k stands beside them, and the ratio (capacity over demand, 1 or more passes) includes it.
+
+#include <string_view>
+
+namespace kav {
+
+/// What the check judged.
+enum class MemberCheckKind {
+    Tension,          ///< D1 on the gross area, with L/r <= 300
+    Compression,      ///< E2-1 / E2-2 on the largest KL/r, with KL/r <= 200
+    AxialBending,     ///< H1-1 with H1-2, H1-3, or H2-1
+    SlendernessLimit, ///< KL/r > 200 in compression or L/r > 300 in tension (B7)
+};
+
+/// "tension", "compression", "axial force with bending", "slenderness limit".
+std::string_view memberCheckName(MemberCheckKind kind);
+
+struct MemberWorking {
+    MemberCheckKind kind = MemberCheckKind::Tension;
+    std::string_view equation; ///< "D1", "E2-1", "E2-2", "H1-1", "H1-2", "H1-3", "H2-1", "B7"
+    int combination = -1;      ///< index into the design's combinations; -1 without
+    double stressFactor = 1.0; ///< k
+
+    float axial = 0.0f;          ///< P
+    float momentFirst = 0.0f;    ///< M at the first end, in the plane of bending
+    float momentMidspan = 0.0f;  ///< M at midspan
+    float momentSecond = 0.0f;   ///< M at the second end
+    float moment = 0.0f;         ///< the governing |M|
+
+    float kx = 1.0f, lx = 0.0f, ky = 1.0f, ly = 0.0f; ///< factors, m
+    float lb = 0.0f;                                  ///< m
+    float cb = 1.0f;
+    float slendernessX = 0.0f; ///< Kx Lx / rx (/ rv for a single angle)
+    float slendernessY = 0.0f; ///< Ky Ly / ry (/ rv for a single angle)
+    bool governedByX = false;  ///< the larger is about x
+    float slenderness = 0.0f;  ///< the larger: KL/r in compression, L/r in tension
+    float slendernessLimit = 0.0f; ///< 200 or 300
+
+    float axialStress = 0.0f;          ///< fa = |P| / Ag
+    float allowableAxialStress = 0.0f; ///< Fa, or Ft = 0.60 Fy in tension
+    bool bends = false;                ///< bending was checked
+    float bendingStress = 0.0f;        ///< fb = 100 |M| / Sx
+    float allowableBendingStress = 0.0f; ///< Fb
+    std::string_view bendingEquation;    ///< "F1-1", "F1-3", "F1-6", "F1-7", "F1-8", "0.60Fy"
+    float compactLength = 0.0f;          ///< Lc, m
+    float momentFactor = 0.0f;           ///< Cm
+    float eulerStress = 0.0f;            ///< F'e of Kx Lx / rx
+    float interaction = 0.0f;            ///< the governing equation's value (k = 1)
+    float ratio = 0.0f;                  ///< capacity / demand, k included
+
+    bool passes() const { return ratio >= 1.0f; }
+    /// K and L of the governing axis.
+    float governingFactor() const { return governedByX ? kx : ky; }
+    float governingLength() const { return governedByX ? lx : ly; }
+};
+
+} // namespace kav
