@@ -16,7 +16,8 @@ namespace kav {
 
 CompleteCheckSetting completeCheckSetting(const DesignMatrix& matrix, float momentFactor,
                                           DesignMembers designMembers) {
-    CompleteCheckSetting setting{momentFactor, {}, std::move(designMembers)};
+    CompleteCheckSetting setting{
+        momentFactor, {}, std::make_shared<const DesignMembers>(std::move(designMembers))};
     for (int candidate = 1; candidate <= matrix.candidateCount(); ++candidate) {
         setting.sections.push_back(findSectionProperties(matrix.candidateName(candidate)));
     }
@@ -33,7 +34,8 @@ std::optional<CompleteCheckSetting> completeChecksOf(const Document& document,
 
 DesignLengths designLengthsOf(const CompleteCheckSetting& setting, int member,
                               float lengthMetres) {
-    if (const DesignMember* designMember = setting.designMembers.holding(member)) {
+    if (const DesignMember* designMember =
+            setting.designMembers ? setting.designMembers->holding(member) : nullptr) {
         return designMember->lengths;
     }
     DesignLengths lengths;
@@ -88,7 +90,10 @@ void unifyDesignMembers(DesignState& state) {
         return;
     }
     const DesignMatrix& matrix = state.designMatrix;
-    for (const DesignMember& designMember : state.completeChecks->designMembers.members) {
+    if (!state.completeChecks->designMembers) {
+        return;
+    }
+    for (const DesignMember& designMember : state.completeChecks->designMembers->members) {
         if (designMember.members.size() < 2) {
             continue;
         }
@@ -138,7 +143,7 @@ std::vector<std::string> completeCheckShortfalls(const Document& document,
     const StructureKind checkedAs = checkedKind(document);
     const std::int16_t yieldStress = designYieldStress(document);
     const GridTable& sections = document.memberSectionTable;
-    const DesignMembers designMembers = designMembersOf(document);
+    const auto designMembers = std::make_shared<const DesignMembers>(designMembersOf(document));
     for (const MemberCheck& check : state.checks) {
         const std::optional<int> row =
             firstRowOf(sections, columns::memberSection::member, check.member);

@@ -91,8 +91,9 @@ std::string utilisationText(const CandidateVerdict& verdict);
 struct CompleteCheckSetting {
     float momentFactor = 0.85f; ///< Cm
     std::vector<std::optional<SectionProperties>> sections;
-    /// The model's design members, whose lengths the checks take.
-    DesignMembers designMembers;
+    /// The model's design members, whose lengths the checks take (shared: a setting for one
+    /// candidate copies it).
+    std::shared_ptr<const DesignMembers> designMembers;
 };
 
 /// What "Design" found for one member: the force its check takes and every candidate's

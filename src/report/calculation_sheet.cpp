@@ -29,45 +29,45 @@ double stressFactorOf(const CandidateVerdict& verdict, const CalculationSheet& s
                : 1.0;
 }
 
-/// The numbers of a complete check, worked out again from the catalogue's properties; the
-/// allowable stress times k, the interaction's terms before it.
-void explainCompleteCheck(CandidateCalculation& calculation, const CalculationSheet& sheet,
-                          double k) {
-    if (!calculation.catalogued) {
+/// The numbers of a complete check, as its working keeps them; the allowable stress times k.
+void explainCompleteCheck(CandidateCalculation& calculation) {
+    const std::shared_ptr<const MemberWorking>& working = calculation.verdict.working;
+    if (!working) {
         return;
     }
-    const CandidateVerdict& verdict = calculation.verdict;
-    if (verdict.criterion == CandidateVerdict::Criterion::AngleCompression) {
-        if (auto angle = singleAngleCompression(verdict.demand, sheet.length,
-                                                *calculation.catalogued, sheet.yieldStress)) {
-            calculation.slenderness = angle->slenderness;
-            calculation.allowable = toSingle(k * angle->allowableStress);
-            calculation.actual = toSingle(verdict.demand / calculation.catalogued->area);
-            calculation.note =
-                "KL/rv, rv = " + formatSingleMask(calculation.catalogued->minimumRadius, "0.00") +
-                " cm";
-        }
-        return;
-    }
-    if (auto check =
-            axialBendingCheck(verdict.axial, verdict.demand, sheet.length, *calculation.catalogued,
-                              sheet.yieldStress, sheet.momentFactor)) {
-        calculation.slenderness = check->slenderness;
-        calculation.allowable = toSingle(k * check->allowableBendingStress);
-        calculation.actual = check->bendingStress;
-        std::string note = std::string(interactionEquationName(check->governing)) + " " +
-                           formatSingleMask(check->interaction, "0.000") + ": P " +
-                           shortestSingle(verdict.axial) + " kg, fa " +
-                           formatSingleMask(check->axialStress, "0.00") + ", Fa " +
-                           formatSingleMask(check->allowableAxialStress, "0.00") + ", fb " +
-                           formatSingleMask(check->bendingStress, "0.00") + ", Fb " +
-                           formatSingleMask(check->allowableBendingStress, "0.00");
-        if (check->compression) {
-            note += ", F'e " + formatSingleMask(check->eulerStress, "0.00") + ", Cm " +
-                    formatSingleMask(sheet.momentFactor, "0.00");
-        }
+    const double k = working->stressFactor;
+    calculation.slenderness = working->slenderness;
+    std::string note = std::string(working->equation);
+    if (working->kind == MemberCheckKind::SlendernessLimit) {
+        note += ": " + std::string(working->axial > 0.0f ? "KL/r " : "L/r ") +
+                formatSingleMask(working->slenderness, "0.0") + " > " +
+                formatSingleMask(working->slendernessLimit, "0");
         calculation.note = note;
+        return;
     }
+    note += ", K " + formatSingleMask(working->governingFactor(), "0.00") + ", L " +
+            formatSingleMask(working->governingLength(), "0.00") + " m";
+    if (working->bends) {
+        calculation.allowable = toSingle(k * working->allowableBendingStress);
+        calculation.actual = working->bendingStress;
+        note += " " + formatSingleMask(working->interaction, "0.000") + ": P " +
+                shortestSingle(working->axial) + " kg, fa " +
+                formatSingleMask(working->axialStress, "0.00") + ", Fa " +
+                formatSingleMask(toSingle(k * working->allowableAxialStress), "0.00") + ", fb " +
+                formatSingleMask(working->bendingStress, "0.00") + ", Fb " +
+                formatSingleMask(toSingle(k * working->allowableBendingStress), "0.00") + " (" +
+                std::string(working->bendingEquation) + ", Lb " +
+                formatSingleMask(working->lb, "0.00") + " m, Cb " +
+                formatSingleMask(working->cb, "0.00") + ")";
+        if (working->axial > 0.0f) {
+            note += ", F'e " + formatSingleMask(toSingle(k * working->eulerStress), "0.00") +
+                    ", Cm " + formatSingleMask(working->momentFactor, "0.00");
+        }
+    } else {
+        calculation.allowable = toSingle(k * working->allowableAxialStress);
+        calculation.actual = working->axialStress;
+    }
+    calculation.note = note;
 }
 
 /// The stresses behind a verdict, worked out from the same quantities the check used.
@@ -106,7 +106,10 @@ void explain(CandidateCalculation& calculation, const CalculationSheet& sheet) {
         break;
     case CandidateVerdict::Criterion::AngleCompression:
     case CandidateVerdict::Criterion::AxialBending:
-        explainCompleteCheck(calculation, sheet, k);
+    case CandidateVerdict::Criterion::MemberTension:
+    case CandidateVerdict::Criterion::MemberCompression:
+    case CandidateVerdict::Criterion::Slenderness:
+        explainCompleteCheck(calculation);
         break;
     }
 }
@@ -131,7 +134,8 @@ void addCombinations(CalculationSheet& sheet, const DesignState& state, const Me
             std::optional<CompleteCheckSetting> complete;
             if (state.completeChecks && candidate < state.completeChecks->sections.size()) {
                 complete = CompleteCheckSetting{state.completeChecks->momentFactor,
-                                                {state.completeChecks->sections[candidate]}};
+                                                {state.completeChecks->sections[candidate]},
+                                                state.completeChecks->designMembers};
             }
             const std::vector<CandidateVerdict> verdicts = combinedVerdicts(
                 {forces}, {line.stressFactor}, sheet.kind, sheet.effectiveLength,
@@ -190,6 +194,12 @@ CalculationSheet calculationSheet(const Document& document, const DesignState& s
     sheet.chosenSection = chosenSectionOf(document.memberSectionTable, member);
     if (state.completeChecks) {
         sheet.momentFactor = state.completeChecks->momentFactor;
+        if (state.completeChecks->designMembers) {
+            if (const DesignMember* designMember =
+                    state.completeChecks->designMembers->holding(member)) {
+                sheet.designMember = *designMember;
+            }
+        }
     }
     if (state.chosenSectionAnalysis && state.chosenSectionAnalysis->failure.empty()) {
         sheet.chosenSectionForces = true;
@@ -301,8 +311,36 @@ std::string_view criterionName(CandidateVerdict::Criterion criterion) {
         return "compression";
     case CandidateVerdict::Criterion::AxialBending:
         return "axial+bending";
+    case CandidateVerdict::Criterion::MemberTension:
+        return "tension";
+    case CandidateVerdict::Criterion::MemberCompression:
+        return "compression";
+    case CandidateVerdict::Criterion::Slenderness:
+        return "slenderness";
     }
     return "";
+}
+
+std::string designMemberText(const DesignMember& designMember) {
+    std::string text = "Design member " + std::to_string(designMember.number) + " (" +
+                       std::string(memberRoleName(designMember.role)) + "): member" +
+                       (designMember.members.size() > 1 ? "s" : "");
+    for (int member : designMember.members) {
+        text += ' ' + std::to_string(member);
+    }
+    const DesignLengths& l = designMember.lengths;
+    text += ", L = " + formatSingleMask(designMember.length, "0.00") + " m\n    Kx = " +
+            formatSingleMask(l.kx, "0.00") + ", Lx = " + formatSingleMask(l.lx, "0.00") +
+            " m; Ky = " + formatSingleMask(l.ky, "0.00") + ", Ly = " +
+            formatSingleMask(l.ly, "0.00") + " m; Lb = " + formatSingleMask(l.lb, "0.00") +
+            " m; Cb " + (l.cb == MomentGradient::Unity ? "= 1" : "of the end moments") +
+            (l.bends ? "; checked for bending" : "; axial force only");
+    if (designMember.topStiffnessRatio > 0.0f) {
+        text += "\n    Kx of a column free to sway: G base " +
+                formatSingleMask(designMember.baseStiffnessRatio, "0.00") + ", G top " +
+                formatSingleMask(designMember.topStiffnessRatio, "0.00");
+    }
+    return text;
 }
 
 std::string calculationFormulas() {
@@ -321,6 +359,9 @@ std::string calculationSheetText(const CalculationSheet& sheet, SheetDetail deta
          << " kg/cm^2\n";
     if (sheet.chosenSectionForces) {
         text << "  Forces of the analysis with the chosen sections and their own weight\n";
+    }
+    if (sheet.designMember) {
+        text << "  " << designMemberText(*sheet.designMember) << '\n';
     }
     text << "  Length L = " << formatSingleMask(sheet.length, "0.00") << " m";
     if (truss) {

@@ -53,6 +53,8 @@ struct CalculationSheet {
     /// weight; false for the analysis of the nominal section.
     bool chosenSectionForces = false;
     std::string chosenSection; ///< "" when the member has no section yet
+    /// With the complete checks: the design member the member is a part of.
+    std::optional<DesignMember> designMember;
     std::vector<CandidateCalculation> candidates;
     /// Every combination the member was checked for, in order; empty without load cases.
     /// Each candidate's verdict is then that of its governing combination, which names it.
@@ -70,6 +72,9 @@ std::vector<int> designedMembers(const GridTable& memberSectionTable);
 /// The sheet of a member after "Design" (and "Back" for its chosen section). With load cases
 /// P or M is the member's governing force and every combination's forces and ratios follow.
 CalculationSheet calculationSheet(const Document& document, const DesignState& state, int member);
+
+/// "Design member 3 (rafter): members 21 22 23, L = 9.20 m", then its lengths and factors.
+std::string designMemberText(const DesignMember& designMember);
 
 /// "tension", "compression" or "bending".
 std::string_view criterionName(CandidateVerdict::Criterion criterion);
