@@ -7,6 +7,7 @@
 
 #include "design/complete_member_checks.h"
 #include "report/chosen_section_summary.h"
+#include "report/design_workings.h"
 #include "report_printer.h"
 
 #include "painting/report_pdf.h"
@@ -27,6 +28,7 @@ struct DesignArguments {
     std::optional<std::vector<int>> calculationSheets; ///< --calc [MEMBER...]
     std::optional<std::filesystem::path> pdf;          ///< --pdf FILE: the report as a PDF
     bool allCandidates = false; ///< --all-candidates: the PDF's sheets list every candidate
+    bool workings = false;      ///< --workings: the governing working of every design member
 };
 
 /// Whole member numbers after "--calc", as many as follow.
@@ -50,6 +52,8 @@ std::optional<DesignArguments> parseArguments(const std::vector<std::string>& ar
         }
         if (argument == "--csv") {
             parsed.csv = true;
+        } else if (argument == "--workings") {
+            parsed.workings = true;
         } else if (argument == "--all-candidates") {
             parsed.allCandidates = true;
         } else if (argument == "--calc") {
@@ -89,6 +93,14 @@ int runDesign(const Command& command, const std::vector<std::string>& arguments,
         err << "kav: " << line << '\n';
     }
     const TableFormat format = parsed->csv ? TableFormat::Csv : TableFormat::Tabs;
+    if (parsed->workings && (exitCode == ExitSuccess || exitCode == ExitDesignFailed)) {
+        const std::vector<std::string> header(workingColumns.begin(), workingColumns.end());
+        printRow(out, header, TableFormat::Csv);
+        for (const WorkingRow& row : designWorkings(designed.document, designed.state)) {
+            printRow(out, std::span<const std::string>(row), TableFormat::Csv);
+        }
+        return exitCode;
+    }
     // A sheet explains a design that went through, and one whose members do not all pass.
     if (parsed->calculationSheets && (exitCode == ExitSuccess || exitCode == ExitDesignFailed)) {
         printCalculationSheets(out, designed.document, designed.state, *parsed->calculationSheets,
@@ -116,7 +128,7 @@ const CommandRegistration
                     "PROJECT.SDS [--grade CAPTION] [--grouping] [--listing FILE] [--csv] "
                     "[--floor-db FILE] [--no-floor-db] [--complete-checks] [--cm VALUE] "
                     "[--deflection-limit N] "
-                    "[--calc [MEMBER...]] [--pdf FILE [--all-candidates]]",
+                    "[--calc [MEMBER...]] [--workings] [--pdf FILE [--all-candidates]]",
                     "Designs a project as \"4. Run\", \"Design\", \"Back\" (\"Group / Design\" "
                     "with --grouping) and \"5. Report\" would, with the project's saved grade "
                     "unless --grade names another, and prints the report (the calculation "
