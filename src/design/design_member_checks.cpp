@@ -123,9 +123,9 @@ float momentGradientOf(const MemberEndForces& forces, StructureKind checkedAs,
         return 1.0f;
     }
     const double smaller = std::min(std::fabs(first), std::fabs(second));
-    // The listing gives both ends' moments as the moment in the member there: one sign is
-    // single curvature, where M1/M2 is negative.
-    const double sign = first * second > 0.0 ? -1.0 : 1.0;
+    // The listing gives the end moments in their sense of rotation on the member: the same
+    // sign at both ends is reverse curvature, where M1/M2 is positive.
+    const double sign = first * second < 0.0 ? -1.0 : 1.0;
     return toSingle(momentGradientFactor(sign * smaller, larger));
 }
 

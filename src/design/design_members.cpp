@@ -334,20 +334,23 @@ std::set<int> bottomChordHeldNodes(const Frame& frame) {
 }
 
 /// G at a column end: sum(1/L) of the columns there over sum(1/L) of the other members that
-/// hold the joint (a released end holds nothing), all of one section.
-float jointStiffnessRatio(const Frame& frame, int node, MemberRole columnRole) {
+/// hold the joint (a released end holds nothing), all of one section, L the length of the
+/// design member each segment is a part of.
+float jointStiffnessRatio(const Frame& frame, int node, MemberRole columnRole,
+                          const std::vector<double>& chainLengths) {
     double columns = 0.0;
     double others = 0.0;
     for (std::size_t index : frame.joined(node)) {
         const Segment& segment = frame.segments()[index];
         const bool released = node == segment.first ? segment.releasedFirst : segment.releasedSecond;
-        if (segment.length <= 0.0) {
+        const double length = chainLengths[index];
+        if (length <= 0.0) {
             continue;
         }
         if (segment.role == columnRole && frame.vertical(segment)) {
-            columns += released ? 0.0 : 1.0 / segment.length;
+            columns += released ? 0.0 : 1.0 / length;
         } else if (!released) {
-            others += 1.0 / segment.length;
+            others += 1.0 / length;
         }
     }
     if (columns == 0.0) {
@@ -356,7 +359,8 @@ float jointStiffnessRatio(const Frame& frame, int node, MemberRole columnRole) {
     return others == 0.0 ? freeEndRatio : static_cast<float>(columns / others);
 }
 
-void setColumnFactors(const Frame& frame, std::pair<int, int> ends, DesignMember& member) {
+void setColumnFactors(const Frame& frame, std::pair<int, int> ends,
+                      const std::vector<double>& chainLengths, DesignMember& member) {
     int base = ends.first;
     int top = ends.second;
     if (frame.point(top).y < frame.point(base).y) {
@@ -369,15 +373,16 @@ void setColumnFactors(const Frame& frame, std::pair<int, int> ends, DesignMember
     const SupportCodes* baseSupport = frame.support(base);
     member.baseStiffnessRatio =
         baseSupport != nullptr ? (baseSupport->rotation ? fixedBaseRatio : pinnedBaseRatio)
-                               : jointStiffnessRatio(frame, base, MemberRole::Column);
-    member.topStiffnessRatio = jointStiffnessRatio(frame, top, MemberRole::Column);
+                               : jointStiffnessRatio(frame, base, MemberRole::Column, chainLengths);
+    member.topStiffnessRatio = jointStiffnessRatio(frame, top, MemberRole::Column, chainLengths);
     member.lengths.kx =
         swayEffectiveLengthFactor(member.baseStiffnessRatio, member.topStiffnessRatio);
 }
 
 DesignMember designMemberOfChain(const Frame& frame, const std::vector<std::size_t>& chain,
                                  const std::set<int>& heldNodes, StructureKind kind,
-                                 const std::set<int>& loadedMembers) {
+                                 const std::set<int>& loadedMembers,
+                                 const std::vector<double>& chainLengths) {
     DesignMember member;
     double length = 0.0;
     for (std::size_t index : chain) {
@@ -401,7 +406,7 @@ DesignMember designMemberOfChain(const Frame& frame, const std::vector<std::size
         break;
     case MemberRole::Column:
         lengths.lx = lengths.ly = lengths.lb = member.length;
-        setColumnFactors(frame, chainEnds(frame, chain), member);
+        setColumnFactors(frame, chainEnds(frame, chain), chainLengths, member);
         break;
     case MemberRole::Rafter:
         lengths.lx = member.length;
@@ -530,9 +535,21 @@ DesignMembers designMembersOf(const Document& document) {
     assignRoles(frame, kind);
     const std::set<int> heldNodes = bottomChordHeldNodes(frame);
     const std::set<int> loaded = uniformlyLoadedMembers(document);
+    const auto chains = chainsOf(frame, document.checks.designMembers);
+    std::vector<double> chainLengths(frame.segments().size(), 0.0);
+    for (const auto& [chain, setting] : chains) {
+        double length = 0.0;
+        for (std::size_t index : chain) {
+            length += frame.segments()[index].length;
+        }
+        for (std::size_t index : chain) {
+            chainLengths[index] = length;
+        }
+    }
     DesignMembers result;
-    for (const auto& [chain, setting] : chainsOf(frame, document.checks.designMembers)) {
-        DesignMember member = designMemberOfChain(frame, chain, heldNodes, kind, loaded);
+    for (const auto& [chain, setting] : chains) {
+        DesignMember member =
+            designMemberOfChain(frame, chain, heldNodes, kind, loaded, chainLengths);
         if (setting != nullptr) {
             applySetting(member, *setting);
         }
