@@ -135,11 +135,10 @@ DesignMemberEdit setMembers(Document& document, const DesignMember& designMember
         return {*refusal};
     }
     const std::vector<int>& members = std::get<std::vector<int>>(chain);
+    // The new chain takes the fields set on the design member it starts from, and what is
+    // left of that design member keeps them too.
     DesignMemberSetting replacement = settingOf(document, designMember);
     replacement.members = members;
-    std::erase_if(settings, [&](const DesignMemberSetting& setting) {
-        return setting.members == designMember.members;
-    });
     // The members change design member: no other setting keeps them.
     for (DesignMemberSetting& setting : settings) {
         std::erase_if(setting.members, [&](int member) {

@@ -30,18 +30,25 @@ TEST(KavCompleteChecks, AxialForceWithBendingMakesTheTallPortalHeavierAndTheDefa
         std::string notes;
         std::string rounds;
         std::string deflection; ///< mm, at the ridge under dead and live load
+        std::string verdict;
     };
     const std::string h1 = "kav: note: the complete checks would fail member ";
     const Case cases[] = {
-        // The portal of the force examples: its sections pass the complete checks on the
-        // nominal analysis, but with their own stiffness and weight the knees take more.
-        {"4", "363.00", "365.19", "", "2 rounds", "25.5"},
-        {"6", "370.58", "557.46",
-         h1 + "4 (H-150X75X14(kg/m)): axial force with bending, ratio 1.02\n" + h1 +
-             "7 (H-150X75X14(kg/m)): axial force with bending, ratio 1.02\n" + h1 +
-             "11 (H-150X75X14(kg/m)): axial force with bending, ratio 3.13\n" + h1 +
-             "12 (H-150X75X14(kg/m)): axial force with bending, ratio 3.13\n",
-         "3 rounds", "25.4"},
+        // The portal of the force examples: the columns on their full height, the rafters on
+        // their eave-to-ridge length, fail axial force with bending in the sections the
+        // specified checks choose; the complete checks' columns sway more.
+        {"4", "363.00", "431.33",
+         h1 + "5 (H-150X75X14(kg/m)): axial force with bending, ratio 1.00\n" + h1 +
+             "6 (H-150X75X14(kg/m)): axial force with bending, ratio 1.00\n" + h1 +
+             "11 (H-150X100X21.1(kg/m)): axial force with bending, ratio 1.15\n" + h1 +
+             "12 (H-150X100X21.1(kg/m)): axial force with bending, ratio 1.15\n",
+         "1 round", "34.5", "exceeds its limit"},
+        {"6", "370.58", "615.92",
+         h1 + "4 (H-150X75X14(kg/m)): axial force with bending, ratio 1.12\n" + h1 +
+             "7 (H-150X75X14(kg/m)): axial force with bending, ratio 1.12\n" + h1 +
+             "11 (H-150X75X14(kg/m)): slenderness limit, ratio 1.94\n" + h1 +
+             "12 (H-150X75X14(kg/m)): slenderness limit, ratio 1.94\n",
+         "2 rounds", "19.8", "passes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("Height ") + c.height);
@@ -64,8 +71,8 @@ TEST(KavCompleteChecks, AxialForceWithBendingMakesTheTallPortalHeavierAndTheDefa
                   "kav: Analysed with the chosen sections and their own weight: " + c.rounds +
                       ", the last changed no section.\n"
                       "kav: Deflection " +
-                      c.deflection +
-                      " mm down at node 6: limit 33.3 mm (span 8.00 m / 240), passes\n");
+                      c.deflection + " mm down at node 6: limit 33.3 mm (span 8.00 m / 240), " +
+                      c.verdict + "\n");
     }
     EXPECT_EQ(runKav("design " + quoted(folder / "portal.SDS") + " --cm abc", folder).exitCode, 64);
 }
@@ -120,7 +127,11 @@ TEST(KavCompleteChecks, FloorBeamDeflectsAsTheBeamTablesSay) {
                                        "",
                                        "[SECTION]",
                                        "H-150X75X14(kg/m) 17.85 14 1.66 88.8",
-                                       "H-200X100X21.3(kg/m) 27.16 21.3 2.22 184"}));
+                                       "H-200X100X21.3(kg/m) 27.16 21.3 2.22 184",
+                                       "",
+                                       // The slab holds the top flange: Lb of a purlin pitch.
+                                       "[DESIGN MEMBERS]",
+                                       "MEMBERS 1 2 LB 0.5"}));
     // The beam takes H-200X100X21.3: Ix = 1840 cm^4, 21.3 kg/m.
     const double w = 500.0 + 21.3;              // kg/m
     const double span = 6.0;                    // m

@@ -66,17 +66,21 @@ const char* const exampleReport = "Design Results\n"
                                   "\t\t\t\t\n"
                                   "\t\t\tTotal\t27.54\n";
 
+const std::string noteOfTheExample =
+    "kav: note: the complete checks would fail member 1 (L-50X50X3.06(kg/m)): slenderness "
+    "limit, ratio 1.36\n"
+    "kav: note: the complete checks would fail member 2 (L-50X50X3.06(kg/m)): slenderness "
+    "limit, ratio 1.28\n"
+    "kav: note: the complete checks would fail member 3 (L-50X50X3.06(kg/m)): slenderness "
+    "limit, ratio 1.28\n";
+
 TEST_F(KavDesignCommand, PrintsTheReportOfTheExampleAndKeepsTheRunFiles) {
     const auto result = design(example("three-node-truss.SDS"));
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    // The rafters carry 833 kg of compression over 2.5 m. On the angle's minor principal
-    // radius rv = 0.98 cm, KL/rv = 255.1, Fa = 12 pi^2 E / (23 x 255.1^2) = 161.6 kg/cm^2 and
-    // Fa Ag / P = 161.6 x 3.89 / 833 = 0.75: the note the specified checks leave.
-    EXPECT_EQ(result.err,
-              "kav: note: the complete checks would fail member 2 (L-50X50X3.06(kg/m)): single "
-              "angle in compression on rv, ratio 1.33\n"
-              "kav: note: the complete checks would fail member 3 (L-50X50X3.06(kg/m)): single "
-              "angle in compression on rv, ratio 1.33\n");
+    // The tie spans 4 m: L/rv = 400 / 0.98 = 408 > 300. The rafters carry 833 kg of
+    // compression over 2.5 m: KL/rv = 255.1 > 200. The notes the specified checks leave, each
+    // ratio the slenderness over its limit.
+    EXPECT_EQ(result.err, noteOfTheExample);
     EXPECT_EQ(result.out, exampleReport);
     EXPECT_TRUE(std::filesystem::exists(m_folder / "runs" / "kav.dat"));
     EXPECT_NE(testing::readBytes(m_folder / "runs" / "kav.out").find("NORMAL EXIT"),
@@ -183,7 +187,9 @@ TEST_F(KavDesignCommand, ExitCodesSayWhereTheRoadStopped) {
          "Members without a passing section: 1 2 3\n"},
         {[](Document& d) { d.pointLoadTable.setTextMatrix(1, 3, "-3000"); }, 3,
          "Some Members Not Pass the Design Criterion\n"
-         "Members without a passing section: 2 3\n"},
+         "Members without a passing section: 2 3\n"
+         "kav: note: the complete checks would fail member 1 (L-50X50X3.06(kg/m)): slenderness "
+         "limit, ratio 1.36\n"},
     };
     for (const Case& row : cases) {
         Document document;

@@ -150,8 +150,10 @@ TEST_F(KavFloorCommands, WizardFloorGoesFromItsBaysToAColumnReportWhereEveryColu
     const auto design = kav("design " + path("loaded.SDS"));
     ASSERT_EQ(design.exitCode, 0) << design.err;
     const std::filesystem::path database = m_folder / "runs" / "road.FLO";
-    EXPECT_EQ(design.err,
-              "kav: floor levels 1 to 2 (6 nodes) appended to " + database.string() + "\n");
+    // Then the notes of what the complete checks would fail (beams braced at their ends).
+    const std::string appended =
+        "kav: floor levels 1 to 2 (6 nodes) appended to " + database.string() + "\n";
+    EXPECT_EQ(design.err.substr(0, appended.size()), appended);
     const std::vector<double> nodeLoads = firstBlockLoads(testing::readBytes(database));
     ASSERT_EQ(nodeLoads.size(), 6u);
     EXPECT_NEAR(std::accumulate(nodeLoads.begin(), nodeLoads.end(), 0.0), 36368.0, 1.0);

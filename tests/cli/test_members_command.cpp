@@ -89,16 +89,14 @@ TEST_F(KavMembers, TheWorkingsShowTheTrussColumnThroughH1) {
     const std::string column = lineStarting(design.out, "82,82,");
     EXPECT_NE(column.find(",axial force with bending (H1-"), std::string::npos) << column;
 
-    // The default design is as it was, and its note names the column's bending and the
-    // bottom chord's slenderness.
+    // The default design is as it was, and its note names the bottom chord's slenderness:
+    // it is held out of its plane at the column tops only.
     const auto specified = runKav("design " + quoted(roof), folder);
     ASSERT_EQ(specified.exitCode, 0) << specified.err;
-    EXPECT_NE(specified.err.find("kav: note: the complete checks would fail member 82 "
-                                 "(T-150X150X18.35(kg/m)): axial force with bending"),
+    EXPECT_NE(specified.err.find("kav: note: the complete checks would fail member 2 "
+                                 "(T-75X75X7.00(kg/m)): slenderness limit, ratio 6.54"),
               std::string::npos)
         << specified.err;
-    EXPECT_NE(specified.err.find("member 2 (T-75X75X7.00(kg/m)): slenderness limit"),
-              std::string::npos);
 }
 
 } // namespace

@@ -34,7 +34,12 @@ TEST(KavWindDesign, TheHoweRoofIsDesignedForEveryCombinationAndDrawnForOneOrTheE
 
     const auto designed = runKav("design " + roof + " --csv", folder);
     ASSERT_EQ(designed.exitCode, 0) << designed.err;
-    EXPECT_EQ(designed.err, "");
+    // Only the notes of what the complete checks would fail: the bottom chord is held out of
+    // its plane at the columns alone.
+    for (std::size_t start = 0; start < designed.err.size();
+         start = designed.err.find('\n', start) + 1) {
+        EXPECT_EQ(designed.err.compare(start, 42, "kav: note: the complete checks would fail "), 0);
+    }
     EXPECT_NE(designed.out.find("Member,Section,Length,Combination\n"), std::string::npos);
     // The end of the bottom chord buckles when the wind lifts the roof.
     EXPECT_NE(designed.out.find("\n1,T-75X75X7.00(kg/m),2.17,0.6D + 0.6W right\n"),

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace kav {
 namespace {
 
@@ -99,8 +101,10 @@ TEST(DesignMembers, APinnedBaseTakesGTenAndAHeldTopStopsTheSway) {
     Document document = portal();
     setSupports(document, {{"1", "1", "1", "0"}, {"9", "1", "1", "0"}, {"8", "1", "0", "0"}});
     const DesignMembers designMembers = designMembersOf(document);
-    EXPECT_FLOAT_EQ(designMembers.members[0].baseStiffnessRatio, 10.0f);
-    EXPECT_GT(designMembers.members[0].lengths.kx, 2.0f);
+    const DesignMember& column = designMembers.members[0];
+    EXPECT_FLOAT_EQ(column.baseStiffnessRatio, 10.0f);
+    EXPECT_FLOAT_EQ(column.lengths.kx, swayEffectiveLengthFactor(10.0f, column.topStiffnessRatio));
+    EXPECT_NEAR(column.lengths.kx, 1.95, 0.01);
     // Node 8 is held sideways: that column is braced, K = 1.
     EXPECT_FLOAT_EQ(designMembers.members[3].lengths.kx, 1.0f);
 }
@@ -206,9 +210,8 @@ TEST(DesignMembers, TheEngineersSettingsOverrideTheDefaultsAndRegroupTheChains) 
     }
     // Back to the defaults: nothing is left to save.
     ASSERT_TRUE(setDesignMemberField(document, 5, "members", "auto").made());
-    for (const char* field : {"lb", "kx"}) {
-        ASSERT_TRUE(setDesignMemberField(document, 3, field, "auto").made());
-    }
+    ASSERT_TRUE(setDesignMemberField(document, 3, "members", "auto").made());
+    EXPECT_EQ(designMembersOf(document).holding(5)->members, (std::vector<int>{3, 4, 5}));
     ASSERT_TRUE(setDesignMemberField(document, 1, "cb", "auto").made());
     EXPECT_TRUE(document.checks.designMembers.empty());
 }
