@@ -76,8 +76,8 @@ std::optional<MembersArguments> parseArguments(const std::vector<std::string>& a
     return parsed;
 }
 
-int runMembers(const Command& command, const std::vector<std::string>& arguments,
-               std::ostream& out, std::ostream& err) {
+int runMembers(const Command& command, const std::vector<std::string>& arguments, std::ostream& out,
+               std::ostream& err) {
     const std::optional<MembersArguments> parsed = parseArguments(arguments);
     if (!parsed) {
         return usageError(command, err);

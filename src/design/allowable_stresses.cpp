@@ -54,8 +54,7 @@ double compactBracedLength(double flangeWidth, double depth, double flangeArea,
     return std::min(widthLimit, areaLimit) * centimetresPerInch;
 }
 
-double inelasticTorsionalBucklingStress(double slenderness, double cb,
-                                        std::int16_t yieldStress) {
+double inelasticTorsionalBucklingStress(double slenderness, double cb, std::int16_t yieldStress) {
     const double fy = ksi(yieldStress);
     return fromKsi((2.0 / 3.0 - fy * slenderness * slenderness / (1530e3 * cb)) * fy);
 }

@@ -16,8 +16,8 @@ struct Capped {
 };
 
 /// Beyond Lc: the larger of F1-6 (F1-7) and F1-8, at most 0.60 Fy; F1-8 alone for a channel.
-Capped beyondCompactLength(const SectionProperties& section, double lb, double cb,
-                           std::int16_t fy, BendingAllowance& allowance) {
+Capped beyondCompactLength(const SectionProperties& section, double lb, double cb, std::int16_t fy,
+                           BendingAllowance& allowance) {
     const double limit = reducedBendingStress(fy);
     const double flangeArea = static_cast<double>(section.flangeWidth) * section.flangeThickness;
     const double f18 = flangeBucklingStress(lb, section.depth, flangeArea, cb);
@@ -55,8 +55,8 @@ double compressionFlangeRadius(const SectionProperties& section) {
  * Fb (kg/cm^2) by the rules of the header; Lb and Lc in cm, double precision inside, the
  * result rounded to single precision.
  */
-BendingAllowance bendingAllowance(const SectionProperties& section, float unbracedLength,
-                                  float cb, std::int16_t yieldStress) {
+BendingAllowance bendingAllowance(const SectionProperties& section, float unbracedLength, float cb,
+                                  std::int16_t yieldStress) {
     BendingAllowance allowance;
     const double limit = reducedBendingStress(yieldStress);
     if (section.shape == SectionShape::Angle || !(section.flangeThickness > 0.0f) ||
@@ -85,8 +85,7 @@ BendingAllowance bendingAllowance(const SectionProperties& section, float unbrac
         allowance.stress = toSingle(compactBendingStress(yieldStress));
         allowance.equation = "F1-1";
     } else if (flangeSlenderness <= noncompactFlangeLimit(yieldStress)) {
-        allowance.stress =
-            toSingle(noncompactFlangeBendingStress(yieldStress, flangeSlenderness));
+        allowance.stress = toSingle(noncompactFlangeBendingStress(yieldStress, flangeSlenderness));
         allowance.equation = "F1-3";
     } else {
         allowance.stress = toSingle(limit);

@@ -21,16 +21,16 @@
 namespace kav {
 
 struct BendingAllowance {
-    float stress = 0.0f;         ///< Fb, kg/cm^2
-    std::string_view equation;   ///< "F1-1", "F1-3", "F1-6", "F1-7", "F1-8" or "0.60Fy"
-    float compactLength = 0.0f;  ///< Lc, cm (0 where no Lc applies)
-    float slenderness = 0.0f;    ///< l / rT (0 where not used)
-    bool compactFlange = true;   ///< bf / 2tf within 65 / sqrt(Fy)
+    float stress = 0.0f;        ///< Fb, kg/cm^2
+    std::string_view equation;  ///< "F1-1", "F1-3", "F1-6", "F1-7", "F1-8" or "0.60Fy"
+    float compactLength = 0.0f; ///< Lc, cm (0 where no Lc applies)
+    float slenderness = 0.0f;   ///< l / rT (0 where not used)
+    bool compactFlange = true;  ///< bf / 2tf within 65 / sqrt(Fy)
 };
 
 /// Fb of the section over an unbraced length Lb (cm) with Cb, for Fy (kg/cm^2).
-BendingAllowance bendingAllowance(const SectionProperties& section, float unbracedLength,
-                                  float cb, std::int16_t yieldStress);
+BendingAllowance bendingAllowance(const SectionProperties& section, float unbracedLength, float cb,
+                                  std::int16_t yieldStress);
 
 /// rT of the section's compression flange, cm.
 double compressionFlangeRadius(const SectionProperties& section);

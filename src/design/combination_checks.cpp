@@ -23,8 +23,8 @@ bool worse(const CandidateVerdict& candidate, const CandidateVerdict& kept) {
 
 /// The check's verdicts for the forces of one combination, the ratios times its factor.
 std::vector<CandidateVerdict> verdictsOf(const MemberEndForces& forces, int combination,
-                                         double stressFactor,
-                                         StructureKind checkedAs, float effectiveLength,
+                                         double stressFactor, StructureKind checkedAs,
+                                         float effectiveLength,
                                          const std::vector<CandidateProperties>& candidates,
                                          std::int16_t yieldStress,
                                          const CompleteCheckSetting* complete) {
@@ -78,10 +78,9 @@ std::vector<CandidateVerdict> combinedVerdicts(const std::vector<const MemberEnd
                                                const CompleteCheckSetting* complete) {
     std::vector<CandidateVerdict> merged;
     for (std::size_t combination = 0; combination < forces.size(); ++combination) {
-        std::vector<CandidateVerdict> verdicts =
-            verdictsOf(*forces[combination], static_cast<int>(combination),
-                       stressFactors[combination], checkedAs, effectiveLength, candidates,
-                       yieldStress, complete);
+        std::vector<CandidateVerdict> verdicts = verdictsOf(
+            *forces[combination], static_cast<int>(combination), stressFactors[combination],
+            checkedAs, effectiveLength, candidates, yieldStress, complete);
         for (std::size_t index = 0; index < verdicts.size(); ++index) {
             verdicts[index].combination = static_cast<int>(combination);
 

@@ -32,8 +32,7 @@ std::optional<CompleteCheckSetting> completeChecksOf(const Document& document,
     return completeCheckSetting(matrix, document.checks.momentFactor, designMembersOf(document));
 }
 
-DesignLengths designLengthsOf(const CompleteCheckSetting& setting, int member,
-                              float lengthMetres) {
+DesignLengths designLengthsOf(const CompleteCheckSetting& setting, int member, float lengthMetres) {
     if (const DesignMember* designMember =
             setting.designMembers ? setting.designMembers->holding(member) : nullptr) {
         return designMember->lengths;
@@ -77,10 +76,10 @@ void applyCompleteChecks(std::vector<CandidateVerdict>& verdicts, const MemberEn
         verdict.criterion = criterionOf(*working, section->singleAngle);
         verdict.ratio = working->ratio;
         verdict.axial = working->axial;
-        verdict.demand = working->kind == MemberCheckKind::AxialBending
-                             ? working->moment
-                             : (working->axial > 0.0f ? working->axial
-                                                      : tensionForce(working->axial));
+        verdict.demand =
+            working->kind == MemberCheckKind::AxialBending
+                ? working->moment
+                : (working->axial > 0.0f ? working->axial : tensionForce(working->axial));
         verdict.working = std::make_shared<const MemberWorking>(*working);
     }
 }
@@ -98,9 +97,9 @@ void unifyDesignMembers(DesignState& state) {
             continue;
         }
         for (int candidate = 1; candidate <= matrix.candidateCount(); ++candidate) {
-            const bool anyFails =
-                std::any_of(designMember.members.begin(), designMember.members.end(),
-                            [&](int member) { return state.designMatrix.fails(member, candidate); });
+            const bool anyFails = std::any_of(
+                designMember.members.begin(), designMember.members.end(),
+                [&](int member) { return state.designMatrix.fails(member, candidate); });
             if (!anyFails) {
                 continue;
             }

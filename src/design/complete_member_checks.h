@@ -33,8 +33,7 @@ std::optional<CompleteCheckSetting> completeChecksOf(const Document& document,
 
 /// The lengths of the design member holding the member; a member no design member holds
 /// (none does in a sound model) takes its own length L with K = 1.
-DesignLengths designLengthsOf(const CompleteCheckSetting& setting, int member,
-                              float lengthMetres);
+DesignLengths designLengthsOf(const CompleteCheckSetting& setting, int member, float lengthMetres);
 
 /// A member's specified verdicts (candidate order) with what the complete checks of its design
 /// member judge in their place (design_member_checks.h), each with its working. lengthMetres

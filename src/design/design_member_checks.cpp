@@ -51,8 +51,7 @@ void checkAxial(MemberWorking& working, const SectionProperties& section,
         working.governedByX = working.slendernessX >= working.slendernessY;
     }
     working.slenderness = std::max(working.slendernessX, working.slendernessY);
-    working.slendernessLimit =
-        compression ? compressionSlendernessLimit : tensionSlendernessLimit;
+    working.slendernessLimit = compression ? compressionSlendernessLimit : tensionSlendernessLimit;
     working.axialStress = toSingle(std::fabs(static_cast<double>(working.axial)) / section.area);
     working.allowableAxialStress =
         compression ? allowableCompressiveStress(working.slenderness, yieldStress)
@@ -61,8 +60,8 @@ void checkAxial(MemberWorking& working, const SectionProperties& section,
     if (!compression) {
         working.equation = "D1";
     } else {
-        working.equation = working.slenderness > columnSlendernessLimit(yieldStress) ? "E2-2"
-                                                                                      : "E2-1";
+        working.equation =
+            working.slenderness > columnSlendernessLimit(yieldStress) ? "E2-2" : "E2-1";
     }
 }
 
@@ -75,8 +74,8 @@ void checkBending(MemberWorking& working, const SectionProperties& section,
         std::fabs(static_cast<double>(bendingMoment(working.moment))) * units::centimetresPerMetre;
     working.bendingStress = toSingle(momentKgCm / section.sectionModulus);
     const BendingAllowance allowance = bendingAllowance(
-        section, toSingle(static_cast<double>(working.lb) * units::centimetresPerMetre),
-        working.cb, yieldStress);
+        section, toSingle(static_cast<double>(working.lb) * units::centimetresPerMetre), working.cb,
+        yieldStress);
     working.allowableBendingStress = allowance.stress;
     working.bendingEquation = allowance.equation;
     working.compactLength =
@@ -129,12 +128,10 @@ float momentGradientOf(const MemberEndForces& forces, StructureKind checkedAs,
     return toSingle(momentGradientFactor(sign * smaller, larger));
 }
 
-std::optional<MemberWorking> designMemberWorking(const MemberEndForces& forces,
-                                                 StructureKind checkedAs,
-                                                 const DesignLengths& lengths,
-                                                 const SectionProperties& section,
-                                                 std::int16_t yieldStress, float momentFactor,
-                                                 double stressFactor) {
+std::optional<MemberWorking>
+designMemberWorking(const MemberEndForces& forces, StructureKind checkedAs,
+                    const DesignLengths& lengths, const SectionProperties& section,
+                    std::int16_t yieldStress, float momentFactor, double stressFactor) {
     if (!positive(section.area) || !positive(section.radiusX) || !positive(section.radiusY) ||
         !positive(section.minimumRadius) || !positive(lengths.lx) || !positive(lengths.ly) ||
         (lengths.bends && !positive(section.sectionModulus))) {
@@ -147,8 +144,8 @@ std::optional<MemberWorking> designMemberWorking(const MemberEndForces& forces,
     working.momentFirst = moments.first;
     working.momentMidspan = moments.midspan;
     working.momentSecond = moments.second;
-    working.moment = std::max({std::fabs(moments.first), std::fabs(moments.midspan),
-                               std::fabs(moments.second)});
+    working.moment =
+        std::max({std::fabs(moments.first), std::fabs(moments.midspan), std::fabs(moments.second)});
     working.kx = lengths.kx;
     working.lx = lengths.lx;
     working.ky = lengths.ky;
@@ -160,8 +157,8 @@ std::optional<MemberWorking> designMemberWorking(const MemberEndForces& forces,
     if (working.slenderness > working.slendernessLimit) {
         working.kind = MemberCheckKind::SlendernessLimit;
         working.equation = "B7";
-        working.ratio = toSingle(static_cast<double>(working.slendernessLimit) /
-                                 working.slenderness);
+        working.ratio =
+            toSingle(static_cast<double>(working.slendernessLimit) / working.slenderness);
         return working;
     }
     if (lengths.bends) {
@@ -171,12 +168,12 @@ std::optional<MemberWorking> designMemberWorking(const MemberEndForces& forces,
     }
     // A force of exactly zero is taken as a little tension, as the specified checks take it.
     const double force = working.axial > 0.0f ? working.axial : tensionForce(working.axial);
-    working.interaction = toSingle(static_cast<double>(working.axialStress == 0.0f
-                                                           ? std::fabs(force) / section.area
-                                                           : working.axialStress) /
-                                   working.allowableAxialStress);
-    working.ratio = toSingle(stressFactor * working.allowableAxialStress * section.area /
-                             std::fabs(force));
+    working.interaction =
+        toSingle(static_cast<double>(working.axialStress == 0.0f ? std::fabs(force) / section.area
+                                                                 : working.axialStress) /
+                 working.allowableAxialStress);
+    working.ratio =
+        toSingle(stressFactor * working.allowableAxialStress * section.area / std::fabs(force));
     return working;
 }
 

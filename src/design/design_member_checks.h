@@ -30,15 +30,12 @@ namespace kav {
 
 /// Cb of the member's own ends: 1 unless the lengths ask for the end moments, and 1 when the
 /// moment at midspan is larger than at both ends.
-float momentGradientOf(const MemberEndForces& forces, StructureKind checkedAs,
-                       MomentGradient rule);
+float momentGradientOf(const MemberEndForces& forces, StructureKind checkedAs, MomentGradient rule);
 
 /// The working above; nothing when a property the check needs is not positive.
-std::optional<MemberWorking> designMemberWorking(const MemberEndForces& forces,
-                                                 StructureKind checkedAs,
-                                                 const DesignLengths& lengths,
-                                                 const SectionProperties& section,
-                                                 std::int16_t yieldStress, float momentFactor,
-                                                 double stressFactor = 1.0);
+std::optional<MemberWorking>
+designMemberWorking(const MemberEndForces& forces, StructureKind checkedAs,
+                    const DesignLengths& lengths, const SectionProperties& section,
+                    std::int16_t yieldStress, float momentFactor, double stressFactor = 1.0);
 
 } // namespace kav

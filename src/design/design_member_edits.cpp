@@ -31,8 +31,7 @@ bool isDefault(std::string_view value) {
 }
 
 bool setsNothing(const DesignMemberSetting& setting) {
-    return !setting.kx && !setting.ky && !setting.lx && !setting.ly && !setting.lb &&
-           !setting.cb;
+    return !setting.kx && !setting.ky && !setting.lx && !setting.ly && !setting.lb && !setting.cb;
 }
 
 /// The end nodes of every member of the model, by member number.
@@ -59,9 +58,9 @@ std::variant<std::vector<int>, std::string> chainOf(const Document& document,
     const std::map<int, std::pair<int, int>> ends = memberEnds(document);
     std::vector<int> chain;
     for (const std::string& field : splitFields(text)) {
-        const std::optional<int> member =
-            field.find_first_not_of("0123456789") == std::string::npos ? readWholeNumber(field)
-                                                                        : std::nullopt;
+        const std::optional<int> member = field.find_first_not_of("0123456789") == std::string::npos
+                                              ? readWholeNumber(field)
+                                              : std::nullopt;
         if (!member || !ends.contains(*member)) {
             return "members: \"" + field + "\" is no member of the model";
         }
@@ -167,9 +166,9 @@ DesignMemberEdit setDesignMemberField(Document& document, int analysisMember,
             return {"cb: \"" + std::string(value) + "\" is not 1, moments or auto"};
         }
         settingOf(document, *designMember).cb =
-            isDefault(value) ? std::nullopt
-                             : std::optional(value == "1" ? MomentGradient::Unity
-                                                          : MomentGradient::EndMoments);
+            isDefault(value)
+                ? std::nullopt
+                : std::optional(value == "1" ? MomentGradient::Unity : MomentGradient::EndMoments);
     } else {
         const auto found = std::find_if(numberFields.begin(), numberFields.end(),
                                         [&](const auto& entry) { return entry.first == field; });
@@ -208,9 +207,11 @@ std::string designMemberFieldText(const DesignMember& designMember, std::string_
     if (field == "cb") {
         return lengths.cb == MomentGradient::Unity ? "1" : "moments";
     }
-    const std::pair<std::string_view, float> values[] = {
-        {"kx", lengths.kx}, {"ky", lengths.ky}, {"lx", lengths.lx},
-        {"ly", lengths.ly}, {"lb", lengths.lb}};
+    const std::pair<std::string_view, float> values[] = {{"kx", lengths.kx},
+                                                         {"ky", lengths.ky},
+                                                         {"lx", lengths.lx},
+                                                         {"ly", lengths.ly},
+                                                         {"lb", lengths.lb}};
     for (const auto& [name, value] : values) {
         if (name == field) {
             return formatSingleMask(value, "0.00");

@@ -68,19 +68,22 @@ public:
                 }
             }
             Segment segment{*member, *first, *second};
-            segment.length = std::hypot(point(*second).x - point(*first).x,
-                                        point(*second).y - point(*first).y);
-            segment.releasedFirst = readWholeNumber(members.textMatrix(row, columns::member::release1))
-                                        .value_or(0) != 0;
+            segment.length =
+                std::hypot(point(*second).x - point(*first).x, point(*second).y - point(*first).y);
+            segment.releasedFirst =
+                readWholeNumber(members.textMatrix(row, columns::member::release1)).value_or(0) !=
+                0;
             segment.releasedSecond =
-                readWholeNumber(members.textMatrix(row, columns::member::release2)).value_or(0) != 0;
+                readWholeNumber(members.textMatrix(row, columns::member::release2)).value_or(0) !=
+                0;
             m_joined[*first].push_back(m_segments.size());
             m_joined[*second].push_back(m_segments.size());
             m_segments.push_back(segment);
         }
         const GridTable& supports = document.supportTable;
         for (int row = 1; row <= supports.dataRows(); ++row) {
-            if (const std::optional<int> node = numberInCell(supports, row, columns::support::node)) {
+            if (const std::optional<int> node =
+                    numberInCell(supports, row, columns::support::node)) {
                 const auto held = [&](int col) {
                     return readWholeNumber(supports.textMatrix(row, col)).value_or(0) != 0;
                 };
@@ -278,8 +281,8 @@ std::pair<int, int> chainEnds(const Frame& frame, const std::vector<std::size_t>
         return {first.first, first.second};
     }
     const Segment& second = frame.segments()[chain[1]];
-    const int start = (first.first == second.first || first.first == second.second) ? first.second
-                                                                                     : first.first;
+    const int start =
+        (first.first == second.first || first.first == second.second) ? first.second : first.first;
     const Segment& beforeLast = frame.segments()[chain[chain.size() - 2]];
     const int end = (last.first == beforeLast.first || last.first == beforeLast.second)
                         ? last.second
@@ -342,7 +345,8 @@ float jointStiffnessRatio(const Frame& frame, int node, MemberRole columnRole,
     double others = 0.0;
     for (std::size_t index : frame.joined(node)) {
         const Segment& segment = frame.segments()[index];
-        const bool released = node == segment.first ? segment.releasedFirst : segment.releasedSecond;
+        const bool released =
+            node == segment.first ? segment.releasedFirst : segment.releasedSecond;
         const double length = chainLengths[index];
         if (length <= 0.0) {
             continue;

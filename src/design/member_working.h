@@ -28,25 +28,25 @@ struct MemberWorking {
     int combination = -1;      ///< index into the design's combinations; -1 without
     double stressFactor = 1.0; ///< k
 
-    float axial = 0.0f;          ///< P
-    float momentFirst = 0.0f;    ///< M at the first end, in the plane of bending
-    float momentMidspan = 0.0f;  ///< M at midspan
-    float momentSecond = 0.0f;   ///< M at the second end
-    float moment = 0.0f;         ///< the governing |M|
+    float axial = 0.0f;         ///< P
+    float momentFirst = 0.0f;   ///< M at the first end, in the plane of bending
+    float momentMidspan = 0.0f; ///< M at midspan
+    float momentSecond = 0.0f;  ///< M at the second end
+    float moment = 0.0f;        ///< the governing |M|
 
     float kx = 1.0f, lx = 0.0f, ky = 1.0f, ly = 0.0f; ///< factors, m
     float lb = 0.0f;                                  ///< m
     float cb = 1.0f;
-    float slendernessX = 0.0f; ///< Kx Lx / rx (/ rv for a single angle)
-    float slendernessY = 0.0f; ///< Ky Ly / ry (/ rv for a single angle)
-    bool governedByX = false;  ///< the larger is about x
-    float slenderness = 0.0f;  ///< the larger: KL/r in compression, L/r in tension
+    float slendernessX = 0.0f;     ///< Kx Lx / rx (/ rv for a single angle)
+    float slendernessY = 0.0f;     ///< Ky Ly / ry (/ rv for a single angle)
+    bool governedByX = false;      ///< the larger is about x
+    float slenderness = 0.0f;      ///< the larger: KL/r in compression, L/r in tension
     float slendernessLimit = 0.0f; ///< 200 or 300
 
-    float axialStress = 0.0f;          ///< fa = |P| / Ag
-    float allowableAxialStress = 0.0f; ///< Fa, or Ft = 0.60 Fy in tension
-    bool bends = false;                ///< bending was checked
-    float bendingStress = 0.0f;        ///< fb = 100 |M| / Sx
+    float axialStress = 0.0f;            ///< fa = |P| / Ag
+    float allowableAxialStress = 0.0f;   ///< Fa, or Ft = 0.60 Fy in tension
+    bool bends = false;                  ///< bending was checked
+    float bendingStress = 0.0f;          ///< fb = 100 |M| / Sx
     float allowableBendingStress = 0.0f; ///< Fb
     std::string_view bendingEquation;    ///< "F1-1", "F1-3", "F1-6", "F1-7", "F1-8", "0.60Fy"
     float compactLength = 0.0f;          ///< Lc, m

@@ -18,11 +18,11 @@ struct DesignMemberSetting {
     /// The analysis members the design member chains, in order along it. One member alone
     /// that a default chain holds is taken out of that chain.
     std::vector<int> members;
-    std::optional<float> kx;     ///< effective length factor in the plane of the model
-    std::optional<float> ky;     ///< effective length factor out of the plane
-    std::optional<float> lx;     ///< braced length in the plane, m
-    std::optional<float> ly;     ///< braced length out of the plane, m
-    std::optional<float> lb;     ///< unbraced length of the compression flange, m
+    std::optional<float> kx; ///< effective length factor in the plane of the model
+    std::optional<float> ky; ///< effective length factor out of the plane
+    std::optional<float> lx; ///< braced length in the plane, m
+    std::optional<float> ly; ///< braced length out of the plane, m
+    std::optional<float> lb; ///< unbraced length of the compression flange, m
     std::optional<MomentGradient> cb;
 
     bool operator==(const DesignMemberSetting&) const = default;

@@ -6,8 +6,8 @@
 // and the design read it. Texts are UTF-8; numbers are read from them when needed.
 
 #include "model/analysis_results.h"
-#include "model/document_notices.h"
 #include "model/design_member_settings.h"
+#include "model/document_notices.h"
 #include "model/generator_windows.h"
 #include "model/grid_table.h"
 #include "model/load_cases.h"

@@ -329,12 +329,13 @@ std::string designMemberText(const DesignMember& designMember) {
         text += ' ' + std::to_string(member);
     }
     const DesignLengths& l = designMember.lengths;
-    text += ", L = " + formatSingleMask(designMember.length, "0.00") + " m\n    Kx = " +
-            formatSingleMask(l.kx, "0.00") + ", Lx = " + formatSingleMask(l.lx, "0.00") +
-            " m; Ky = " + formatSingleMask(l.ky, "0.00") + ", Ly = " +
-            formatSingleMask(l.ly, "0.00") + " m; Lb = " + formatSingleMask(l.lb, "0.00") +
-            " m; Cb " + (l.cb == MomentGradient::Unity ? "= 1" : "of the end moments") +
-            (l.bends ? "; checked for bending" : "; axial force only");
+    text +=
+        ", L = " + formatSingleMask(designMember.length, "0.00") +
+        " m\n    Kx = " + formatSingleMask(l.kx, "0.00") +
+        ", Lx = " + formatSingleMask(l.lx, "0.00") + " m; Ky = " + formatSingleMask(l.ky, "0.00") +
+        ", Ly = " + formatSingleMask(l.ly, "0.00") + " m; Lb = " + formatSingleMask(l.lb, "0.00") +
+        " m; Cb " + (l.cb == MomentGradient::Unity ? "= 1" : "of the end moments") +
+        (l.bends ? "; checked for bending" : "; axial force only");
     if (designMember.topStiffnessRatio > 0.0f) {
         text += "\n    Kx of a column free to sway: G base " +
                 formatSingleMask(designMember.baseStiffnessRatio, "0.00") + ", G top " +

@@ -17,7 +17,7 @@ std::string number(float value, std::string_view mask = "0.00") {
 std::string combinationName(const DesignState& state, int combination) {
     const auto index = static_cast<std::size_t>(combination);
     return combination >= 0 && index < state.combinations.size() ? state.combinations[index].name
-                                                                  : std::string();
+                                                                 : std::string();
 }
 
 std::string membersText(const std::vector<int>& members) {
@@ -44,8 +44,8 @@ WorkingRow rowOfWorking(const MemberWorking& working, const DesignState& state) 
     const double k = working.stressFactor;
     WorkingRow row;
     row[3] = combinationName(state, working.combination);
-    row[4] = std::string(memberCheckName(working.kind)) + " (" + std::string(working.equation) +
-             ")";
+    row[4] =
+        std::string(memberCheckName(working.kind)) + " (" + std::string(working.equation) + ")";
     row[5] = number(working.governingFactor());
     row[6] = number(working.governingLength());
     row[7] = number(working.slenderness, "0.0");
@@ -111,8 +111,8 @@ std::vector<WorkingRow> designWorkings(const Document& document, const DesignSta
         for (int member : designMember.members) {
             const CandidateVerdict* verdict = chosenVerdict(state, member, section);
             if (verdict != nullptr &&
-                (governing == nullptr || verdict->ratio.value_or(0.0f) <
-                                             governing->ratio.value_or(0.0f))) {
+                (governing == nullptr ||
+                 verdict->ratio.value_or(0.0f) < governing->ratio.value_or(0.0f))) {
                 governing = verdict;
             }
         }

@@ -19,9 +19,8 @@
 namespace kav {
 
 inline constexpr std::array<std::string_view, 15> workingColumns{
-    "design member", "members",   "section",   "combination", "check",
-    "K",             "L (m)",     "KL/r",      "fa (ksc)",    "Fa (ksc)",
-    "fb (ksc)",      "Fb (ksc)",  "Lb (m)",    "Cb",          "ratio"};
+    "design member", "members",  "section",  "combination", "check",  "K",  "L (m)", "KL/r",
+    "fa (ksc)",      "Fa (ksc)", "fb (ksc)", "Fb (ksc)",    "Lb (m)", "Cb", "ratio"};
 
 using WorkingRow = std::array<std::string, workingColumns.size()>;
 

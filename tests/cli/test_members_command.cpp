@@ -63,7 +63,7 @@ TEST_F(KavMembers, ListsSetsAndSavesTheDesignMembers) {
     EXPECT_EQ(lineStarting(set.out, "2\t"),
               "2\t2\tbottom chord\t1.21\t1.00\t1.21\t1.00\t2.17\t2.17\t1\tno\tyes");
     EXPECT_NE(testing::readBytes(roof).find("[DESIGN MEMBERS]\r\nMEMBERS 2 LY 2.17 LB 2.17\r\n"
-                                           "MEMBERS 82 KX 2\r\n"),
+                                            "MEMBERS 82 KX 2\r\n"),
               std::string::npos);
 
     const auto refused = runKav("members " + quoted(roof) + " --set 2 ly=-3", folder);
@@ -72,10 +72,10 @@ TEST_F(KavMembers, ListsSetsAndSavesTheDesignMembers) {
     EXPECT_EQ(runKav("members " + quoted(roof) + " --set 2", folder).exitCode, 64);
 
     // Back to the defaults: the project is written as it was.
-    ASSERT_EQ(runKav("members " + quoted(roof) + " --set 2 ly=auto lb=auto --set 82 kx=auto",
-                     folder)
-                  .exitCode,
-              0);
+    ASSERT_EQ(
+        runKav("members " + quoted(roof) + " --set 2 ly=auto lb=auto --set 82 kx=auto", folder)
+            .exitCode,
+        0);
     EXPECT_EQ(testing::readBytes(roof), before);
 }
 

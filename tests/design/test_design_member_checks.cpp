@@ -64,8 +64,8 @@ TEST(BendingAllowance, EachShapeByTheRuleOfF1ThatFitsIt) {
     const BendingAllowance channel =
         bendingAllowance(section("C-200X80X24.6(kg/m)"), 600.0f, 1.0f, ss400);
     EXPECT_EQ(channel.equation, "F1-8");
-    EXPECT_NEAR(channel.stress, 12e3 * 70.30695796 * (8.0 * 1.1 / 6.4516) / (600 / 2.54 * 20 / 2.54),
-                0.1);
+    EXPECT_NEAR(channel.stress,
+                12e3 * 70.30695796 * (8.0 * 1.1 / 6.4516) / (600 / 2.54 * 20 / 2.54), 0.1);
 }
 
 MemberEndForces forces(double axial, double firstMoment, double midspan, double secondMoment) {
@@ -97,10 +97,9 @@ DesignLengths lengths(float kx, float lx, float ky, float ly, float lb, bool ben
  *   fb = 400000 / 775 = 516.13, Fb = 963.97 (F1-6): H1-3 = 0.1225 + 0.5354 = 0.658
  */
 TEST(DesignMemberWorking, AColumnBracedAtItsEndsTakesFbOfF16ThroughH13) {
-    const auto working =
-        designMemberWorking(forces(5000, 4000, 500, -3000), StructureKind::Frame,
-                            lengths(1.5f, 5.0f, 1.0f, 5.0f, 5.0f, true),
-                            section("H-350X175X49.6(kg/m)"), ss400, 0.85f);
+    const auto working = designMemberWorking(forces(5000, 4000, 500, -3000), StructureKind::Frame,
+                                             lengths(1.5f, 5.0f, 1.0f, 5.0f, 5.0f, true),
+                                             section("H-350X175X49.6(kg/m)"), ss400, 0.85f);
     ASSERT_TRUE(working);
     EXPECT_EQ(working->kind, MemberCheckKind::AxialBending);
     EXPECT_EQ(working->equation, "H1-3");
@@ -116,10 +115,9 @@ TEST(DesignMemberWorking, AColumnBracedAtItsEndsTakesFbOfF16ThroughH13) {
     EXPECT_NEAR(working->interaction, interaction, 1e-4);
     EXPECT_NEAR(working->ratio, 1.0 / interaction, 1e-4);
     // The same column with P = 30000 kg: fa/Fa > 0.15, H1-1 with F'e of KxLx/rx and Cm.
-    const auto heavy =
-        designMemberWorking(forces(30000, 4000, 500, -3000), StructureKind::Frame,
-                            lengths(1.5f, 5.0f, 1.0f, 5.0f, 5.0f, true),
-                            section("H-350X175X49.6(kg/m)"), ss400, 0.85f);
+    const auto heavy = designMemberWorking(forces(30000, 4000, 500, -3000), StructureKind::Frame,
+                                           lengths(1.5f, 5.0f, 1.0f, 5.0f, 5.0f, true),
+                                           section("H-350X175X49.6(kg/m)"), ss400, 0.85f);
     ASSERT_TRUE(heavy);
     const double faHeavy = 30000.0 / 63.14;
     const double eulerStress = 12.0 * M_PI * M_PI * 2040000.0 / (23.0 * std::pow(750.0 / 14.7, 2));
@@ -148,9 +146,9 @@ TEST(DesignMemberWorking, SlendernessLimitsFailWithTheirReason) {
     EXPECT_NEAR(hanger->slenderness, 400.0 / angle.minimumRadius, 0.01);
     EXPECT_EQ(hanger->kind, MemberCheckKind::SlendernessLimit);
     // Within the limit, tension is D1: 0.60 Fy Ag / P.
-    const auto tie = designMemberWorking(forces(-1000, 0, 0, 0), StructureKind::Truss,
-                                         lengths(1.0f, 1.0f, 1.0f, 1.0f, 1.0f, false), angle,
-                                         ss400, 0.85f);
+    const auto tie =
+        designMemberWorking(forces(-1000, 0, 0, 0), StructureKind::Truss,
+                            lengths(1.0f, 1.0f, 1.0f, 1.0f, 1.0f, false), angle, ss400, 0.85f);
     ASSERT_TRUE(tie);
     EXPECT_EQ(tie->equation, "D1");
     EXPECT_NEAR(tie->ratio, 0.6 * 2350 * angle.area / 1000.0, 1e-3);
@@ -160,23 +158,23 @@ TEST(DesignMemberWorking, CbOfTheEndMomentsAndUnityWhenMidspanIsLarger) {
     // The listing's end moments turn the member's ends (a fixed beam reads +PL/8 at both ends
     // of its first half, hogging then sagging). Opposite senses, equal: single curvature,
     // M1/M2 = -1, Cb = 1.0.
-    EXPECT_NEAR(momentGradientOf(forces(0, 100, 0, -100), StructureKind::Frame,
-                                 MomentGradient::EndMoments),
-                1.0, 1e-6);
+    EXPECT_NEAR(
+        momentGradientOf(forces(0, 100, 0, -100), StructureKind::Frame, MomentGradient::EndMoments),
+        1.0, 1e-6);
     // One end free of moment: Cb = 1.75.
-    EXPECT_NEAR(momentGradientOf(forces(0, 100, 50, 0), StructureKind::Frame,
-                                 MomentGradient::EndMoments),
-                1.75, 1e-6);
+    EXPECT_NEAR(
+        momentGradientOf(forces(0, 100, 50, 0), StructureKind::Frame, MomentGradient::EndMoments),
+        1.75, 1e-6);
     // Reverse curvature, M1/M2 = 1: 1.75 + 1.05 + 0.3 = 3.1, at most 2.3.
-    EXPECT_NEAR(momentGradientOf(forces(0, 100, 0, 100), StructureKind::Frame,
-                                 MomentGradient::EndMoments),
-                2.3, 1e-6);
-    EXPECT_EQ(momentGradientOf(forces(0, 10, 100, 10), StructureKind::Frame,
-                               MomentGradient::EndMoments),
-              1.0f);
-    EXPECT_EQ(momentGradientOf(forces(0, 100, 0, -100), StructureKind::Frame,
-                               MomentGradient::Unity),
-              1.0f);
+    EXPECT_NEAR(
+        momentGradientOf(forces(0, 100, 0, 100), StructureKind::Frame, MomentGradient::EndMoments),
+        2.3, 1e-6);
+    EXPECT_EQ(
+        momentGradientOf(forces(0, 10, 100, 10), StructureKind::Frame, MomentGradient::EndMoments),
+        1.0f);
+    EXPECT_EQ(
+        momentGradientOf(forces(0, 100, 0, -100), StructureKind::Frame, MomentGradient::Unity),
+        1.0f);
 }
 
 } // namespace

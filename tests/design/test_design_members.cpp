@@ -200,7 +200,7 @@ TEST(DesignMembers, TheEngineersSettingsOverrideTheDefaultsAndRegroupTheChains) 
         const char* field;
         const char* value;
     };
-    const Refused refused[] = {{"lb", "-1"}, {"kx", "abc"}, {"cb", "2"},
+    const Refused refused[] = {{"lb", "-1"},       {"kx", "abc"},       {"cb", "2"},
                                {"members", "3 7"}, {"members", "3 99"}, {"lz", "1"}};
     const std::vector<DesignMemberSetting> before = document.checks.designMembers;
     for (const Refused& r : refused) {
