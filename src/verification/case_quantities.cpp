@@ -281,6 +281,21 @@ ProgramValue allowableStress(const Quantity& quantity, const RoadResults& result
     if (verdict == nullptr) {
         return unavailable(why);
     }
+    if (const std::shared_ptr<const MemberWorking>& working = verdict->working) {
+        // A complete check keeps its allowable stresses: read them back, times k.
+        const bool bending = quantity.stress == Quantity::Stress::Bending;
+        const bool compression = quantity.stress == Quantity::Stress::Compression;
+        const bool matches = bending ? working->bends
+                                     : working->kind != MemberCheckKind::SlendernessLimit &&
+                                           (working->axial > 0.0f) == compression;
+        if (!matches) {
+            return unavailable(memberText(quantity.subject) + " is not checked " +
+                               reading.checked);
+        }
+        const float allowable =
+            bending ? working->allowableBendingStress : working->allowableAxialStress;
+        return numberValue(working->stressFactor * static_cast<double>(allowable));
+    }
     if (verdict->criterion != reading.criterion || !verdict->ratio) {
         return unavailable(memberText(quantity.subject) + " is not checked " + reading.checked);
     }
