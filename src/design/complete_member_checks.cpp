@@ -2,7 +2,6 @@
 
 #include "design/capacity_ratios.h"
 #include "design/combination_checks.h"
-#include "design/complete_checks.h"
 #include "design/design_member_checks.h"
 #include "design/member_checks.h"
 #include "model/numbers.h"

@@ -138,13 +138,26 @@ DesignMemberEdit setMembers(Document& document, const DesignMember& designMember
     // left of that design member keeps them too.
     DesignMemberSetting replacement = settingOf(document, designMember);
     replacement.members = members;
-    // The members change design member: no other setting keeps them.
-    for (DesignMemberSetting& setting : settings) {
-        std::erase_if(setting.members, [&](int member) {
-            return std::find(members.begin(), members.end(), member) != members.end();
-        });
+    // The members change design member: no other setting keeps them, and a setting they
+    // leave in pieces becomes a setting for each piece, so no chain skips a member.
+    std::vector<DesignMemberSetting> pieces;
+    for (const DesignMemberSetting& setting : settings) {
+        DesignMemberSetting piece = setting;
+        piece.members.clear();
+        for (int member : setting.members) {
+            if (std::find(members.begin(), members.end(), member) == members.end()) {
+                piece.members.push_back(member);
+            } else if (!piece.members.empty()) {
+                pieces.push_back(piece);
+                piece.members.clear();
+            }
+        }
+        if (!piece.members.empty()) {
+            pieces.push_back(std::move(piece));
+        }
     }
-    settings.push_back(std::move(replacement));
+    pieces.push_back(std::move(replacement));
+    settings = std::move(pieces);
     return {};
 }
 

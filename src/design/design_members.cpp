@@ -396,10 +396,18 @@ DesignMember designMemberOfChain(const Frame& frame, const std::vector<std::size
     const Segment& first = frame.segments()[chain.front()];
     member.role = first.role;
     member.length = toSingle(length);
-    const float segment = toSingle(first.length);
+    // Braced at every node: the longest segment is the braced length.
+    double longest = 0.0;
+    for (std::size_t index : chain) {
+        longest = std::max(longest, frame.segments()[index].length);
+    }
+    const float segment = toSingle(longest);
     DesignLengths& lengths = member.lengths;
     switch (member.role) {
     case MemberRole::TopChord:
+        lengths.lx = member.length;
+        lengths.ly = lengths.lb = segment;
+        break;
     case MemberRole::Web:
         lengths.lx = lengths.ly = lengths.lb = member.length;
         break;

@@ -15,11 +15,12 @@
 // node that no other member joins and no support holds. Every truss panel stays its own
 // member, as webs join its chords at every panel point.
 //
-// Defaults, conservative (lengths in m, L the design member's length, s the segment's):
-//   top chord      Lx = Ly = Lb = s (braced out of plane by purlins at every panel point)
-//   bottom chord   Lx = s; Ly = Lb = the length along the bottom chord between the points that
+// Defaults, conservative (lengths in m, L the design member's length, s its longest segment;
+// a truss panel is one segment, so there L = s):
+//   top chord      Lx = L; Ly = Lb = s (braced out of plane by purlins at every panel point)
+//   bottom chord   Lx = L; Ly = Lb = the length along the bottom chord between the points that
 //                  hold it: supports, column tops, nodes it shares with a top chord, its ends
-//   web            Lx = Ly = Lb = s
+//   web            Lx = Ly = Lb = L
 //   column         Lx = Ly = Lb = L (base to top); Kx of a column free to sway from the
 //                  alignment chart (G of a pinned base 10, of a fixed base 1, at the top
 //                  G = sum(1/L) of the columns / sum(1/L) of the other members, as if all had

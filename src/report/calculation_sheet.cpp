@@ -2,7 +2,6 @@
 
 #include "design/capacity_ratios.h"
 #include "design/combination_checks.h"
-#include "design/complete_checks.h"
 #include "model/numbers.h"
 #include "model/table_columns.h"
 #include "model/typed_readers.h"
@@ -206,6 +205,8 @@ CalculationSheet calculationSheet(const Document& document, const DesignState& s
     }
     if (sheet.kind != StructureKind::Truss) {
         sheet.moment = check->governingForce;
+    } else if (sheet.designMember) {
+        sheet.moment = governingMoment(*forces, StructureKind::Frame); // in the truss's plane
     }
     if (!state.combinations.empty()) {
         addCombinations(sheet, state, *check);
@@ -253,6 +254,12 @@ constexpr std::string_view trussFormulas =
     "    Fa = 12 pi^2 E / (23 (KL/r)^2) when KL/r > Cc, else\n"
     "    Fy (1 - q^2/2) / (5/3 + 3q/8 - q^3/8), q = (KL/r) / Cc, E = 2040000\n";
 constexpr std::string_view bendingFormula = "  Bending: ratio = 100 M / (0.66 Fy Sx)\n";
+constexpr std::string_view completeFormulas =
+    "  Slenderness: KL/r = max(Kx Lx / rx, Ky Ly / ry) (rv for a single angle) <= 200 in\n"
+    "    compression, L/r <= 300 in tension; axial force alone: ratio = P / (Fa Ag) or\n"
+    "    |P| / (0.6 Fy Ag); with bending, fb = 100 M / Sx and Fb by F1 of Lb and Cb:\n"
+    "    H1-1 fa/Fa + Cm fb / ((1 - fa/F'e) Fb), H1-2 fa/(0.6 Fy) + fb/Fb, or H1-3 fa/Fa + fb/Fb\n"
+    "    when fa/Fa <= 0.15; H2-1 fa/(0.6 Fy) + fb/Fb in tension; ratio = k / the largest\n";
 
 /// The candidates a sheet lists: all, or the chosen one and the next lighter, which failed
 /// (the heaviest for a member no candidate passes).
@@ -365,7 +372,14 @@ std::string calculationSheetText(const CalculationSheet& sheet, SheetDetail deta
         text << "  " << designMemberText(*sheet.designMember) << '\n';
     }
     text << "  Length L = " << formatSingleMask(sheet.length, "0.00") << " m";
-    if (truss) {
+    if (sheet.designMember) {
+        text << ", Cc = " << formatSingleMask(sheet.slendernessLimit, "0.00") << '\n';
+        text << "  Axial force P = " << shortestSingle(sheet.axialForce)
+             << " kg, governing moment M = " << shortestSingle(sheet.moment) << " kg-m\n";
+        if (detail == SheetDetail::AllCandidates) {
+            text << completeFormulas;
+        }
+    } else if (truss) {
         text << ", KL = " << formatSingleMask(sheet.effectiveLength, "0.00")
              << " cm (K = 1), Cc = " << formatSingleMask(sheet.slendernessLimit, "0.00") << '\n';
         text << "  Axial force P = " << shortestSingle(sheet.axialForce) << " kg ("

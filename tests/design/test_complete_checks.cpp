@@ -1,11 +1,12 @@
 // The complete checks worked by hand for SS400 (Fy 2350 kg/cm^2): axial force with bending by
-// the interaction equations, and single angles in compression on rv.
+// the interaction equations, and single angles in compression on rv, each on a design member
+// whose compression flange is braced within Lc (Fb = 0.66 Fy) with K = 1 on its length.
 //
 // Constants of the working: Cc = sqrt(2 pi^2 E / Fy) = 130.90, 0.6 Fy = 1410,
 // Fb = 0.66 Fy = 1551, 12 pi^2 E / 23 = 10 504 692 (E = 2 040 000).
 
 #include "design/capacity_ratios.h"
-#include "design/complete_checks.h"
+#include "design/design_member_checks.h"
 #include "design/section_properties.h"
 
 #include <gtest/gtest.h>
@@ -53,14 +54,13 @@ TEST(SectionProperties, ReadFromTheFieldsOfEachSeries) {
 }
 
 /*
- * H-150X75X14: Ag 17.85 cm^2, Sx 88.8 cm^3, rx 6.11 cm, r,min = ry 1.66 cm; Cm 0.85.
- *
- * Column, P 2880 kg, M 1500 kg-m, L 4 m:
- *   fa = 2880 / 17.85 = 161.34;  fb = 150 000 / 88.8 = 1689.19;  fb/Fb = 1.0891
- *   KL/r,min = 400 / 1.66 = 240.96 > Cc:  Fa = 10 504 692 / 240.96^2 = 180.92;  fa/Fa = 0.892
- *   KL/rx = 400 / 6.11 = 65.47:  F'e = 10 504 692 / 65.47^2 = 2451.0;  1 - fa/F'e = 0.9342
- *   H1-1 = 0.892 + 0.85 x 1.0891 / 0.9342 = 1.883;  H1-2 = 161.34/1410 + 1.0891 = 1.204
- *   H1-1 governs: ratio 1 / 1.883 = 0.531
+ * H-150X75X14: Ag 17.85 cm^2, Sx 88.8 cm^3, rx 6.11 cm, r,min = ry = 1.66 cm; Lb = 0.5 m.
+ * Column, P 2880 kg, M 1500 kg-m, L 3 m:
+ *   fa = 161.34;  fb = 150 000 / 88.8 = 1689.19, fb/Fb = 1.0891
+ *   KL/r,min = 300 / 1.66 = 180.72 > Cc:  Fa = 10 504 692 / 180.72^2 = 321.63;  fa/Fa = 0.5016
+ *   KL/rx = 300 / 6.11 = 49.10:  F'e = 10 504 692 / 49.10^2 = 4357.4;  1 - fa/F'e = 0.96297
+ *   H1-1 = 0.5016 + 0.85 x 1.0891 / 0.96297 = 1.463;  H1-2 = 161.34/1410 + 1.0891 = 1.204
+ *   H1-1 governs: ratio 1 / 1.463 = 0.684
  * Stocky, P 5000 kg, M 1500 kg-m, L 1 m:
  *   fa = 280.11;  KL/r,min = 60.24, q = 0.4602:  Fa = 2350 (1 - q^2/2) / (5/3 + 3q/8 - q^3/8)
  *   = 1150.0;  fa/Fa = 0.2436;  KL/rx = 16.37:  F'e = 39 216;  1 - fa/F'e = 0.99286
@@ -72,96 +72,104 @@ TEST(SectionProperties, ReadFromTheFieldsOfEachSeries) {
  * Tension, P -5000 kg, M 1000 kg-m, L 4 m:
  *   H2-1 = 280.11/1410 + 0.7261 = 0.1987 + 0.7261 = 0.925: ratio 1.081
  */
+
+MemberEndForces forcesOf(float axial, float moment) {
+    MemberEndForces forces;
+    forces.member = 1;
+    forces.first.axial = axial;
+    forces.first.momentZ = moment;
+    return forces;
+}
+
+DesignLengths braced(float length, bool bends = true) {
+    DesignLengths lengths;
+    lengths.lx = lengths.ly = length;
+    lengths.lb = 0.5f;
+    lengths.bends = bends;
+    return lengths;
+}
+
+std::optional<MemberWorking> check(float force, float moment, float length,
+                                   const SectionProperties& section, bool bends = true) {
+    return designMemberWorking(forcesOf(force, moment), StructureKind::Frame, braced(length, bends),
+                               section, ss400, 0.85f);
+}
+
 TEST(AxialBendingCheck, WorkedInteractionsOfAnH150) {
     const SectionProperties h150 = *findSectionProperties("H-150X75X14(kg/m)");
     struct Case {
         const char* what;
         float force, moment, length;
-        InteractionEquation governing;
+        std::string_view equation;
         float axialStress, allowableAxialStress, bendingStress, eulerStress;
-        float stability, yield, smallAxial, tension; // 0: the equation does not apply
-        float ratio;
+        float interaction, ratio;
     };
     const Case cases[] = {
-        {"column", 2880.0f, 1500.0f, 4.0f, InteractionEquation::H1_1, 161.34f, 180.92f, 1689.19f,
-         2451.0f, 1.883f, 1.204f, 0.0f, 0.0f, 0.531f},
-        {"stocky", 5000.0f, 1500.0f, 1.0f, InteractionEquation::H1_2, 280.11f, 1150.0f, 1689.19f,
-         39216.0f, 1.176f, 1.288f, 0.0f, 0.0f, 0.777f},
-        {"small axial", 2880.0f, 1000.0f, 1.0f, InteractionEquation::H1_3, 161.34f, 1150.0f,
-         1126.13f, 39216.0f, 0.0f, 0.0f, 0.866f, 0.0f, 1.154f},
-        {"tension", -5000.0f, 1000.0f, 4.0f, InteractionEquation::H2_1, 280.11f, 1410.0f, 1126.13f,
-         0.0f, 0.0f, 0.0f, 0.0f, 0.925f, 1.081f},
-    };
-    const auto expectEquation = [](const std::optional<float>& value, float expected,
-                                   const char* what) {
-        if (expected == 0.0f) {
-            EXPECT_FALSE(value) << what;
-        } else {
-            ASSERT_TRUE(value) << what;
-            EXPECT_NEAR(*value, expected, 0.001f) << what;
-        }
+        {"column", 2880.0f, 1500.0f, 3.0f, "H1-1", 161.34f, 321.63f, 1689.19f, 4357.4f, 1.463f,
+         0.684f},
+        {"stocky", 5000.0f, 1500.0f, 1.0f, "H1-2", 280.11f, 1150.0f, 1689.19f, 39216.0f, 1.288f,
+         0.777f},
+        {"small axial", 2880.0f, 1000.0f, 1.0f, "H1-3", 161.34f, 1150.0f, 1126.13f, 39216.0f,
+         0.866f, 1.154f},
+        {"tension", -5000.0f, 1000.0f, 4.0f, "H2-1", 280.11f, 1410.0f, 1126.13f, 0.0f, 0.925f,
+         1.081f},
     };
     for (const Case& test : cases) {
-        const std::optional<AxialBendingCheck> check =
-            axialBendingCheck(test.force, test.moment, test.length, h150, ss400);
-        ASSERT_TRUE(check) << test.what;
-        EXPECT_EQ(check->governing, test.governing) << test.what;
-        EXPECT_NEAR(check->axialStress, test.axialStress, 0.01f) << test.what;
-        EXPECT_NEAR(check->allowableAxialStress, test.allowableAxialStress, 0.05f) << test.what;
-        EXPECT_NEAR(check->bendingStress, test.bendingStress, 0.01f) << test.what;
-        EXPECT_EQ(check->allowableBendingStress, 1551.0f) << test.what;
-        EXPECT_NEAR(check->eulerStress, test.eulerStress, 1.0f) << test.what;
-        expectEquation(check->stabilityInteraction, test.stability, test.what);
-        expectEquation(check->yieldInteraction, test.yield, test.what);
-        expectEquation(check->smallAxialInteraction, test.smallAxial, test.what);
-        expectEquation(check->tensionInteraction, test.tension, test.what);
-        EXPECT_NEAR(check->ratio, test.ratio, 0.001f) << test.what;
-        EXPECT_FLOAT_EQ(check->ratio * check->interaction, 1.0f) << test.what;
+        const std::optional<MemberWorking> working =
+            check(test.force, test.moment, test.length, h150);
+        ASSERT_TRUE(working) << test.what;
+        EXPECT_EQ(working->equation, test.equation) << test.what;
+        EXPECT_NEAR(working->axialStress, test.axialStress, 0.01f) << test.what;
+        EXPECT_NEAR(working->allowableAxialStress, test.allowableAxialStress, 0.05f) << test.what;
+        EXPECT_NEAR(working->bendingStress, test.bendingStress, 0.01f) << test.what;
+        EXPECT_EQ(working->allowableBendingStress, 1551.0f) << test.what;
+        EXPECT_EQ(working->bendingEquation, "F1-1") << test.what;
+        EXPECT_NEAR(working->eulerStress, test.eulerStress, 1.0f) << test.what;
+        EXPECT_NEAR(working->interaction, test.interaction, 0.001f) << test.what;
+        EXPECT_NEAR(working->ratio, test.ratio, 0.001f) << test.what;
+        EXPECT_FLOAT_EQ(working->ratio * working->interaction, 1.0f) << test.what;
     }
 }
 
 TEST(AxialBendingCheck, AxialStressBeyondTheEulerStressFails) {
-    // L 20 m: KL/rx = 2000 / 6.11 = 327.3, F'e = 10 504 692 / 327.3^2 = 98.0 < fa = 161.34.
+    // Kx 4.766 over 2.5 m: KxLx/rx = 1191.5 / 6.11 = 195.0 (within 200), F'e = 10 504 692 /
+    // 195.0^2 = 276.2 < fa = 5000 / 17.85 = 280.11: the member buckles in the plane of bending.
     const SectionProperties h150 = *findSectionProperties("H-150X75X14(kg/m)");
-    const std::optional<AxialBendingCheck> check =
-        axialBendingCheck(2880.0f, 1500.0f, 20.0f, h150, ss400);
-    ASSERT_TRUE(check);
-    EXPECT_NEAR(check->eulerStress, 98.04f, 0.01f);
-    EXPECT_LT(check->eulerMargin, 0.0f);
-    EXPECT_EQ(check->governing, InteractionEquation::H1_1);
-    EXPECT_TRUE(std::isinf(*check->stabilityInteraction));
-    EXPECT_EQ(check->ratio, 0.0f);
-    EXPECT_FALSE(check->passes());
+    DesignLengths lengths = braced(2.5f);
+    lengths.kx = 4.766f;
+    const std::optional<MemberWorking> working = designMemberWorking(
+        forcesOf(5000.0f, 1500.0f), StructureKind::Frame, lengths, h150, ss400, 0.85f);
+    ASSERT_TRUE(working);
+    EXPECT_NEAR(working->eulerStress, 276.2f, 0.1f);
+    EXPECT_EQ(working->equation, "H1-1");
+    EXPECT_TRUE(std::isinf(working->interaction));
+    EXPECT_EQ(working->ratio, 0.0f);
+    EXPECT_FALSE(working->passes());
 }
 
-TEST(AxialBendingCheck, ZeroMomentZeroLengthAndUnusableSections) {
+TEST(AxialBendingCheck, ZeroMomentBeyondTheSlendernessLimitAndUnusableSections) {
     const SectionProperties h150 = *findSectionProperties("H-150X75X14(kg/m)");
     // P 0, M 0: tension with M' = 1 kg-m: H2-1 = (100 / 88.8) / 1551 = 7.2607e-4,
     // ratio = 1551 x 88.8 / 100 = 1377.29.
-    const std::optional<AxialBendingCheck> idle = axialBendingCheck(0.0f, 0.0f, 4.0f, h150, ss400);
+    const std::optional<MemberWorking> idle = check(0.0f, 0.0f, 4.0f, h150);
     ASSERT_TRUE(idle);
-    EXPECT_EQ(idle->governing, InteractionEquation::H2_1);
+    EXPECT_EQ(idle->equation, "H2-1");
     EXPECT_NEAR(idle->ratio, 1377.29f, 0.05f);
-    // L 0: Fa = 0.6 Fy = 1410 and F'e infinite. P 14 100 kg, M 1000 kg-m:
-    //   fa/Fa = 789.92 / 1410 = 0.5602;  fb/Fb = 1126.13 / 1551 = 0.7261
-    //   H1-1 = 0.5602 + 0.85 x 0.7261 = 1.1774 < H1-2 = 0.5602 + 0.7261 = 1.2863
-    const std::optional<AxialBendingCheck> stub =
-        axialBendingCheck(14100.0f, 1000.0f, 0.0f, h150, ss400);
-    ASSERT_TRUE(stub);
-    EXPECT_TRUE(std::isinf(stub->eulerStress));
-    EXPECT_EQ(stub->eulerMargin, 1.0f);
-    EXPECT_EQ(stub->allowableAxialStress, 1410.0f);
-    EXPECT_NEAR(*stub->stabilityInteraction, 1.1774f, 0.001f);
-    EXPECT_EQ(stub->governing, InteractionEquation::H1_2);
-    EXPECT_NEAR(stub->interaction, 1.2863f, 0.001f);
+    // L 4 m in compression: KL/r,min = 400 / 1.66 = 241.0 > 200, whatever the moment.
+    const std::optional<MemberWorking> slender = check(2880.0f, 1500.0f, 4.0f, h150);
+    ASSERT_TRUE(slender);
+    EXPECT_EQ(slender->kind, MemberCheckKind::SlendernessLimit);
+    EXPECT_NEAR(slender->ratio, 200.0f / (400.0f / 1.66f), 1e-5f);
 
     SectionProperties noModulus = h150;
     noModulus.sectionModulus = 0.0f;
     SectionProperties noRadius = h150;
     noRadius.radiusX = 0.0f;
-    EXPECT_FALSE(axialBendingCheck(2880.0f, 1500.0f, 4.0f, noModulus, ss400));
-    EXPECT_FALSE(axialBendingCheck(2880.0f, 1500.0f, 4.0f, noRadius, ss400));
-    EXPECT_FALSE(axialBendingCheck(2880.0f, 1500.0f, -1.0f, h150, ss400));
+    EXPECT_FALSE(check(2880.0f, 1500.0f, 3.0f, noModulus));
+    EXPECT_TRUE(check(2880.0f, 1500.0f, 3.0f, noModulus, false)); // no bending: no Sx needed
+    EXPECT_FALSE(check(2880.0f, 1500.0f, 3.0f, noRadius));
+    EXPECT_FALSE(check(2880.0f, 1500.0f, -1.0f, h150));
+    EXPECT_FALSE(check(2880.0f, 1500.0f, NAN, h150));
 }
 
 /*
@@ -172,22 +180,20 @@ TEST(AxialBendingCheck, ZeroMomentZeroLengthAndUnusableSections) {
  */
 TEST(SingleAngleCompression, BucklesOnTheMinorPrincipalRadius) {
     const SectionProperties angle = *findSectionProperties("L-50X50X4.43(kg/m)");
-    const std::optional<SingleAngleCompression> check =
-        singleAngleCompression(3000.0f, 1.5f, angle, ss400);
-    ASSERT_TRUE(check);
-    EXPECT_FLOAT_EQ(check->slenderness, 156.25f);
-    EXPECT_NEAR(check->allowableStress, 430.27f, 0.01f);
-    EXPECT_NEAR(check->ratio, 0.809f, 0.001f);
+    const std::optional<MemberWorking> working = check(3000.0f, 0.0f, 1.5f, angle, false);
+    ASSERT_TRUE(working);
+    EXPECT_EQ(working->kind, MemberCheckKind::Compression);
+    EXPECT_FLOAT_EQ(working->slenderness, 156.25f);
+    EXPECT_NEAR(working->allowableAxialStress, 430.27f, 0.01f);
+    EXPECT_NEAR(working->ratio, 0.809f, 0.001f);
     const float onLegAxis = CompressionRatio(3000.0f, angle.area, 150.0f, angle.radiusY, ss400);
     EXPECT_NEAR(onLegAxis, 1.649f, 0.001f);
-    EXPECT_LT(check->ratio, onLegAxis);
-
-    // Not an angle, not compression, no length.
-    EXPECT_FALSE(
-        singleAngleCompression(3000.0f, 1.5f, *findSectionProperties("H-150X75X14(kg/m)"), ss400));
-    EXPECT_FALSE(singleAngleCompression(-3000.0f, 1.5f, angle, ss400));
-    EXPECT_FALSE(singleAngleCompression(0.0f, 1.5f, angle, ss400));
-    EXPECT_FALSE(singleAngleCompression(3000.0f, NAN, angle, ss400));
+    EXPECT_LT(working->ratio, onLegAxis);
+    // An H section on its own radii: KL/ry = 150 / 1.66.
+    const std::optional<MemberWorking> h150 =
+        check(3000.0f, 0.0f, 1.5f, *findSectionProperties("H-150X75X14(kg/m)"), false);
+    ASSERT_TRUE(h150);
+    EXPECT_NEAR(h150->slenderness, 150.0f / 1.66f, 0.01f);
 }
 
 } // namespace

@@ -196,6 +196,16 @@ TEST(DesignMembers, TheEngineersSettingsOverrideTheDefaultsAndRegroupTheChains) 
     EXPECT_EQ(designMembers.holding(3)->members, (std::vector<int>{3, 4}));
     EXPECT_FLOAT_EQ(designMembers.holding(3)->lengths.lb, 1.5f);
 
+    // The middle of a chain taken out: both ends stay design members of their own, with what
+    // was set on the chain, and no chain skips a member.
+    Document middle = portal();
+    ASSERT_TRUE(setDesignMemberField(middle, 7, "lb", "1.5").made());
+    ASSERT_TRUE(setDesignMemberField(middle, 7, "members", "7").made());
+    designMembers = designMembersOf(middle);
+    EXPECT_EQ(designMembers.holding(6)->members, (std::vector<int>{6}));
+    EXPECT_EQ(designMembers.holding(8)->members, (std::vector<int>{8}));
+    EXPECT_FLOAT_EQ(designMembers.holding(8)->lengths.lb, 1.5f);
+
     struct Refused {
         const char* field;
         const char* value;

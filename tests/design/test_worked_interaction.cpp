@@ -1,7 +1,7 @@
 // Axial force with bending worked by hand for a column and a rafter of the generated portal
 // (kav advisor howe 2 20 2 5 5; kav generate portal L1=1.5 L2=8 L3=1.5 Slope=1.2 Height=4,
 // bays of 6 m, dead 30 and live 50 kg/m^2), from the forces its analysis gives and the sections
-// kav design chooses, against axialBendingCheck.
+// kav design chooses, against the complete check of a design member braced within Lc.
 //
 // The project keeps no steel grade, so the design takes SS400 / SM400: Fy = 2350 kg/cm^2.
 // E = 2 040 000 kg/cm^2, K = 1, Cm = 0.85:
@@ -13,7 +13,7 @@
 // P is the axial force at the member's first end (+ compression) and M the largest |Mz| of its
 // first end, midspan and second end; L comes from the node coordinates.
 
-#include "design/complete_checks.h"
+#include "design/design_member_checks.h"
 #include "design/section_properties.h"
 #include "design/steel_grade.h"
 #include "support/run_command.h"
@@ -115,7 +115,7 @@ TEST_F(WorkedInteraction, PortalColumnAndRafterByHand) {
     struct Working {
         float slenderness, bendingSlenderness, fa, Fa, axialRatio, fb, eulerStress, eulerMargin;
         std::optional<float> h1_1, h1_2, h1_3;
-        InteractionEquation governing;
+        std::string_view governing;
         float interaction, ratio;
     };
     struct Case {
@@ -131,14 +131,13 @@ TEST_F(WorkedInteraction, PortalColumnAndRafterByHand) {
          "4.45",
          {2640.0, 1000.6, 212.75, 1426.1, 1426.1f, 4.45f},
          {187.7637f, 72.12318f, 98.36066f, 297.9614f, 0.3301121f, 1033.406f, 2019.452f, 0.9512934f,
-          0.9254500f, 0.7360429f, std::nullopt, InteractionEquation::H1_1, 0.9254500f, 1.080555f}},
+          0.9254500f, 0.7360429f, std::nullopt, "H1-1", 0.9254500f, 1.080555f}},
         {2,
          "H-150X100X21.1(kg/m)",
          "1.04",
          {1005.1, -1966.1, 1207.9, 449.70, 1966.1f, 1.044031f},
          {44.05193f, 16.92108f, 37.44784f, 1239.825f, 0.03020413f, 1424.710f, 36688.26f, 0.9989793f,
-          std::nullopt, std::nullopt, 0.9487793f, InteractionEquation::H1_3, 0.9487793f,
-          1.053986f}},
+          std::nullopt, std::nullopt, 0.9487793f, "H1-3", 0.9487793f, 1.053986f}},
     };
 
     const std::string portal = quoted(folder / "portal.SDS");
@@ -183,47 +182,40 @@ TEST_F(WorkedInteraction, PortalColumnAndRafterByHand) {
         EXPECT_FLOAT_EQ(section->radiusX, 6.17f);
         EXPECT_FLOAT_EQ(section->minimumRadius, 2.37f);
 
-        const std::optional<AxialBendingCheck> check =
-            axialBendingCheck(static_cast<float>(test.forces.axial), test.forces.moment,
-                              test.forces.length, *section, ss400, cm);
+        MemberEndForces memberForces;
+        memberForces.first.axial = test.forces.axial;
+        memberForces.first.momentZ = test.forces.firstEnd;
+        memberForces.midspanMomentZ = test.forces.midspan;
+        memberForces.second.momentZ = test.forces.secondEnd;
+        DesignLengths lengths;
+        lengths.lx = lengths.ly = test.forces.length;
+        lengths.lb = 0.5f; // within Lc: Fb = 0.66 Fy
+        lengths.bends = true;
+        const std::optional<MemberWorking> check =
+            designMemberWorking(memberForces, StructureKind::Frame, lengths, *section, ss400, cm);
         ASSERT_TRUE(check);
-        EXPECT_TRUE(check->compression);
+        EXPECT_GT(check->axial, 0.0f);
         const struct {
             const char* what;
             float program, hand;
         } numbers[] = {
             {"KL/r,min", check->slenderness, test.hand.slenderness},
-            {"KL/rx", check->bendingSlenderness, test.hand.bendingSlenderness},
+            {"KL/rx", check->slendernessX, test.hand.bendingSlenderness},
             {"fa", check->axialStress, test.hand.fa},
             {"Fa", check->allowableAxialStress, test.hand.Fa},
-            {"fa/Fa", check->axialRatio, test.hand.axialRatio},
+            {"fa/Fa", check->axialStress / check->allowableAxialStress, test.hand.axialRatio},
             {"fb", check->bendingStress, test.hand.fb},
             {"Fb", check->allowableBendingStress, 1551.0f},
             {"F'e", check->eulerStress, test.hand.eulerStress},
-            {"1 - fa/F'e", check->eulerMargin, test.hand.eulerMargin},
+            {"1 - fa/F'e", 1.0f - check->axialStress / check->eulerStress, test.hand.eulerMargin},
+            {"M", check->moment, test.forces.moment},
             {"interaction", check->interaction, test.hand.interaction},
             {"ratio", check->ratio, test.hand.ratio},
         };
         for (const auto& number : numbers) {
             EXPECT_NEAR(number.program, number.hand, relative * number.hand) << number.what;
         }
-        const struct {
-            const char* what;
-            std::optional<float> program, hand;
-        } equations[] = {
-            {"H1-1", check->stabilityInteraction, test.hand.h1_1},
-            {"H1-2", check->yieldInteraction, test.hand.h1_2},
-            {"H1-3", check->smallAxialInteraction, test.hand.h1_3},
-            {"H2-1", check->tensionInteraction, std::nullopt},
-        };
-        for (const auto& equation : equations) {
-            ASSERT_EQ(equation.program.has_value(), equation.hand.has_value()) << equation.what;
-            if (equation.hand) {
-                EXPECT_NEAR(*equation.program, *equation.hand, relative * *equation.hand)
-                    << equation.what;
-            }
-        }
-        EXPECT_EQ(check->governing, test.hand.governing);
+        EXPECT_EQ(check->equation, test.hand.governing);
         EXPECT_TRUE(check->passes());
     }
 }
