@@ -10,7 +10,7 @@ bool knownGradeOrReport(std::string_view caption, std::ostream& err) {
     if (findSteelGrade(caption) != nullptr) {
         return true;
     }
-    err << "kav: no steel grade is named \"" << caption << "\"\n";
+    err << "kav: " << unknownGradeMessage(caption) << '\n';
     err << "kav: the grades are";
     const char* separator = " ";
     for (const SteelGrade& grade : steelGrades()) {

@@ -1,5 +1,6 @@
 #include "design/capacity_ratios.h"
 
+#include "design/allowable_stresses.h"
 #include "model/numbers.h"
 #include "model/units.h"
 
@@ -47,7 +48,7 @@ float allowableCompressiveStress(float slenderness, std::int16_t yieldStress) {
  */
 float TensionRatio(float force, float area, std::int16_t yieldStress) {
     force = tensionForce(force);
-    return toSingle(std::fabs(0.6 * yieldStress * area / force));
+    return toSingle(std::fabs(tensileAllowableStress(yieldStress) * area / force));
 }
 
 /*
@@ -85,7 +86,7 @@ float compressionRatioOfStress(float allowableStress, float area, float force) {
  */
 float BendingRatio(float moment, float sectionModulus, std::int16_t yieldStress) {
     moment = bendingMoment(moment);
-    return toSingle(0.66 * yieldStress * sectionModulus /
+    return toSingle(compactBendingStress(yieldStress) * sectionModulus /
                     static_cast<double>(units::centimetresPerMetre) / moment);
 }
 

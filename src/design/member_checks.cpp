@@ -172,12 +172,9 @@ float governingMoment(const MemberEndForces& forces, StructureKind checkedAs) {
 }
 
 std::int16_t designYieldStress(const Document& document) {
-    if (document.steelGrade.empty()) {
-        return defaultSteelGrade().yieldStress;
-    }
-    const SteelGrade* grade = findSteelGrade(document.steelGrade);
+    const SteelGrade* grade = designGrade(document.steelGrade);
     if (grade == nullptr) {
-        throw std::invalid_argument("no steel grade is named \"" + document.steelGrade + "\"");
+        throw std::invalid_argument(unknownGradeMessage(document.steelGrade));
     }
     return grade->yieldStress;
 }

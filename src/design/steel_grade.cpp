@@ -32,4 +32,12 @@ const SteelGrade& defaultSteelGrade() {
     return grades.front();
 }
 
+const SteelGrade* designGrade(std::string_view caption) {
+    return caption.empty() ? &defaultSteelGrade() : findSteelGrade(caption);
+}
+
+std::string unknownGradeMessage(std::string_view caption) {
+    return "no steel grade is named \"" + std::string(caption) + "\"";
+}
+
 } // namespace kav

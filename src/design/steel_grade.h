@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace kav {
@@ -22,5 +23,12 @@ const SteelGrade* findSteelGrade(std::string_view caption);
 
 /// "SS400 / SM400", the grade that applies until the user chooses one.
 const SteelGrade& defaultSteelGrade();
+
+/// The grade a design takes from a document's caption: the default grade while none is named,
+/// else the grade of that caption; nullptr for a caption that names none.
+const SteelGrade* designGrade(std::string_view caption);
+
+/// The one refusal of a caption that names no grade: no steel grade is named "...".
+std::string unknownGradeMessage(std::string_view caption);
 
 } // namespace kav

@@ -5,6 +5,7 @@
 #include "design/member_checks.h"
 #include "design/prepare_design.h"
 #include "design/section_record.h"
+#include "design/steel_grade.h"
 #include "floor/floor_database.h"
 #include "model/numbers.h"
 #include "model/table_layouts.h"
@@ -157,8 +158,7 @@ ColumnDesignOutcome DesignColumns(Document& document, ColumnDesign& design,
         yieldStress = designYieldStress(document);
         effectiveLength = columnEffectiveLength(document.floorWizard.levelHeight);
     } catch (const std::invalid_argument&) {
-        return stopped(Status::UnknownGrade,
-                       "no steel grade is named \"" + document.steelGrade + "\"");
+        return stopped(Status::UnknownGrade, unknownGradeMessage(document.steelGrade));
     } catch (const NumberOverflow&) {
         return stopped(Status::DesignLimit, "the Level Height \"" +
                                                 document.floorWizard.levelHeight +

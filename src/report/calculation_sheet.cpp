@@ -1,5 +1,6 @@
 #include "report/calculation_sheet.h"
 
+#include "design/allowable_stresses.h"
 #include "design/capacity_ratios.h"
 #include "design/combination_checks.h"
 #include "model/numbers.h"
@@ -72,11 +73,10 @@ void explainCompleteCheck(CandidateCalculation& calculation) {
 /// The stresses behind a verdict, worked out from the same quantities the check used.
 void explain(CandidateCalculation& calculation, const CalculationSheet& sheet) {
     const CandidateProperties& p = calculation.properties;
-    const float fy = sheet.yieldStress;
     const double k = stressFactorOf(calculation.verdict, sheet);
     switch (calculation.verdict.criterion) {
     case CandidateVerdict::Criterion::Tension:
-        calculation.allowable = toSingle(k * 0.6 * fy);
+        calculation.allowable = toSingle(k * tensileAllowableStress(sheet.yieldStress));
         if (finitePositive(p.area)) {
             calculation.actual = toSingle(std::fabs(calculation.verdict.demand) / p.area);
         } else {
@@ -95,7 +95,7 @@ void explain(CandidateCalculation& calculation, const CalculationSheet& sheet) {
         }
         break;
     case CandidateVerdict::Criterion::Bending:
-        calculation.allowable = toSingle(k * 0.66 * fy);
+        calculation.allowable = toSingle(k * compactBendingStress(sheet.yieldStress));
         if (finitePositive(p.sectionModulus)) {
             calculation.actual = toSingle(static_cast<double>(units::centimetresPerMetre) *
                                           calculation.verdict.demand / p.sectionModulus);

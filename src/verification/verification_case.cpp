@@ -280,7 +280,7 @@ std::vector<std::string> runWords(std::string_view value, const LineFault& fail)
             }
         }
         if (caption.empty()) {
-            fail("no steel grade is named \"" + words[k + 1] + "\"");
+            fail(unknownGradeMessage(words[k + 1]));
         }
         words.erase(words.begin() + static_cast<std::ptrdiff_t>(k) + 1,
                     words.begin() + static_cast<std::ptrdiff_t>(k + 1 + taken));

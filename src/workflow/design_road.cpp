@@ -137,8 +137,8 @@ DesignStepOutcome designFromResults(Document& document, DesignState& state, Read
     if (!state.analysed || state.revision != document.revision()) {
         return {Status::NotAnalysed, std::string(notAnalysedMessage)};
     }
-    if (!document.steelGrade.empty() && findSteelGrade(document.steelGrade) == nullptr) {
-        return {Status::UnknownGrade, "no steel grade is named \"" + document.steelGrade + "\""};
+    if (designGrade(document.steelGrade) == nullptr) {
+        return {Status::UnknownGrade, unknownGradeMessage(document.steelGrade)};
     }
     try {
         document.analysis = readResults();
