@@ -50,6 +50,7 @@ void DesignState::clear() {
     checks.clear();
     combinations.clear();
     combinationResults.clear();
+    caseResults.clear();
     completeChecks.reset();
     checked = false;
     chosenSectionAnalysis.reset();

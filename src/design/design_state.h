@@ -140,6 +140,9 @@ struct DesignState {
     /// set of loads, whose members are checked for the analysis of its loads alone.
     std::vector<LoadCombination> combinations;
     std::vector<AnalysisResults> combinationResults;
+    /// The results of each load case on its own (the project's order) that the combinations
+    /// were summed from: those of the chosen sections once the complete checks analysed them.
+    std::vector<AnalysisResults> caseResults;
     /// With the complete checks: Cm and the catalogue properties of the candidates, in
     /// candidate order (none for a name the catalogue does not hold). Empty otherwise.
     std::optional<CompleteCheckSetting> completeChecks;

@@ -42,15 +42,15 @@ const AnalysisResults* scopedResults(const Quantity& quantity, const RoadResults
     case Quantity::Scope::LoadCase: {
         const auto& cases = results.document->loadCases.cases;
         for (std::size_t k = 0; k < cases.size(); ++k) {
-            if (cases[k].name == quantity.scopeName && results.caseAnalyses &&
-                k < results.caseAnalyses->caseResults.size()) {
-                return &results.caseAnalyses->caseResults[k];
+            if (cases[k].name == quantity.scopeName) {
+                if (k < results.state->caseResults.size()) {
+                    return &results.state->caseResults[k];
+                }
+                why = "the design kept no results of load case \"" + quantity.scopeName + "\"";
+                return nullptr;
             }
         }
         why = "the project has no load case \"" + quantity.scopeName + "\"";
-        if (results.caseAnalyses && !results.caseAnalyses->succeeded()) {
-            why = results.caseAnalyses->failure;
-        }
         return nullptr;
     }
     case Quantity::Scope::Combination: {

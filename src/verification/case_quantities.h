@@ -7,7 +7,6 @@
 #include "model/document.h"
 #include "report/design_report.h"
 #include "verification/verification_case.h"
-#include "workflow/combination_analyses.h"
 
 #include <map>
 #include <optional>
@@ -21,8 +20,6 @@ struct RoadResults {
     const DesignState* state = nullptr;
     /// The report; nullptr when the road stopped before it.
     const DesignReport* report = nullptr;
-    /// Every load case on its own, when a check names one.
-    std::optional<CombinationAnalyses> caseAnalyses;
     /// The load each column carries at the lowest level, by column number, when the column
     /// design ran.
     std::map<int, double> columnLoads;

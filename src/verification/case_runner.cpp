@@ -181,12 +181,7 @@ CaseResult runVerificationCase(const VerificationCase& verificationCase) {
     result.roadStop = roadStopText(outcome);
     result.model = modelPicture(document);
 
-    RoadResults road{&document, &state, outcome.reported() ? &report : nullptr, {}, {}, {}};
-    if (anyCheck(verificationCase,
-                 [](const Quantity& q) { return q.scope == Quantity::Scope::LoadCase; }) &&
-        state.analysed) {
-        road.caseAnalyses = analyseCombinations(document, document.analysis);
-    }
+    RoadResults road{&document, &state, outcome.reported() ? &report : nullptr, {}, {}};
     if (columnsChecked) {
         if (outcome.floorLevels.status == FloorLevelsAppend::Status::Written) {
             readColumnLoads(document, floorDatabase, road);

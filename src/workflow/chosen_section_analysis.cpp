@@ -114,6 +114,7 @@ std::string analyseAndCheck(Document& document, DesignState& state) {
     document.analysis = analyses.caseResults[static_cast<std::size_t>(document.loadCases.current)];
     state.combinations = std::move(analyses.combinations);
     state.combinationResults = std::move(analyses.results);
+    state.caseResults = std::move(analyses.caseResults);
     state.designMatrix.clearMarks();
     checkMembersForCombinations(document, state);
     return {};

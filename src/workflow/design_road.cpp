@@ -111,6 +111,7 @@ std::string checkDesignMembers(const Document& document, DesignState& state) {
     state.chosenSectionAnalysis.reset();
     state.combinations.clear();
     state.combinationResults.clear();
+    state.caseResults.clear();
     if (document.loadCases.cases.empty()) {
         checkMembers(document, state);
         return {};
@@ -121,6 +122,7 @@ std::string checkDesignMembers(const Document& document, DesignState& state) {
     }
     state.combinations = std::move(analyses.combinations);
     state.combinationResults = std::move(analyses.results);
+    state.caseResults = std::move(analyses.caseResults);
     checkMembersForCombinations(document, state);
     return {};
 }

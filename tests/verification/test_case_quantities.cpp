@@ -45,7 +45,7 @@ protected:
     }
 
     ProgramValue valueOf(const std::string& quantity) const {
-        const RoadResults results{&m_document, &m_state, nullptr, {}, {}, {}};
+        const RoadResults results{&m_document, &m_state, nullptr, {}, {}};
         return programValue(*parseQuantity(quantity), results);
     }
 
