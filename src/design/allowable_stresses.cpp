@@ -85,6 +85,24 @@ double momentGradientFactor(double smallerEndMoment, double largerEndMoment) {
     return std::min(1.75 + 1.05 * ratio + 0.3 * ratio * ratio, 2.3);
 }
 
+double unstiffenedWebLimit(std::int16_t yieldStress) {
+    return 380.0 / std::sqrt(ksi(yieldStress));
+}
+
+double shearAllowableStress(std::int16_t yieldStress) {
+    return 0.4 * yieldStress;
+}
+
+double slenderWebShearStress(std::int16_t yieldStress, double webSlenderness) {
+    constexpr double kv = 5.34; // a web without stiffeners
+    const double fy = ksi(yieldStress);
+    double cv = 45000.0 * kv / (fy * webSlenderness * webSlenderness);
+    if (cv >= 0.8) {
+        cv = 190.0 / webSlenderness * std::sqrt(kv / fy);
+    }
+    return std::min(yieldStress * cv / 2.89, shearAllowableStress(yieldStress));
+}
+
 double eulerBucklingStress(double slenderness) {
     if (slenderness == 0.0) {
         return std::numeric_limits<double>::infinity();

@@ -68,4 +68,14 @@ double momentGradientFactor(double smallerEndMoment, double largerEndMoment);
 /// F'e = 12 pi^2 E / (23 (KL/rb)^2), rb in the plane of bending (H1); infinite at KL = 0
 double eulerBucklingStress(double slenderness);
 
+/// h / tw of a web up to which Fv = 0.40 Fy: 380 / sqrt(Fy), Fy in ksi (F4)
+double unstiffenedWebLimit(std::int16_t yieldStress);
+
+/// Fv = 0.40 Fy on the web d tw (F4-1)
+double shearAllowableStress(std::int16_t yieldStress);
+
+/// Fv = Fy Cv / 2.89 <= 0.40 Fy, a web beyond 380 / sqrt(Fy) without stiffeners (F4-2):
+/// Cv = 45000 kv / (Fy (h/tw)^2) when below 0.8, else 190 / (h/tw) sqrt(kv / Fy), kv = 5.34
+double slenderWebShearStress(std::int16_t yieldStress, double webSlenderness);
+
 } // namespace kav

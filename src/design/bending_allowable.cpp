@@ -1,6 +1,7 @@
 #include "design/bending_allowable.h"
 
 #include "design/allowable_stresses.h"
+#include "design/local_buckling.h"
 #include "model/numbers.h"
 
 #include <algorithm>
@@ -59,37 +60,41 @@ BendingAllowance bendingAllowance(const SectionProperties& section, float unbrac
                                   std::int16_t yieldStress) {
     BendingAllowance allowance;
     const double limit = reducedBendingStress(yieldStress);
+    const LocalBuckling classes = localBuckling(section, yieldStress);
+    allowance.compactFlange = classes.flange == ElementClass::Compact;
+    // A slender element takes at most 0.60 Fy Qs (Appendix B5).
+    const double slenderLimit = limit * classes.qs;
+    const bool slender = classes.qs < 1.0f;
     if (section.shape == SectionShape::Angle || !(section.flangeThickness > 0.0f) ||
         !(section.flangeWidth > 0.0f) || !(section.depth > 0.0f)) {
-        allowance.stress = toSingle(limit);
-        allowance.equation = "0.60Fy";
+        allowance.stress = toSingle(slenderLimit);
+        allowance.equation = slender ? "0.60FyQs" : "0.60Fy";
         return allowance;
     }
     const double flangeArea = static_cast<double>(section.flangeWidth) * section.flangeThickness;
     const double lc =
         compactBracedLength(section.flangeWidth, section.depth, flangeArea, yieldStress);
     allowance.compactLength = toSingle(lc);
-    const double flangeSlenderness = section.flangeWidth / (2.0 * section.flangeThickness);
-    allowance.compactFlange = flangeSlenderness <= compactFlangeLimit(yieldStress);
     if (unbracedLength > lc) {
         const Capped capped =
             beyondCompactLength(section, unbracedLength, cb, yieldStress, allowance);
-        allowance.stress = toSingle(capped.stress);
-        allowance.equation = capped.equation;
+        allowance.stress = toSingle(std::min(capped.stress, slenderLimit));
+        allowance.equation = capped.stress > slenderLimit ? "0.60FyQs" : capped.equation;
         return allowance;
     }
-    if (section.shape != SectionShape::IShape) {
+    if (slender) {
+        allowance.stress = toSingle(slenderLimit);
+        allowance.equation = "0.60FyQs";
+    } else if (section.shape != SectionShape::IShape) {
         allowance.stress = toSingle(limit);
         allowance.equation = "0.60Fy";
     } else if (allowance.compactFlange) {
         allowance.stress = toSingle(compactBendingStress(yieldStress));
         allowance.equation = "F1-1";
-    } else if (flangeSlenderness <= noncompactFlangeLimit(yieldStress)) {
-        allowance.stress = toSingle(noncompactFlangeBendingStress(yieldStress, flangeSlenderness));
-        allowance.equation = "F1-3";
     } else {
-        allowance.stress = toSingle(limit);
-        allowance.equation = "0.60Fy";
+        allowance.stress =
+            toSingle(noncompactFlangeBendingStress(yieldStress, classes.flangeSlenderness));
+        allowance.equation = "F1-3";
     }
     return allowance;
 }

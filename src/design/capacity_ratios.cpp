@@ -30,16 +30,21 @@ float columnSlendernessLimit(std::int16_t yieldStress) {
 }
 
 float allowableCompressiveStress(float slenderness, std::int16_t yieldStress) {
-    const double limit = columnSlendernessLimit(yieldStress);
+    return reducedCompressiveStress(slenderness, yieldStress, 1.0);
+}
+
+float reducedCompressiveStress(float slenderness, std::int16_t yieldStress, double q) {
+    const double yield = q * yieldStress;
+    const double limit = toSingle(std::sqrt(2.0 * designPi * designPi * elasticModulus / yield));
     const double c = slenderness;
     if (c > limit) {
         // Elastic buckling.
         return toSingle(12.0 * designPi * designPi * elasticModulus / (23.0 * c * c));
     }
     // Inelastic buckling, c = Cc included.
-    const double q = toSingle(c / limit);
-    return toSingle(yieldStress * (1.0 - q * q / 2.0) /
-                    (5.0 / 3.0 + 3.0 * q / 8.0 - q * q * q / 8.0));
+    const double ratio = toSingle(c / limit);
+    return toSingle(yield * (1.0 - ratio * ratio / 2.0) /
+                    (5.0 / 3.0 + 3.0 * ratio / 8.0 - ratio * ratio * ratio / 8.0));
 }
 
 /*

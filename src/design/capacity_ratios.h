@@ -21,6 +21,10 @@ float columnSlendernessLimit(std::int16_t yieldStress);
 /// Fa = 12 pi^2 E / (23 c^2) when c > Cc, else Fy (1 - q^2/2) / (5/3 + 3q/8 - q^3/8), q = c/Cc
 float allowableCompressiveStress(float slenderness, std::int16_t yieldStress);
 
+/// The same with slender elements (AISC ASD Appendix B5): Q Fy in place of Fy, and
+/// Cc' = sqrt(2 pi^2 E / (Q Fy)); Q = 1 gives allowableCompressiveStress exactly
+float reducedCompressiveStress(float slenderness, std::int16_t yieldStress, double q);
+
 // A caller that goes on checking the same member keeps P' in its own variable.
 /// P' = 0.01 kg when P = 0, else P
 float tensionForce(float force);

@@ -50,10 +50,27 @@ CandidateVerdict::Criterion criterionOf(const MemberWorking& working, bool singl
         return singleAngle ? Criterion::AngleCompression : Criterion::MemberCompression;
     case MemberCheckKind::AxialBending:
         return Criterion::AxialBending;
+    case MemberCheckKind::Shear:
+        return Criterion::Shear;
     case MemberCheckKind::SlendernessLimit:
         break;
     }
     return Criterion::Slenderness;
+}
+
+/// What the ratio was worked out for: M with bending, V in shear, else P'.
+float demandOf(const MemberWorking& working) {
+    switch (working.kind) {
+    case MemberCheckKind::AxialBending:
+        return working.moment;
+    case MemberCheckKind::Shear:
+        return working.shear;
+    case MemberCheckKind::Tension:
+    case MemberCheckKind::Compression:
+    case MemberCheckKind::SlendernessLimit:
+        break;
+    }
+    return working.axial > 0.0f ? working.axial : tensionForce(working.axial);
 }
 
 void applyCompleteChecks(std::vector<CandidateVerdict>& verdicts, const MemberEndForces& forces,
@@ -75,10 +92,7 @@ void applyCompleteChecks(std::vector<CandidateVerdict>& verdicts, const MemberEn
         verdict.criterion = criterionOf(*working, section->singleAngle);
         verdict.ratio = working->ratio;
         verdict.axial = working->axial;
-        verdict.demand =
-            working->kind == MemberCheckKind::AxialBending
-                ? working->moment
-                : (working->axial > 0.0f ? working->axial : tensionForce(working->axial));
+        verdict.demand = demandOf(*working);
         verdict.working = std::make_shared<const MemberWorking>(*working);
     }
 }

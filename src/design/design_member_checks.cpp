@@ -3,6 +3,7 @@
 #include "design/allowable_stresses.h"
 #include "design/bending_allowable.h"
 #include "design/capacity_ratios.h"
+#include "design/local_buckling.h"
 #include "model/numbers.h"
 #include "model/units.h"
 
@@ -53,16 +54,51 @@ void checkAxial(MemberWorking& working, const SectionProperties& section,
     working.slenderness = std::max(working.slendernessX, working.slendernessY);
     working.slendernessLimit = compression ? compressionSlendernessLimit : tensionSlendernessLimit;
     working.axialStress = toSingle(std::fabs(static_cast<double>(working.axial)) / section.area);
-    working.allowableAxialStress =
-        compression ? allowableCompressiveStress(working.slenderness, yieldStress)
-                    : toSingle(tensileAllowableStress(yieldStress));
+    const LocalBuckling classes = localBuckling(section, yieldStress);
+    working.sectionClass = elementClassName(classes.worst());
     working.kind = compression ? MemberCheckKind::Compression : MemberCheckKind::Tension;
     if (!compression) {
+        working.allowableAxialStress = toSingle(tensileAllowableStress(yieldStress));
         working.equation = "D1";
-    } else {
-        working.equation =
-            working.slenderness > columnSlendernessLimit(yieldStress) ? "E2-2" : "E2-1";
+        return;
     }
+    // Qa of a slender web from the stress on its effective area, found once again with it.
+    double qa = effectiveAreaFactor(section, classes, working.axialStress);
+    qa = effectiveAreaFactor(section, classes, working.axialStress / qa);
+    working.q = toSingle(classes.qs * qa);
+    working.allowableAxialStress =
+        reducedCompressiveStress(working.slenderness, yieldStress, working.q);
+    const double reducedLimit =
+        std::sqrt(2.0 * designPi * designPi * elasticModulus / (working.q * yieldStress));
+    working.equation = working.slenderness > reducedLimit ? "E2-2" : "E2-1";
+}
+
+/// fv = V / (d tw) against Fv of the web; the ratio k Fv / fv (infinite without shear).
+double checkShear(MemberWorking& working, const MemberEndForces& forces, StructureKind checkedAs,
+                  const SectionProperties& section, std::int16_t yieldStress) {
+    const bool alongLocalZ = checkedAs == StructureKind::Floor;
+    const double shear =
+        std::max(std::fabs(alongLocalZ ? forces.first.shearZ : forces.first.shearY),
+                 std::fabs(alongLocalZ ? forces.second.shearZ : forces.second.shearY));
+    working.shear = toSingle(shear);
+    const bool wholeDepth =
+        section.shape == SectionShape::Angle || section.shape == SectionShape::Tee;
+    const double webDepth =
+        wholeDepth ? section.depth : section.depth - 2.0 * section.flangeThickness;
+    const double webSlenderness = webDepth / section.webThickness;
+    if (webSlenderness <= unstiffenedWebLimit(yieldStress)) {
+        working.allowableShearStress = toSingle(shearAllowableStress(yieldStress));
+        working.shearEquation = "F4-1";
+    } else {
+        working.allowableShearStress = toSingle(slenderWebShearStress(yieldStress, webSlenderness));
+        working.shearEquation = "F4-2";
+    }
+    const double webArea = static_cast<double>(section.depth) * section.webThickness;
+    if (!(webArea > 0.0) || shear == 0.0) {
+        return std::numeric_limits<double>::infinity();
+    }
+    working.shearStress = toSingle(shear / webArea);
+    return working.stressFactor * working.allowableShearStress / working.shearStress;
 }
 
 /// The interaction equations, with the allowable bending stress of Lb and Cb.
@@ -164,6 +200,12 @@ designMemberWorking(const MemberEndForces& forces, StructureKind checkedAs,
     if (lengths.bends) {
         checkBending(working, section, yieldStress, momentFactor);
         working.ratio = toSingle(stressFactor / working.interaction);
+        const double shearRatio = checkShear(working, forces, checkedAs, section, yieldStress);
+        if (shearRatio < working.ratio) {
+            working.kind = MemberCheckKind::Shear;
+            working.equation = working.shearEquation;
+            working.ratio = toSingle(shearRatio);
+        }
         return working;
     }
     // A force of exactly zero is taken as a little tension, as the specified checks take it.

@@ -10,7 +10,11 @@
 //                fails (B7, ratio 300 / (L/r)); else Ft = 0.60 Fy on Ag (D1)
 //   bending      fb = 100 |M| / Sx, Fb (bending_allowable.h) of Lb and Cb; compression:
 //                fa/Fa <= 0.15 H1-3, else the larger of H1-1 (F'e of Kx Lx / rx, Cm) and
-//                H1-2; tension: H2-1
+//                H1-2; tension: H2-1; and shear, fv = V / (d tw) against Fv = 0.40 Fy (F4-1),
+//                or F4-2 for a web beyond h/tw = 380 / sqrt(Fy), V the larger end shear in
+//                the plane of bending; the smaller ratio governs
+//   slender      elements of the section in compression (local_buckling.h) take Q = Qs Qa:
+//                Fa of Q Fy with Cc' = sqrt(2 pi^2 E / (Q Fy)) (Appendix B5)
 // P is the axial force at the member's first end (kg, + compression), M the largest moment of
 // its ends and midspan in the plane of bending (about the local 2-axis for a floor, the local
 // 3-axis otherwise); M = 0 counts as 1 kg-m. Lengths m, radii cm, stresses kg/cm^2, single

@@ -58,6 +58,7 @@ struct CandidateVerdict {
         MemberTension,
         MemberCompression,
         Slenderness,
+        Shear,
     };
     /// The capacity ratio; none when the candidate's properties cannot show it adequate.
     std::optional<float> ratio;

@@ -12,6 +12,8 @@ std::string_view memberCheckName(MemberCheckKind kind) {
         return "axial force with bending";
     case MemberCheckKind::SlendernessLimit:
         return "slenderness limit";
+    case MemberCheckKind::Shear:
+        return "shear";
     }
     return {};
 }

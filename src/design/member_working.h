@@ -17,6 +17,7 @@ enum class MemberCheckKind {
     Compression,      ///< E2-1 / E2-2 on the largest KL/r, with KL/r <= 200
     AxialBending,     ///< H1-1 with H1-2, H1-3, or H2-1
     SlendernessLimit, ///< KL/r > 200 in compression or L/r > 300 in tension (B7)
+    Shear,            ///< fv = V / (d tw) against Fv (F4-1, F4-2)
 };
 
 /// "tension", "compression", "axial force with bending", "slenderness limit".
@@ -43,15 +44,22 @@ struct MemberWorking {
     float slenderness = 0.0f;      ///< the larger: KL/r in compression, L/r in tension
     float slendernessLimit = 0.0f; ///< 200 or 300
 
+    std::string_view sectionClass; ///< its most slender element: compact, non-compact, slender
+    float q = 1.0f;                ///< Q = Qs Qa of slender elements in compression (App. B5)
+
     float axialStress = 0.0f;            ///< fa = |P| / Ag
     float allowableAxialStress = 0.0f;   ///< Fa, or Ft = 0.60 Fy in tension
     bool bends = false;                  ///< bending was checked
     float bendingStress = 0.0f;          ///< fb = 100 |M| / Sx
     float allowableBendingStress = 0.0f; ///< Fb
-    std::string_view bendingEquation;    ///< "F1-1", "F1-3", "F1-6", "F1-7", "F1-8", "0.60Fy"
+    std::string_view bendingEquation;    ///< "F1-1", "F1-3", "F1-6" ... (bending_allowable.h)
     float compactLength = 0.0f;          ///< Lc, m
     float momentFactor = 0.0f;           ///< Cm
     float eulerStress = 0.0f;            ///< F'e of Kx Lx / rx
+    float shear = 0.0f;                  ///< V, kg, the larger end shear in the plane
+    float shearStress = 0.0f;            ///< fv = V / (d tw)
+    float allowableShearStress = 0.0f;   ///< Fv
+    std::string_view shearEquation;      ///< "F4-1" or "F4-2"
     float interaction = 0.0f;            ///< the governing equation's value (k = 1)
     float ratio = 0.0f;                  ///< capacity / demand, k included
 

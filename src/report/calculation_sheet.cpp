@@ -46,7 +46,11 @@ void explainCompleteCheck(CandidateCalculation& calculation) {
         return;
     }
     note += ", K " + formatSingleMask(working->governingFactor(), "0.00") + ", L " +
-            formatSingleMask(working->governingLength(), "0.00") + " m";
+            formatSingleMask(working->governingLength(), "0.00") + " m, " +
+            std::string(working->sectionClass);
+    if (working->q < 1.0f) {
+        note += ", Q " + formatSingleMask(working->q, "0.000");
+    }
     if (working->bends) {
         calculation.allowable = toSingle(k * working->allowableBendingStress);
         calculation.actual = working->bendingStress;
@@ -62,6 +66,14 @@ void explainCompleteCheck(CandidateCalculation& calculation) {
         if (working->axial > 0.0f) {
             note += ", F'e " + formatSingleMask(toSingle(k * working->eulerStress), "0.00") +
                     ", Cm " + formatSingleMask(working->momentFactor, "0.00");
+        }
+        note += "; V " + shortestSingle(working->shear) + " kg, fv " +
+                formatSingleMask(working->shearStress, "0.00") + ", Fv " +
+                formatSingleMask(toSingle(k * working->allowableShearStress), "0.00") + " (" +
+                std::string(working->shearEquation) + ")";
+        if (working->kind == MemberCheckKind::Shear) {
+            calculation.allowable = toSingle(k * working->allowableShearStress);
+            calculation.actual = working->shearStress;
         }
     } else {
         calculation.allowable = toSingle(k * working->allowableAxialStress);
@@ -108,6 +120,7 @@ void explain(CandidateCalculation& calculation, const CalculationSheet& sheet) {
     case CandidateVerdict::Criterion::MemberTension:
     case CandidateVerdict::Criterion::MemberCompression:
     case CandidateVerdict::Criterion::Slenderness:
+    case CandidateVerdict::Criterion::Shear:
         explainCompleteCheck(calculation);
         break;
     }
@@ -324,6 +337,8 @@ std::string_view criterionName(CandidateVerdict::Criterion criterion) {
         return "compression";
     case CandidateVerdict::Criterion::Slenderness:
         return "slenderness";
+    case CandidateVerdict::Criterion::Shear:
+        return "shear";
     }
     return "";
 }

@@ -53,11 +53,15 @@ WorkingRow rowOfWorking(const MemberWorking& working, const DesignState& state) 
         row[8] = number(working.axialStress);
         row[9] = number(toSingle(k * working.allowableAxialStress));
     }
+    row[15] = std::string(working.sectionClass);
+    row[16] = number(working.q, "0.000");
     if (working.bends) {
         row[10] = number(working.bendingStress);
         row[11] = number(toSingle(k * working.allowableBendingStress));
         row[12] = number(working.lb);
         row[13] = number(working.cb);
+        row[17] = number(working.shearStress);
+        row[18] = number(toSingle(k * working.allowableShearStress));
     }
     return row;
 }

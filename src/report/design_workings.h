@@ -18,9 +18,10 @@
 
 namespace kav {
 
-inline constexpr std::array<std::string_view, 15> workingColumns{
-    "design member", "members",  "section",  "combination", "check",  "K",  "L (m)", "KL/r",
-    "fa (ksc)",      "Fa (ksc)", "fb (ksc)", "Fb (ksc)",    "Lb (m)", "Cb", "ratio"};
+inline constexpr std::array<std::string_view, 19> workingColumns{
+    "design member", "members",  "section",  "combination", "check",    "K",      "L (m)",
+    "KL/r",          "fa (ksc)", "Fa (ksc)", "fb (ksc)",    "Fb (ksc)", "Lb (m)", "Cb",
+    "ratio",         "class",    "Q",        "fv (ksc)",    "Fv (ksc)"};
 
 using WorkingRow = std::array<std::string, workingColumns.size()>;
 

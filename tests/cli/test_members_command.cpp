@@ -85,7 +85,8 @@ TEST_F(KavMembers, TheWorkingsShowTheTrussColumnThroughH1) {
     const std::vector<std::string> rows = lines(design.out);
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.front(), "design member,members,section,combination,check,K,L (m),KL/r,"
-                            "fa (ksc),Fa (ksc),fb (ksc),Fb (ksc),Lb (m),Cb,ratio");
+                            "fa (ksc),Fa (ksc),fb (ksc),Fb (ksc),Lb (m),Cb,ratio,class,Q,"
+                            "fv (ksc),Fv (ksc)");
     const std::string column = lineStarting(design.out, "82,82,");
     EXPECT_NE(column.find(",axial force with bending (H1-"), std::string::npos) << column;
 
