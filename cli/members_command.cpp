@@ -14,10 +14,11 @@ namespace kav::cli {
 namespace {
 
 constexpr std::string_view listedFields[] = {"kx", "lx", "ky", "ly", "lb", "cb"};
+constexpr std::string_view connectionFields[] = {"holes", "hole", "u"};
 
 void printDesignMembers(std::ostream& out, const DesignMembers& designMembers) {
     out << "design member\tmembers\trole\tL (m)\tKx\tLx (m)\tKy\tLy (m)\tLb (m)\tCb\tbending\t"
-           "set\n";
+           "set\tholes\thole (mm)\tU\n";
     for (const DesignMember& member : designMembers.members) {
         out << member.number << '\t' << designMemberFieldText(member, "members") << '\t'
             << memberRoleName(member.role) << '\t' << formatSingleMask(member.length, "0.00");
@@ -25,7 +26,11 @@ void printDesignMembers(std::ostream& out, const DesignMembers& designMembers) {
             out << '\t' << designMemberFieldText(member, field);
         }
         out << '\t' << (member.lengths.bends ? "yes" : "no") << '\t'
-            << (member.setting ? "yes" : "") << '\n';
+            << (member.setting ? "yes" : "");
+        for (std::string_view field : connectionFields) {
+            out << '\t' << designMemberFieldText(member, field);
+        }
+        out << '\n';
     }
 }
 
@@ -107,8 +112,8 @@ int runMembers(const Command& command, const std::vector<std::string>& arguments
 const CommandRegistration registerMembers(
     {"members", "PROJECT.SDS [--set MEMBER FIELD=VALUE...]... [--output OUT.SDS]",
      "Lists a project's design members, tab-separated; --set changes the fields of the design "
-     "member holding analysis member MEMBER (members, kx, ky, lx, ly, lb, cb; \"auto\" for the "
-     "default) and saves the project (or OUT).",
+     "member holding analysis member MEMBER (members, kx, ky, lx, ly, lb, cb, holes, hole, u; "
+     "\"auto\" for the default) and saves the project (or OUT).",
      runMembers});
 
 } // namespace

@@ -24,6 +24,10 @@ double tensileAllowableStress(std::int16_t yieldStress) {
     return 0.6 * yieldStress;
 }
 
+double tensileRuptureStress(std::int16_t tensileStrength) {
+    return 0.5 * tensileStrength;
+}
+
 double compactBendingStress(std::int16_t yieldStress) {
     return 0.66 * yieldStress;
 }

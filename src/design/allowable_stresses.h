@@ -25,6 +25,9 @@ inline constexpr float tensionSlendernessLimit = 300.0f;
 /// Ft = 0.60 Fy on the gross area (D1)
 double tensileAllowableStress(std::int16_t yieldStress);
 
+/// Ft = 0.50 Fu on the effective net area (D1)
+double tensileRuptureStress(std::int16_t tensileStrength);
+
 /// Fb = 0.66 Fy, a compact section braced within Lc (F1-1)
 double compactBendingStress(std::int16_t yieldStress);
 

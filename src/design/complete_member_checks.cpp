@@ -14,9 +14,9 @@
 namespace kav {
 
 CompleteCheckSetting completeCheckSetting(const DesignMatrix& matrix, float momentFactor,
-                                          DesignMembers designMembers) {
+                                          DesignMembers designMembers, const SteelGrade* grade) {
     CompleteCheckSetting setting{
-        momentFactor, {}, std::make_shared<const DesignMembers>(std::move(designMembers))};
+        momentFactor, {}, std::make_shared<const DesignMembers>(std::move(designMembers)), grade};
     for (int candidate = 1; candidate <= matrix.candidateCount(); ++candidate) {
         setting.sections.push_back(findSectionProperties(matrix.candidateName(candidate)));
     }
@@ -28,7 +28,8 @@ std::optional<CompleteCheckSetting> completeChecksOf(const Document& document,
     if (!document.checks.complete) {
         return std::nullopt;
     }
-    return completeCheckSetting(matrix, document.checks.momentFactor, designMembersOf(document));
+    return completeCheckSetting(matrix, document.checks.momentFactor, designMembersOf(document),
+                                designGrade(document.steelGrade));
 }
 
 DesignLengths designLengthsOf(const CompleteCheckSetting& setting, int member, float lengthMetres) {
@@ -83,8 +84,11 @@ void applyCompleteChecks(std::vector<CandidateVerdict>& verdicts, const MemberEn
         if (!section) {
             continue;
         }
-        std::optional<MemberWorking> working = designMemberWorking(
-            forces, checkedAs, lengths, *section, yieldStress, setting.momentFactor);
+        const SectionSteel steel = setting.grade != nullptr
+                                       ? sectionSteel(*setting.grade, *section)
+                                       : SectionSteel{yieldStress, 0, 0.0f, false};
+        std::optional<MemberWorking> working =
+            designMemberWorking(forces, checkedAs, lengths, *section, steel, setting.momentFactor);
         if (!working) {
             continue;
         }
@@ -176,8 +180,10 @@ std::vector<std::string> completeCheckShortfalls(const Document& document,
         if (forces.size() != results.size()) {
             continue;
         }
-        const CompleteCheckSetting setting{
-            document.checks.momentFactor, {properties}, designMembers};
+        const CompleteCheckSetting setting{document.checks.momentFactor,
+                                           {properties},
+                                           designMembers,
+                                           designGrade(document.steelGrade)};
         const float effectiveLength =
             state.memberLengths.length(check.member) * units::centimetresPerMetre;
         const std::vector<CandidateVerdict> verdicts = combinedVerdicts(

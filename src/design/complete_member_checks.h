@@ -22,10 +22,10 @@
 
 namespace kav {
 
-/// Cm, the catalogue properties of the design's candidates, in candidate order, and the
-/// model's design members.
+/// Cm, the catalogue properties of the design's candidates, in candidate order, the model's
+/// design members and the grade.
 CompleteCheckSetting completeCheckSetting(const DesignMatrix& matrix, float momentFactor,
-                                          DesignMembers designMembers);
+                                          DesignMembers designMembers, const SteelGrade* grade);
 
 /// The setting the document's choices ask for: the complete checks, or none.
 std::optional<CompleteCheckSetting> completeChecksOf(const Document& document,

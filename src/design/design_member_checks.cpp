@@ -4,6 +4,7 @@
 #include "design/bending_allowable.h"
 #include "design/capacity_ratios.h"
 #include "design/local_buckling.h"
+#include "design/section_steel.h"
 #include "model/numbers.h"
 #include "model/units.h"
 
@@ -101,6 +102,34 @@ double checkShear(MemberWorking& working, const MemberEndForces& forces, Structu
     return working.stressFactor * working.allowableShearStress / working.shearStress;
 }
 
+/// Tension at the holes of a bolted connection: k 0.50 Fu Ae / |P| (D1), Ae = U (Ag - n d t),
+/// t the thickness the holes go through (an angle's leg, else the flange); the smaller ratio
+/// governs.
+void checkNetArea(MemberWorking& working, const DesignLengths& lengths,
+                  const SectionProperties& section, const SectionSteel& steel) {
+    if (working.axial >= 0.0f || lengths.holes <= 0 || steel.tensileStrength <= 0) {
+        return;
+    }
+    const double holeArea = lengths.holes * (lengths.holeDiameter / 10.0) * section.flangeThickness;
+    const double effective = lengths.shearLag * std::max(0.0, section.area - holeArea);
+    working.effectiveNetArea = toSingle(effective);
+    working.allowableNetStress = toSingle(tensileRuptureStress(steel.tensileStrength));
+    const double force = std::fabs(static_cast<double>(working.axial));
+    if (effective <= 0.0) {
+        working.netStress = std::numeric_limits<float>::infinity();
+    } else {
+        working.netStress = toSingle(force / effective);
+    }
+    const double ratio =
+        effective <= 0.0 ? 0.0
+                         : working.stressFactor * working.allowableNetStress * effective / force;
+    if (ratio < working.ratio) {
+        working.kind = MemberCheckKind::Tension;
+        working.equation = "D1 net";
+        working.ratio = toSingle(ratio);
+    }
+}
+
 /// The interaction equations, with the allowable bending stress of Lb and Cb.
 void checkBending(MemberWorking& working, const SectionProperties& section,
                   std::int16_t yieldStress, float momentFactor) {
@@ -167,7 +196,8 @@ float momentGradientOf(const MemberEndForces& forces, StructureKind checkedAs,
 std::optional<MemberWorking>
 designMemberWorking(const MemberEndForces& forces, StructureKind checkedAs,
                     const DesignLengths& lengths, const SectionProperties& section,
-                    std::int16_t yieldStress, float momentFactor, double stressFactor) {
+                    const SectionSteel& steel, float momentFactor, double stressFactor) {
+    const std::int16_t yieldStress = steel.yieldStress;
     if (!positive(section.area) || !positive(section.radiusX) || !positive(section.radiusY) ||
         !positive(section.minimumRadius) || !positive(lengths.lx) || !positive(lengths.ly) ||
         (lengths.bends && !positive(section.sectionModulus))) {
@@ -175,6 +205,9 @@ designMemberWorking(const MemberEndForces& forces, StructureKind checkedAs,
     }
     MemberWorking working;
     working.stressFactor = stressFactor;
+    working.yieldStress = steel.yieldStress;
+    working.thickness = steel.thickness;
+    working.yieldReduced = steel.reduced;
     working.axial = toSingle(forces.first.axial);
     const PlaneMoments moments = planeMoments(forces, checkedAs);
     working.momentFirst = moments.first;
@@ -206,6 +239,7 @@ designMemberWorking(const MemberEndForces& forces, StructureKind checkedAs,
             working.equation = working.shearEquation;
             working.ratio = toSingle(shearRatio);
         }
+        checkNetArea(working, lengths, section, steel);
         return working;
     }
     // A force of exactly zero is taken as a little tension, as the specified checks take it.
@@ -216,6 +250,7 @@ designMemberWorking(const MemberEndForces& forces, StructureKind checkedAs,
                  working.allowableAxialStress);
     working.ratio =
         toSingle(stressFactor * working.allowableAxialStress * section.area / std::fabs(force));
+    checkNetArea(working, lengths, section, steel);
     return working;
 }
 

@@ -13,6 +13,10 @@
 //                H1-2; tension: H2-1; and shear, fv = V / (d tw) against Fv = 0.40 Fy (F4-1),
 //                or F4-2 for a web beyond h/tw = 380 / sqrt(Fy), V the larger end shear in
 //                the plane of bending; the smaller ratio governs
+//   net area     a bolted connection (holes in the design member's lengths): in tension also
+//                k 0.50 Fu Ae / |P| (D1), Ae = U (Ag - n d t), t the leg of an angle, else the
+//                flange; Fu of the grade
+//   Fy           of the grade for the section's thickest element (section_steel.h)
 //   slender      elements of the section in compression (local_buckling.h) take Q = Qs Qa:
 //                Fa of Q Fy with Cc' = sqrt(2 pi^2 E / (Q Fy)) (Appendix B5)
 // P is the axial force at the member's first end (kg, + compression), M the largest moment of
@@ -24,6 +28,7 @@
 #include "design/design_members.h"
 #include "design/member_working.h"
 #include "design/section_properties.h"
+#include "design/section_steel.h"
 #include "model/analysis_results.h"
 #include "model/document.h"
 
@@ -40,6 +45,6 @@ float momentGradientOf(const MemberEndForces& forces, StructureKind checkedAs, M
 std::optional<MemberWorking>
 designMemberWorking(const MemberEndForces& forces, StructureKind checkedAs,
                     const DesignLengths& lengths, const SectionProperties& section,
-                    std::int16_t yieldStress, float momentFactor, double stressFactor = 1.0);
+                    const SectionSteel& steel, float momentFactor, double stressFactor = 1.0);
 
 } // namespace kav

@@ -18,20 +18,24 @@ namespace {
 
 using Field = std::optional<float> DesignMemberSetting::*;
 
-constexpr std::array<std::pair<std::string_view, Field>, 5> numberFields{{
+constexpr std::array<std::pair<std::string_view, Field>, 7> numberFields{{
     {"kx", &DesignMemberSetting::kx},
     {"ky", &DesignMemberSetting::ky},
     {"lx", &DesignMemberSetting::lx},
     {"ly", &DesignMemberSetting::ly},
     {"lb", &DesignMemberSetting::lb},
+    {"hole", &DesignMemberSetting::holeDiameter},
+    {"u", &DesignMemberSetting::shearLag},
 }};
+constexpr int mostHoles = 20;
 
 bool isDefault(std::string_view value) {
     return value.find_first_not_of(' ') == std::string_view::npos || value == "auto";
 }
 
 bool setsNothing(const DesignMemberSetting& setting) {
-    return !setting.kx && !setting.ky && !setting.lx && !setting.ly && !setting.lb && !setting.cb;
+    return !setting.kx && !setting.ky && !setting.lx && !setting.ly && !setting.lb && !setting.cb &&
+           !setting.holes && !setting.holeDiameter && !setting.shearLag;
 }
 
 /// The end nodes of every member of the model, by member number.
@@ -174,6 +178,15 @@ DesignMemberEdit setDesignMemberField(Document& document, int analysisMember,
     DesignMemberEdit edit;
     if (field == "members") {
         edit = setMembers(document, *designMember, value);
+    } else if (field == "holes") {
+        const bool digits = value.size() <= 2 && !value.empty() &&
+                            value.find_first_not_of("0123456789") == std::string_view::npos;
+        if (!isDefault(value) && (!digits || std::stoi(std::string(value)) > mostHoles)) {
+            return {"holes: \"" + std::string(value) + "\" is not a whole number from 0 to " +
+                    std::to_string(mostHoles) + " or auto"};
+        }
+        settingOf(document, *designMember).holes =
+            isDefault(value) ? std::nullopt : std::optional(std::stoi(std::string(value)));
     } else if (field == "cb") {
         if (!isDefault(value) && value != "1" && value != "moments") {
             return {"cb: \"" + std::string(value) + "\" is not 1, moments or auto"};
@@ -189,7 +202,10 @@ DesignMemberEdit setDesignMemberField(Document& document, int analysisMember,
             return {"\"" + std::string(field) + "\" is no field of a design member (" +
                     std::string(designMemberFieldNames) + ")"};
         }
-        const std::optional<float> number = positiveSetting(value);
+        std::optional<float> number = positiveSetting(value);
+        if (field == "u" && number && *number > 1.0f) {
+            number.reset(); // U is at most 1
+        }
         if (!isDefault(value) && !number) {
             return {std::string(field) + ": \"" + std::string(value) +
                     "\" is not a number above 0 or auto"};
@@ -220,11 +236,18 @@ std::string designMemberFieldText(const DesignMember& designMember, std::string_
     if (field == "cb") {
         return lengths.cb == MomentGradient::Unity ? "1" : "moments";
     }
-    const std::pair<std::string_view, float> values[] = {{"kx", lengths.kx},
-                                                         {"ky", lengths.ky},
-                                                         {"lx", lengths.lx},
-                                                         {"ly", lengths.ly},
-                                                         {"lb", lengths.lb}};
+    if (field == "holes") {
+        return std::to_string(lengths.holes);
+    }
+    if (lengths.holes == 0 && (field == "hole" || field == "u")) {
+        return {}; // welded
+    }
+    const std::pair<std::string_view, float> values[] = {
+        {"kx", lengths.kx}, {"ky", lengths.ky}, {"lx", lengths.lx},
+        {"ly", lengths.ly}, {"lb", lengths.lb}, {"u", lengths.shearLag}};
+    if (field == "hole") {
+        return formatSingleMask(lengths.holeDiameter, "0.0");
+    }
     for (const auto& [name, value] : values) {
         if (name == field) {
             return formatSingleMask(value, "0.00");

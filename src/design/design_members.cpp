@@ -20,6 +20,10 @@ const double inLineTolerance = std::tan(0.5 * designPi / 180.0);
 constexpr float pinnedBaseRatio = 10.0f;
 constexpr float fixedBaseRatio = 1.0f;
 constexpr float freeEndRatio = 1000.0f;
+/// A bolted connection whose holes or U are not given: holes of an M20 bolt, and U of two
+/// bolts in a line (AISC ASD B3), the smallest.
+constexpr float boltedHoleDiameter = 22.0f; // mm
+constexpr float boltedShearLag = 0.75f;
 
 struct Point {
     double x = 0.0;
@@ -460,6 +464,11 @@ void applySetting(DesignMember& member, const DesignMemberSetting& setting) {
     lengths.ly = setting.ly.value_or(lengths.ly);
     lengths.lb = setting.lb.value_or(lengths.lb);
     lengths.cb = setting.cb.value_or(lengths.cb);
+    lengths.holes = setting.holes.value_or(0);
+    if (lengths.holes > 0) {
+        lengths.holeDiameter = setting.holeDiameter.value_or(boltedHoleDiameter);
+        lengths.shearLag = setting.shearLag.value_or(boltedShearLag);
+    }
     member.setting = setting;
 }
 

@@ -27,7 +27,8 @@
 //                  one section); Kx = 1 when a support holds its top sideways
 //   rafter         Lx = L (eave to ridge), Ly = Lb = s (purlins at every node)
 //   beam           Lx = Ly = Lb = L
-//   every member   K = 1 unless said above; Cb = 1
+//   every member   K = 1 unless said above; Cb = 1; welded ends (no holes)
+//   bolted         holes of 22 mm (an M20 bolt) and U = 0.75 unless given
 // Bending is checked with the axial force for every member of a frame or floor, and in a truss
 // for its columns and the members a uniform load bends; the joint moments of chords and webs
 // are left out, as a truss is designed as pin-jointed.
@@ -56,6 +57,11 @@ struct DesignLengths {
     float lb = 0.0f; ///< unbraced length of the compression flange, m
     MomentGradient cb = MomentGradient::Unity;
     bool bends = false; ///< bending is checked with the axial force
+    /// The connection at its ends: welded (no holes, An = Ag), or bolted with this many holes
+    /// of this diameter (mm) in a cross-section and the shear-lag factor U.
+    int holes = 0;
+    float holeDiameter = 0.0f;
+    float shearLag = 1.0f;
 
     bool operator==(const DesignLengths&) const = default;
 };

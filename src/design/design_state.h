@@ -9,6 +9,7 @@
 #include "design/design_members.h"
 #include "design/member_working.h"
 #include "design/section_properties.h"
+#include "design/steel_grade.h"
 #include "model/analysis_results.h"
 #include "model/document.h"
 #include "model/load_cases.h"
@@ -95,6 +96,8 @@ struct CompleteCheckSetting {
     /// The model's design members, whose lengths the checks take (shared: a setting for one
     /// candidate copies it).
     std::shared_ptr<const DesignMembers> designMembers;
+    /// The grade, whose Fy each section takes for its thickness (none: the Fy given alone).
+    const SteelGrade* grade = nullptr;
 };
 
 /// What "Design" found for one member: the force its check takes and every candidate's

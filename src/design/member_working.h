@@ -25,7 +25,8 @@ std::string_view memberCheckName(MemberCheckKind kind);
 
 struct MemberWorking {
     MemberCheckKind kind = MemberCheckKind::Tension;
-    std::string_view equation; ///< "D1", "E2-1", "E2-2", "H1-1", "H1-2", "H1-3", "H2-1", "B7"
+    /// "D1", "D1 net", "E2-1", "E2-2", "H1-1", "H1-2", "H1-3", "H2-1", "F4-1", "F4-2", "B7"
+    std::string_view equation;
     int combination = -1;      ///< index into the design's combinations; -1 without
     double stressFactor = 1.0; ///< k
 
@@ -44,6 +45,9 @@ struct MemberWorking {
     float slenderness = 0.0f;      ///< the larger: KL/r in compression, L/r in tension
     float slendernessLimit = 0.0f; ///< 200 or 300
 
+    std::int16_t yieldStress = 0;  ///< Fy taken, kg/cm^2
+    float thickness = 0.0f;        ///< the section's thickest element, mm
+    bool yieldReduced = false;     ///< Fy below the grade's own for that thickness
     std::string_view sectionClass; ///< its most slender element: compact, non-compact, slender
     float q = 1.0f;                ///< Q = Qs Qa of slender elements in compression (App. B5)
 
@@ -60,6 +64,9 @@ struct MemberWorking {
     float shearStress = 0.0f;            ///< fv = V / (d tw)
     float allowableShearStress = 0.0f;   ///< Fv
     std::string_view shearEquation;      ///< "F4-1" or "F4-2"
+    float effectiveNetArea = 0.0f;       ///< Ae of a bolted connection, cm^2 (0 welded)
+    float netStress = 0.0f;              ///< |P| / Ae
+    float allowableNetStress = 0.0f;     ///< 0.50 Fu
     float interaction = 0.0f;            ///< the governing equation's value (k = 1)
     float ratio = 0.0f;                  ///< capacity / demand, k included
 

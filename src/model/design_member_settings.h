@@ -24,6 +24,11 @@ struct DesignMemberSetting {
     std::optional<float> ly; ///< braced length out of the plane, m
     std::optional<float> lb; ///< unbraced length of the compression flange, m
     std::optional<MomentGradient> cb;
+    /// A bolted connection: holes in a cross-section (0: welded), their diameter in mm, and
+    /// the shear-lag factor U.
+    std::optional<int> holes;
+    std::optional<float> holeDiameter;
+    std::optional<float> shearLag;
 
     bool operator==(const DesignMemberSetting&) const = default;
 };

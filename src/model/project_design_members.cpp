@@ -17,13 +17,17 @@ constexpr std::string_view endMomentsWord = "MOMENTS";
 
 using Field = std::optional<float> DesignMemberSetting::*;
 
-constexpr std::array<std::pair<std::string_view, Field>, 5> numberFields{{
+constexpr std::array<std::pair<std::string_view, Field>, 7> numberFields{{
     {"KX", &DesignMemberSetting::kx},
     {"KY", &DesignMemberSetting::ky},
     {"LX", &DesignMemberSetting::lx},
     {"LY", &DesignMemberSetting::ly},
     {"LB", &DesignMemberSetting::lb},
+    {"HOLE", &DesignMemberSetting::holeDiameter},
+    {"U", &DesignMemberSetting::shearLag},
 }};
+constexpr std::string_view holesWord = "HOLES";
+constexpr int mostHoles = 20;
 
 /// A member number: digits alone, within the model's numbers.
 std::optional<int> memberNumber(std::string_view text) {
@@ -42,6 +46,9 @@ std::string designMemberLine(const DesignMemberSetting& setting) {
         line += ' ' + std::to_string(member);
     }
     for (const auto& [word, field] : numberFields) {
+        if (word == "HOLE" && setting.holes) {
+            line += ' ' + std::string(holesWord) + ' ' + std::to_string(*setting.holes);
+        }
         if (const std::optional<float>& value = setting.*field) {
             line += ' ' + std::string(word) + ' ' + shortestSingle(*value);
         }
@@ -77,12 +84,21 @@ std::optional<DesignMemberSetting> designMemberOfLine(std::string_view line) {
         for (const auto& [name, field] : numberFields) {
             if (word == name) {
                 const std::optional<float> number = positiveSetting(value);
-                if (!number) {
+                if (!number || (word == "U" && *number > 1.0f)) {
                     return std::nullopt;
                 }
                 setting.*field = number;
                 known = true;
             }
+        }
+        if (word == holesWord) {
+            const bool digits = !value.empty() && value.size() <= 2 &&
+                                value.find_first_not_of("0123456789") == std::string::npos;
+            if (!digits || std::stoi(value) > mostHoles) {
+                return std::nullopt;
+            }
+            setting.holes = std::stoi(value);
+            known = true;
         }
         if (word == cbWord) {
             if (value != "1" && value != endMomentsWord) {

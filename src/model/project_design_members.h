@@ -5,9 +5,11 @@
 //
 //     [DESIGN MEMBERS]
 //     MEMBERS 21 22 23 KX 1.2 LY 2.5 LB 5 CB MOMENTS
+//     MEMBERS 7 HOLES 2 HOLE 22 U 0.75
 //
-// KX, KY (factors), LX, LY, LB (metres, above 0) and CB ("1" or "MOMENTS") may come in any
-// order. A line the reader cannot read whole is passed over.
+// KX, KY (factors), LX, LY, LB (metres, above 0), CB ("1" or "MOMENTS"), HOLES (a whole
+// number, 0 for welded), HOLE (mm) and U (0 to 1) may come in any order. A line the reader
+// cannot read whole is passed over.
 
 #include "model/document.h"
 

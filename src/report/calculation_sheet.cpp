@@ -51,6 +51,15 @@ void explainCompleteCheck(CandidateCalculation& calculation) {
     if (working->q < 1.0f) {
         note += ", Q " + formatSingleMask(working->q, "0.000");
     }
+    if (working->yieldReduced) {
+        note += ", Fy " + std::to_string(working->yieldStress) + " for t " +
+                formatSingleMask(working->thickness, "0.0") + " mm";
+    }
+    if (working->effectiveNetArea > 0.0f) {
+        note += ", Ae " + formatSingleMask(working->effectiveNetArea, "0.00") + " cm^2, P/Ae " +
+                formatSingleMask(working->netStress, "0.00") + " against 0.50 Fu " +
+                formatSingleMask(toSingle(k * working->allowableNetStress), "0.00");
+    }
     if (working->bends) {
         calculation.allowable = toSingle(k * working->allowableBendingStress);
         calculation.actual = working->bendingStress;
@@ -147,7 +156,8 @@ void addCombinations(CalculationSheet& sheet, const DesignState& state, const Me
             if (state.completeChecks && candidate < state.completeChecks->sections.size()) {
                 complete = CompleteCheckSetting{state.completeChecks->momentFactor,
                                                 {state.completeChecks->sections[candidate]},
-                                                state.completeChecks->designMembers};
+                                                state.completeChecks->designMembers,
+                                                state.completeChecks->grade};
             }
             const std::vector<CandidateVerdict> verdicts = combinedVerdicts(
                 {forces}, {line.stressFactor}, sheet.kind, sheet.effectiveLength,

@@ -54,6 +54,10 @@ WorkingRow rowOfWorking(const MemberWorking& working, const DesignState& state) 
         row[9] = number(toSingle(k * working.allowableAxialStress));
     }
     row[15] = std::string(working.sectionClass);
+    row[19] = std::to_string(working.yieldStress);
+    if (working.effectiveNetArea > 0.0f) {
+        row[20] = number(working.effectiveNetArea);
+    }
     row[16] = number(working.q, "0.000");
     if (working.bends) {
         row[10] = number(working.bendingStress);

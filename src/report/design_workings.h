@@ -18,10 +18,10 @@
 
 namespace kav {
 
-inline constexpr std::array<std::string_view, 19> workingColumns{
-    "design member", "members",  "section",  "combination", "check",    "K",      "L (m)",
-    "KL/r",          "fa (ksc)", "Fa (ksc)", "fb (ksc)",    "Fb (ksc)", "Lb (m)", "Cb",
-    "ratio",         "class",    "Q",        "fv (ksc)",    "Fv (ksc)"};
+inline constexpr std::array<std::string_view, 21> workingColumns{
+    "design member", "members",  "section",  "combination", "check",    "K",        "L (m)",
+    "KL/r",          "fa (ksc)", "Fa (ksc)", "fb (ksc)",    "Fb (ksc)", "Lb (m)",   "Cb",
+    "ratio",         "class",    "Q",        "fv (ksc)",    "Fv (ksc)", "Fy (ksc)", "Ae (cm2)"};
 
 using WorkingRow = std::array<std::string, workingColumns.size()>;
 

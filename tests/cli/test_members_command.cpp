@@ -50,10 +50,10 @@ TEST_F(KavMembers, ListsSetsAndSavesTheDesignMembers) {
     ASSERT_EQ(listed.exitCode, 0) << listed.err;
     EXPECT_EQ(lines(listed.out).front(),
               "design member\tmembers\trole\tL (m)\tKx\tLx (m)\tKy\tLy (m)\tLb (m)\tCb\tbending\t"
-              "set");
+              "set\tholes\thole (mm)\tU");
     // The column stands on a fixed base under a stiff truss: K of the chart, bent.
     EXPECT_EQ(lineStarting(listed.out, "82\t"),
-              "82\t82\tcolumn\t5.85\t1.17\t5.85\t1.00\t5.85\t5.85\t1\tyes\t");
+              "82\t82\tcolumn\t5.85\t1.17\t5.85\t1.00\t5.85\t5.85\t1\tyes\t\t0\t\t");
     const std::string before = testing::readBytes(roof);
     EXPECT_EQ(before.find("[DESIGN MEMBERS]"), std::string::npos);
 
@@ -61,7 +61,7 @@ TEST_F(KavMembers, ListsSetsAndSavesTheDesignMembers) {
         runKav("members " + quoted(roof) + " --set 2 ly=2.17 lb=2.17 --set 82 kx=2", folder);
     ASSERT_EQ(set.exitCode, 0) << set.err;
     EXPECT_EQ(lineStarting(set.out, "2\t"),
-              "2\t2\tbottom chord\t1.21\t1.00\t1.21\t1.00\t2.17\t2.17\t1\tno\tyes");
+              "2\t2\tbottom chord\t1.21\t1.00\t1.21\t1.00\t2.17\t2.17\t1\tno\tyes\t0\t\t");
     EXPECT_NE(testing::readBytes(roof).find("[DESIGN MEMBERS]\r\nMEMBERS 2 LY 2.17 LB 2.17\r\n"
                                             "MEMBERS 82 KX 2\r\n"),
               std::string::npos);
@@ -86,7 +86,7 @@ TEST_F(KavMembers, TheWorkingsShowTheTrussColumnThroughH1) {
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.front(), "design member,members,section,combination,check,K,L (m),KL/r,"
                             "fa (ksc),Fa (ksc),fb (ksc),Fb (ksc),Lb (m),Cb,ratio,class,Q,"
-                            "fv (ksc),Fv (ksc)");
+                            "fv (ksc),Fv (ksc),Fy (ksc),Ae (cm2)");
     const std::string column = lineStarting(design.out, "82,82,");
     EXPECT_NE(column.find(",axial force with bending (H1-"), std::string::npos) << column;
 

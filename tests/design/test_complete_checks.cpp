@@ -92,7 +92,7 @@ DesignLengths braced(float length, bool bends = true) {
 std::optional<MemberWorking> check(float force, float moment, float length,
                                    const SectionProperties& section, bool bends = true) {
     return designMemberWorking(forcesOf(force, moment), StructureKind::Frame, braced(length, bends),
-                               section, ss400, 0.85f);
+                               section, {ss400}, 0.85f);
 }
 
 TEST(AxialBendingCheck, WorkedInteractionsOfAnH150) {
@@ -138,7 +138,7 @@ TEST(AxialBendingCheck, AxialStressBeyondTheEulerStressFails) {
     DesignLengths lengths = braced(2.5f);
     lengths.kx = 4.766f;
     const std::optional<MemberWorking> working = designMemberWorking(
-        forcesOf(5000.0f, 1500.0f), StructureKind::Frame, lengths, h150, ss400, 0.85f);
+        forcesOf(5000.0f, 1500.0f), StructureKind::Frame, lengths, h150, {ss400}, 0.85f);
     ASSERT_TRUE(working);
     EXPECT_NEAR(working->eulerStress, 276.2f, 0.1f);
     EXPECT_EQ(working->equation, "H1-1");

@@ -99,7 +99,7 @@ DesignLengths lengths(float kx, float lx, float ky, float ly, float lb, bool ben
 TEST(DesignMemberWorking, AColumnBracedAtItsEndsTakesFbOfF16ThroughH13) {
     const auto working = designMemberWorking(forces(5000, 4000, 500, -3000), StructureKind::Frame,
                                              lengths(1.5f, 5.0f, 1.0f, 5.0f, 5.0f, true),
-                                             section("H-350X175X49.6(kg/m)"), ss400, 0.85f);
+                                             section("H-350X175X49.6(kg/m)"), {ss400}, 0.85f);
     ASSERT_TRUE(working);
     EXPECT_EQ(working->kind, MemberCheckKind::AxialBending);
     EXPECT_EQ(working->equation, "H1-3");
@@ -117,7 +117,7 @@ TEST(DesignMemberWorking, AColumnBracedAtItsEndsTakesFbOfF16ThroughH13) {
     // The same column with P = 30000 kg: fa/Fa > 0.15, H1-1 with F'e of KxLx/rx and Cm.
     const auto heavy = designMemberWorking(forces(30000, 4000, 500, -3000), StructureKind::Frame,
                                            lengths(1.5f, 5.0f, 1.0f, 5.0f, 5.0f, true),
-                                           section("H-350X175X49.6(kg/m)"), ss400, 0.85f);
+                                           section("H-350X175X49.6(kg/m)"), {ss400}, 0.85f);
     ASSERT_TRUE(heavy);
     const double faHeavy = 30000.0 / 63.14;
     const double eulerStress = 12.0 * M_PI * M_PI * 2040000.0 / (23.0 * std::pow(750.0 / 14.7, 2));
@@ -132,7 +132,7 @@ TEST(DesignMemberWorking, SlendernessLimitsFailWithTheirReason) {
     // T-75X75X7.00 (r,min 1.66 cm) in compression over 4 m: KL/r = 241 > 200.
     const auto strut = designMemberWorking(forces(100, 0, 0, 0), StructureKind::Truss,
                                            lengths(1.0f, 4.0f, 1.0f, 4.0f, 4.0f, false),
-                                           section("T-75X75X7.00(kg/m)"), ss400, 0.85f);
+                                           section("T-75X75X7.00(kg/m)"), {ss400}, 0.85f);
     ASSERT_TRUE(strut);
     EXPECT_EQ(strut->kind, MemberCheckKind::SlendernessLimit);
     EXPECT_NEAR(strut->slenderness, 400.0 / 1.66, 0.01);
@@ -141,14 +141,14 @@ TEST(DesignMemberWorking, SlendernessLimitsFailWithTheirReason) {
     const SectionProperties angle = section("L-50X50X3.06(kg/m)");
     const auto hanger =
         designMemberWorking(forces(-100, 0, 0, 0), StructureKind::Truss,
-                            lengths(1.0f, 4.0f, 1.0f, 4.0f, 4.0f, false), angle, ss400, 0.85f);
+                            lengths(1.0f, 4.0f, 1.0f, 4.0f, 4.0f, false), angle, {ss400}, 0.85f);
     ASSERT_TRUE(hanger);
     EXPECT_NEAR(hanger->slenderness, 400.0 / angle.minimumRadius, 0.01);
     EXPECT_EQ(hanger->kind, MemberCheckKind::SlendernessLimit);
     // Within the limit, tension is D1: 0.60 Fy Ag / P.
     const auto tie =
         designMemberWorking(forces(-1000, 0, 0, 0), StructureKind::Truss,
-                            lengths(1.0f, 1.0f, 1.0f, 1.0f, 1.0f, false), angle, ss400, 0.85f);
+                            lengths(1.0f, 1.0f, 1.0f, 1.0f, 1.0f, false), angle, {ss400}, 0.85f);
     ASSERT_TRUE(tie);
     EXPECT_EQ(tie->equation, "D1");
     EXPECT_NEAR(tie->ratio, 0.6 * 2350 * angle.area / 1000.0, 1e-3);

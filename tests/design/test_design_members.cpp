@@ -210,8 +210,9 @@ TEST(DesignMembers, TheEngineersSettingsOverrideTheDefaultsAndRegroupTheChains) 
         const char* field;
         const char* value;
     };
-    const Refused refused[] = {{"lb", "-1"},       {"kx", "abc"},       {"cb", "2"},
-                               {"members", "3 7"}, {"members", "3 99"}, {"lz", "1"}};
+    const Refused refused[] = {{"lb", "-1"},        {"kx", "abc"}, {"cb", "2"},  {"members", "3 7"},
+                               {"members", "3 99"}, {"lz", "1"},   {"u", "1.2"}, {"holes", "21"},
+                               {"holes", "1.5"},    {"hole", "0"}};
     const std::vector<DesignMemberSetting> before = document.checks.designMembers;
     for (const Refused& r : refused) {
         EXPECT_FALSE(setDesignMemberField(document, 3, r.field, r.value).made())
@@ -232,11 +233,14 @@ TEST(DesignMembers, ASettingIsWrittenAndReadBackOnOneLine) {
     setting.kx = 1.2f;
     setting.ly = 2.5f;
     setting.cb = MomentGradient::EndMoments;
+    setting.holes = 2;
+    setting.shearLag = 0.75f;
     const std::string line = project_file::designMemberLine(setting);
-    EXPECT_EQ(line, "MEMBERS 21 22 23 KX 1.2 LY 2.5 CB MOMENTS");
+    EXPECT_EQ(line, "MEMBERS 21 22 23 KX 1.2 LY 2.5 HOLES 2 U 0.75 CB MOMENTS");
     EXPECT_EQ(project_file::designMemberOfLine(line), setting);
-    for (const char* unreadable : {"MEMBERS", "MEMBERS 1 KX", "MEMBERS 1 KX -2", "MEMBERS 1 QQ 3",
-                                   "MEMBERS 1 CB 2", "MEMBER 1"}) {
+    for (const char* unreadable :
+         {"MEMBERS", "MEMBERS 1 KX", "MEMBERS 1 KX -2", "MEMBERS 1 QQ 3", "MEMBERS 1 CB 2",
+          "MEMBER 1", "MEMBERS 1 U 1.5", "MEMBERS 1 HOLES 21", "MEMBERS 1 HOLES -1"}) {
         EXPECT_FALSE(project_file::designMemberOfLine(unreadable)) << unreadable;
     }
 }

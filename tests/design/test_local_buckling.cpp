@@ -113,7 +113,7 @@ TEST(ShearCheck, FvOfTheWebAgainstF41) {
     forces.first.shearY = 2000.0;
     forces.second.shearY = -2000.0;
     const auto light =
-        designMemberWorking(forces, StructureKind::Frame, lengths, h150, ss400, 0.85f);
+        designMemberWorking(forces, StructureKind::Frame, lengths, h150, {ss400}, 0.85f);
     ASSERT_TRUE(light);
     EXPECT_NEAR(light->shearStress, 266.67, 0.01);
     EXPECT_EQ(light->allowableShearStress, 940.0f);
@@ -122,7 +122,7 @@ TEST(ShearCheck, FvOfTheWebAgainstF41) {
 
     forces.first.shearY = 8000.0;
     const auto heavy =
-        designMemberWorking(forces, StructureKind::Frame, lengths, h150, ss400, 0.85f);
+        designMemberWorking(forces, StructureKind::Frame, lengths, h150, {ss400}, 0.85f);
     ASSERT_TRUE(heavy);
     EXPECT_EQ(heavy->kind, MemberCheckKind::Shear);
     EXPECT_EQ(heavy->equation, "F4-1");

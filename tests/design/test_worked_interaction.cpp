@@ -192,7 +192,7 @@ TEST_F(WorkedInteraction, PortalColumnAndRafterByHand) {
         lengths.lb = 0.5f; // within Lc: Fb = 0.66 Fy
         lengths.bends = true;
         const std::optional<MemberWorking> check =
-            designMemberWorking(memberForces, StructureKind::Frame, lengths, *section, ss400, cm);
+            designMemberWorking(memberForces, StructureKind::Frame, lengths, *section, {ss400}, cm);
         ASSERT_TRUE(check);
         EXPECT_GT(check->axial, 0.0f);
         const struct {
