@@ -6,6 +6,7 @@
 #include "windows/floor/frm_floor_load.h"
 #include "windows/floor/frm_wizard_floor.h"
 #include "windows/frm_about.h"
+#include "windows/frm_design_members.h"
 #include "windows/frm_dud.h"
 #include "windows/frm_force.h"
 #include "windows/frm_input.h"
@@ -131,6 +132,10 @@ FrmAbout* KavApplication::aboutWindow() {
 
 FrmSect* KavApplication::sectionWindow() {
     return createdOnce(m_section);
+}
+
+FrmDesignMembers* KavApplication::designMembersWindow() {
+    return createdOnce(m_designMembers);
 }
 
 FrmReport* KavApplication::reportWindow() {

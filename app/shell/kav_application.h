@@ -33,6 +33,7 @@ class FrmColumnDesign;
 class FrmFloorLoad;
 class FrmWizardFloor;
 class FrmDataBase;
+class FrmDesignMembers;
 class FrmFile;
 class FrmGenerator;
 class FrmDUD;
@@ -77,6 +78,8 @@ public:
     FrmProject* projectWindow();
     FrmAbout* aboutWindow();
     FrmSect* sectionWindow();
+    /// "Design Members", opened from the section window.
+    FrmDesignMembers* designMembersWindow();
     FrmReport* reportWindow();
     FrmDUD* analysisWindow();
     /// The lattice, Howe, arch and portal windows (Bracing and Advisor have their own).
@@ -146,6 +149,7 @@ private:
     std::unique_ptr<FrmProject> m_project;
     std::unique_ptr<FrmAbout> m_about;
     std::unique_ptr<FrmSect> m_section;
+    std::unique_ptr<FrmDesignMembers> m_designMembers;
     std::unique_ptr<FrmReport> m_report;
     std::unique_ptr<FrmDUD> m_analysis;
     std::map<GeneratorWindow, std::unique_ptr<FrmGenerator>> m_generators;

@@ -7,6 +7,7 @@
 #include "model/numbers.h"
 #include "shell/kav_application.h"
 #include "shell/qt_text.h"
+#include "windows/frm_design_members.h"
 #include "windows/frm_input.h"
 #include "windows/window_growth.h"
 #include "windows/window_support.h"
@@ -120,6 +121,18 @@ void FrmSect::buildGradeFrame() {
     connect(m_completeChecks, &QCheckBox::clicked, this, [this](bool ticked) {
         chooseCompleteChecks(m_application.document(), ticked);
         showCheckSettings();
+    });
+
+    // The lengths and factors of the complete checks, design member by design member: on the
+    // row of the tick, under the series.
+    auto* designMembers = new QPushButton(QStringLiteral("Design Members..."), this);
+    designMembers->setObjectName(QStringLiteral("CommandDesignMembers"));
+    designMembers->setToolTip(
+        QStringLiteral("The design members and the lengths the complete checks take"));
+    placeInTwips(designMembers, 240, 2220 + optionHeight + 60, 2280, 420);
+    connect(designMembers, &QPushButton::clicked, this, [this] {
+        moveFocusToSink(this);
+        m_application.showInstead(nullptr, m_application.designMembersWindow());
     });
 
     // The complete checks' settings: Cm and the deflection limit (span / limit).

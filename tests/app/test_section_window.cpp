@@ -198,11 +198,11 @@ TEST_F(SectionWindowTest, CompleteCheckSettingsAreTakenOnlyWhenTheyAreNumbersAbo
     };
     enter(cm, "0.6");
     enter(limit, "300");
-    EXPECT_EQ(document().checks, (CheckChoices{true, 0.6f, 300.0f}));
+    EXPECT_EQ(document().checks, (CheckChoices{true, 0.6f, 300.0f, {}}));
     EXPECT_TRUE(prompts.messages.empty());
     enter(cm, "-1");
     enter(limit, "abc");
-    EXPECT_EQ(document().checks, (CheckChoices{true, 0.6f, 300.0f}));
+    EXPECT_EQ(document().checks, (CheckChoices{true, 0.6f, 300.0f, {}}));
     ASSERT_EQ(prompts.messages.size(), 2u);
     EXPECT_EQ(cm->text(), "0.6") << "a refused value gives way to the one kept";
     enter(limit, "");

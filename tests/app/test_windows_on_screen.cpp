@@ -9,6 +9,7 @@
 #include "windows/floor/frm_floor_load.h"
 #include "windows/floor/frm_wizard_floor.h"
 #include "windows/frm_about.h"
+#include "windows/frm_design_members.h"
 #include "windows/frm_dud.h"
 #include "windows/frm_force.h"
 #include "windows/frm_input.h"
@@ -80,6 +81,7 @@ TEST_F(WindowsOnTheScreen, EveryWindowOpensWhereItCanBeReachedWhole) {
         [this] { return application.geometryWindow(); },
         [this] { return application.forceWindow(); },
         [this] { return application.sectionWindow(); },
+        [this] { return application.designMembersWindow(); },
         [this] { return application.analysisWindow(); },
         [this] { return application.reportWindow(); },
         [this] { return application.generatorWindow(GeneratorWindow::LatticeTruss); },
