@@ -127,7 +127,7 @@ const CommandRegistration
     registerDesign({"design",
                     "PROJECT.SDS [--grade CAPTION] [--grouping] [--listing FILE] [--csv] "
                     "[--floor-db FILE] [--no-floor-db] [--complete-checks] [--cm VALUE] "
-                    "[--deflection-limit N] "
+                    "[--deflection-limit N] [--drift-limit N] "
                     "[--calc [MEMBER...]] [--workings] [--pdf FILE [--all-candidates]]",
                     "Designs a project as \"4. Run\", \"Design\", \"Back\" (\"Group / Design\" "
                     "with --grouping) and \"5. Report\" would, with the project's saved grade "
@@ -139,7 +139,8 @@ const CommandRegistration
                     "axial force with bending and single angles on rv (Cm by --cm), analyses "
                     "the structure again with the chosen sections and their weight until no "
                     "section changes, and checks the deflection against span / N (240 for a "
-                    "roof, 360 for a floor unless --deflection-limit N); without them, a note "
+                    "roof, 360 for a floor unless --deflection-limit N) and the column tops' drift "
+                    "against height / N (200 unless --drift-limit N); without them, a note "
                     "names the sections they would fail.",
                     runDesign});
 

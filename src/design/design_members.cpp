@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace kav {
 
@@ -398,6 +399,7 @@ DesignMember designMemberOfChain(const Frame& frame, const std::vector<std::size
         length += frame.segments()[index].length;
     }
     const Segment& first = frame.segments()[chain.front()];
+    std::tie(member.firstNode, member.lastNode) = chainEnds(frame, chain);
     member.role = first.role;
     member.length = toSingle(length);
     // Braced at every node: the longest segment is the braced length.

@@ -69,6 +69,8 @@ struct DesignLengths {
 struct DesignMember {
     int number = 0;           ///< 1, 2, ... in the order of the member table
     std::vector<int> members; ///< its analysis members, in order along it
+    int firstNode = 0;        ///< the node it starts at
+    int lastNode = 0;         ///< the node it ends at
     MemberRole role = MemberRole::Web;
     float length = 0.0f; ///< m
     DesignLengths lengths;

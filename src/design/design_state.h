@@ -7,6 +7,7 @@
 #include "design/deflection_check.h"
 #include "design/design_matrix.h"
 #include "design/design_members.h"
+#include "design/drift_check.h"
 #include "design/member_working.h"
 #include "design/section_properties.h"
 #include "design/steel_grade.h"
@@ -123,6 +124,8 @@ struct ChosenSectionAnalysis {
     /// The case that carried the members' weight; "" for a project of one set of loads.
     std::string weightCase;
     std::vector<DeflectionCheck> deflections;
+    /// The drift of the column tops found with the last choice (none without columns).
+    std::vector<DriftCheck> drifts;
     /// Why the analyses stopped, for the user ("" when they did not): the design is then the
     /// last one made.
     std::string failure;

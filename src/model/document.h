@@ -106,6 +106,8 @@ struct CheckChoices {
     float momentFactor = 0.85f; ///< Cm of the interaction equation H1-1
     /// The deflection limit: span / limit; 0 for the default of the model's kind.
     float deflectionLimit = 0.0f;
+    /// The drift limit: height / limit; 0 for the default.
+    float driftLimit = 0.0f;
     /// The engineer's settings of design members, read by the complete checks; saved in a
     /// section of their own.
     std::vector<DesignMemberSetting> designMembers;
@@ -114,7 +116,7 @@ struct CheckChoices {
     /// The choices of the checks themselves, the design members left aside.
     bool sameChecks(const CheckChoices& other) const {
         return complete == other.complete && momentFactor == other.momentFactor &&
-               deflectionLimit == other.deflectionLimit;
+               deflectionLimit == other.deflectionLimit && driftLimit == other.driftLimit;
     }
 };
 

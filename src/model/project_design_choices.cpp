@@ -18,6 +18,7 @@ constexpr std::string_view completeChecksLine = "COMPLETE CHECKS";
 constexpr std::string_view specifiedChecksLine = "SPECIFIED CHECKS";
 constexpr std::string_view momentFactorWord = "CM";
 constexpr std::string_view deflectionLimitWords = "DEFLECTION LIMIT";
+constexpr std::string_view driftLimitWords = "DRIFT LIMIT";
 constexpr std::string_view memberWord = "MEMBER";
 
 namespace column = columns::memberSection;
@@ -38,12 +39,13 @@ std::optional<std::string> gradeOfLine(std::string_view line) {
     return std::string(line.empty() ? line : line.substr(1));
 }
 
-/// The limit after "DEFLECTION LIMIT": a number above 0; nothing for any other line.
-std::optional<float> deflectionLimitOfLine(std::string_view line) {
-    if (!line.starts_with(deflectionLimitWords)) {
+/// The limit after the words ("DEFLECTION LIMIT", "DRIFT LIMIT"): a number above 0; nothing
+/// for any other line.
+std::optional<float> limitOfLine(std::string_view line, std::string_view words) {
+    if (!line.starts_with(words)) {
         return std::nullopt;
     }
-    const std::vector<std::string> fields = splitFields(line.substr(deflectionLimitWords.size()));
+    const std::vector<std::string> fields = splitFields(line.substr(words.size()));
     return fields.size() == 1 ? positiveSetting(fields[0]) : std::nullopt;
 }
 
@@ -89,6 +91,10 @@ std::vector<std::string> designChoiceLines(const Document& document) {
             lines.push_back(std::string(deflectionLimitWords) + ' ' +
                             shortestSingle(document.checks.deflectionLimit));
         }
+        if (document.checks.driftLimit > 0.0f) {
+            lines.push_back(std::string(driftLimitWords) + ' ' +
+                            shortestSingle(document.checks.driftLimit));
+        }
     }
     for (int row = 1; hasSectionColumn(table) && row < table.rows(); ++row) {
         const std::string& section = table.textMatrix(row, column::section);
@@ -118,8 +124,10 @@ void readDesignChoices(Document& document, const std::vector<std::string>& dataL
         } else if (std::vector<std::string> cm = splitFields(line);
                    cm.size() == 2 && cm[0] == momentFactorWord && positiveSetting(cm[1])) {
             document.checks.momentFactor = *positiveSetting(cm[1]);
-        } else if (std::optional<float> limit = deflectionLimitOfLine(line)) {
+        } else if (std::optional<float> limit = limitOfLine(line, deflectionLimitWords)) {
             document.checks.deflectionLimit = *limit;
+        } else if (std::optional<float> drift = limitOfLine(line, driftLimitWords)) {
+            document.checks.driftLimit = *drift;
         } else if (std::vector<std::string> fields = splitFields(line);
                    fields.size() >= 3 && fields[0] == memberWord) {
             std::string section = decodeField(fields[2]);

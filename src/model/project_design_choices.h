@@ -11,6 +11,8 @@
 //     GROUPING                         ("NO GROUPING" when clear)
 //     COMPLETE CHECKS                  ("SPECIFIED CHECKS"; with CM, only when not the default)
 //     CM 0.85                          (Cm of the interaction equations)
+//     DEFLECTION LIMIT 360             (span / limit; only when set)
+//     DRIFT LIMIT 300                  (height / limit; only when set)
 //     MEMBER 1 L-50X50X3.06(kg/m)      (one per row whose Section is not empty)
 //
 // The grade is the rest of its line, read whole (a caption has blanks). A reader meets lines

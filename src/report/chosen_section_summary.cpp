@@ -25,6 +25,9 @@ std::vector<std::string> chosenSectionSummary(const DesignState& state) {
     for (const DeflectionCheck& deflection : analysis.deflections) {
         lines.push_back(describeDeflection(deflection));
     }
+    for (const DriftCheck& drift : analysis.drifts) {
+        lines.push_back(describeDrift(drift));
+    }
     return lines;
 }
 

@@ -2,6 +2,7 @@
 
 #include "design/combination_checks.h"
 #include "design/design_selection.h"
+#include "design/drift_check.h"
 #include "design/member_checks.h"
 #include "design/section_properties.h"
 #include "fea/deck_writer.h"
@@ -199,6 +200,11 @@ void analyseWithChosenSections(Document& document, DesignState& state, SectionCh
     if (analysis.failure.empty()) {
         analysis.deflections = deflectionChecks(document, state.combinations,
                                                 state.combinationResults, document.analysis);
+        if (state.completeChecks && state.completeChecks->designMembers) {
+            analysis.drifts =
+                driftChecks(document, *state.completeChecks->designMembers, state.combinations,
+                            state.combinationResults, document.analysis);
+        }
     }
     showMemberForces(document.memberForceTable, document.analysis);
     state.chosenSectionAnalysis = std::move(analysis);

@@ -19,14 +19,21 @@ bool takeDesignOption(const std::vector<std::string>& arguments, std::size_t& in
         options.completeChecks = true;
         return true;
     }
-    if ((argument == "--cm" || argument == "--deflection-limit") && index + 1 < arguments.size()) {
-        const std::optional<float> value = positiveSetting(arguments[index + 1]);
-        if (!value) {
-            return false;
+    const std::pair<std::string_view, std::optional<float> DesignOptions::*> settings[] = {
+        {"--cm", &DesignOptions::momentFactor},
+        {"--deflection-limit", &DesignOptions::deflectionLimit},
+        {"--drift-limit", &DesignOptions::driftLimit},
+    };
+    for (const auto& [name, setting] : settings) {
+        if (argument == name && index + 1 < arguments.size()) {
+            const std::optional<float> value = positiveSetting(arguments[index + 1]);
+            if (!value) {
+                return false;
+            }
+            options.*setting = *value;
+            ++index;
+            return true;
         }
-        (argument == "--cm" ? options.momentFactor : options.deflectionLimit) = *value;
-        ++index;
-        return true;
     }
     if ((argument == "--grade" || argument == "--floor-db") && index + 1 < arguments.size()) {
         (argument == "--grade" ? options.grade : options.floorDatabase) = arguments[++index];
@@ -46,6 +53,9 @@ void applyDesignOptions(Document& document, const DesignOptions& options) {
     }
     if (options.deflectionLimit) {
         document.checks.deflectionLimit = *options.deflectionLimit;
+    }
+    if (options.driftLimit) {
+        document.checks.driftLimit = *options.driftLimit;
     }
 }
 

@@ -22,17 +22,18 @@ struct DesignOptions {
     bool completeChecks = false;          ///< --complete-checks: the project's own choice otherwise
     std::optional<float> momentFactor;    ///< --cm VALUE: Cm of the interaction equations
     std::optional<float> deflectionLimit; ///< --deflection-limit N: span / N
+    std::optional<float> driftLimit;      ///< --drift-limit N: height / N
 };
 
 /// Takes "--grouping", "--no-floor-db", "--complete-checks", or "--grade" / "--floor-db" / "--cm"
-/// / "--deflection-limit" (a number above 0) with the text after it (index then moves to that
+/// / "--deflection-limit" / "--drift-limit" (a number above 0) with the text after it (index then moves to that
 /// text); false, leaving index as it was, for any other argument or an option whose text is
 /// missing.
 bool takeDesignOption(const std::vector<std::string>& arguments, std::size_t& index,
                       DesignOptions& options);
 
 /// The options put into an opened project: its grade, "Grouping", the complete checks, Cm and
-/// the deflection limit. The grade is taken as given (the caller knows it names a grade).
+/// the deflection and drift limits. The grade is taken as given (the caller knows it names a grade).
 void applyDesignOptions(Document& document, const DesignOptions& options);
 
 } // namespace kav
