@@ -38,6 +38,9 @@ int reportStop(const DesignRoadOutcome& outcome, std::ostream& err) {
     case Status::NoDesign:
         err << "kav: " << outcome.message << '\n';
         return ExitModelError;
+    case Status::FrameBuckles:
+        err << "kav: " << outcome.message << '\n';
+        return ExitDesignFailed;
     case Status::MembersNotPassing:
         break;
     }

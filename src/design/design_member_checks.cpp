@@ -250,6 +250,9 @@ designMemberWorking(const MemberEndForces& forces, StructureKind checkedAs,
                  working.allowableAxialStress);
     working.ratio =
         toSingle(stressFactor * working.allowableAxialStress * section.area / std::fabs(force));
+    if (working.axial <= 0.0f) {
+        working.sectionClass = {}; // local buckling has no part in tension
+    }
     checkNetArea(working, lengths, section, steel);
     return working;
 }

@@ -208,7 +208,8 @@ DesignMemberEdit setDesignMemberField(Document& document, int analysisMember,
         }
         if (!isDefault(value) && !number) {
             return {std::string(field) + ": \"" + std::string(value) +
-                    "\" is not a number above 0 or auto"};
+                    "\" is not a number above 0" + (field == "u" ? " and at most 1" : "") +
+                    " or auto"};
         }
         settingOf(document, *designMember).*(found->second) =
             isDefault(value) ? std::nullopt : number;

@@ -4,6 +4,7 @@
 // sections in candidate order, the DesignMatrix and, after "Design", every member's verdicts.
 // It is rebuilt by every PrepareDesign and lives as long as the program runs.
 
+#include "design/buckling_check.h"
 #include "design/deflection_check.h"
 #include "design/design_matrix.h"
 #include "design/design_members.h"
@@ -126,6 +127,8 @@ struct ChosenSectionAnalysis {
     std::vector<DeflectionCheck> deflections;
     /// The drift of the column tops found with the last choice (none without columns).
     std::vector<DriftCheck> drifts;
+    /// The frame's buckling in its plane under each combination (none for a floor).
+    std::vector<BucklingCheck> buckling;
     /// Why the analyses stopped, for the user ("" when they did not): the design is then the
     /// last one made.
     std::string failure;

@@ -94,18 +94,36 @@ std::string chooseMomentFactor(Document& document, std::string_view text) {
     return {};
 }
 
-std::string chooseDeflectionLimit(Document& document, std::string_view text) {
+namespace {
+
+/// A limit typed (a number above 0, or empty for 0, the default) into one of the checks'
+/// settings: "" when taken, else the refusal.
+std::string chooseLimit(Document& document, std::string_view text, float CheckChoices::*setting,
+                        std::string_view refusal) {
     const bool blank = text.find_first_not_of(' ') == std::string_view::npos;
     const std::optional<float> limit = blank ? std::optional<float>(0.0f) : positiveSetting(text);
     if (!limit) {
-        return "The deflection limit is a number above 0, such as 240 for span / 240, or empty "
-               "for the default.";
+        return std::string(refusal);
     }
-    if (document.checks.deflectionLimit != *limit) {
-        document.checks.deflectionLimit = *limit;
+    if (document.checks.*setting != *limit) {
+        document.checks.*setting = *limit;
         document.changed(DocumentPart::Sections);
     }
     return {};
+}
+
+} // namespace
+
+std::string chooseDeflectionLimit(Document& document, std::string_view text) {
+    return chooseLimit(document, text, &CheckChoices::deflectionLimit,
+                       "The deflection limit is a number above 0, such as 240 for span / 240, or "
+                       "empty for the default.");
+}
+
+std::string chooseDriftLimit(Document& document, std::string_view text) {
+    return chooseLimit(document, text, &CheckChoices::driftLimit,
+                       "The drift limit is a number above 0, such as 200 for height / 200, or "
+                       "empty for the default.");
 }
 
 bool chooseSteelGrade(Document& document, std::string_view caption) {

@@ -41,6 +41,10 @@ std::string chooseMomentFactor(Document& document, std::string_view text);
 /// the default of the model's kind.
 std::string chooseDeflectionLimit(Document& document, std::string_view text);
 
+/// The drift limit typed (height / limit): "" when taken, else why not; an empty text takes
+/// the default, 200.
+std::string chooseDriftLimit(Document& document, std::string_view text);
+
 /// A click on a series option (1 "H-SECTION" to 5 "CUT BEAM") or on "Including Sub Series".
 void chooseSeries(Document& document, int series, bool includingSubSeries);
 

@@ -28,6 +28,11 @@ std::vector<std::string> chosenSectionSummary(const DesignState& state) {
     for (const DriftCheck& drift : analysis.drifts) {
         lines.push_back(describeDrift(drift));
     }
+    for (const BucklingCheck& buckling : analysis.buckling) {
+        if (buckling.compressed) { // a frame without compression has nothing to buckle
+            lines.push_back(describeBuckling(buckling));
+        }
+    }
     return lines;
 }
 

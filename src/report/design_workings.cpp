@@ -49,7 +49,11 @@ WorkingRow rowOfWorking(const MemberWorking& working, const DesignState& state) 
     row[5] = number(working.governingFactor());
     row[6] = number(working.governingLength());
     row[7] = number(working.slenderness, "0.0");
-    if (working.kind != MemberCheckKind::SlendernessLimit) {
+    if (working.equation == "D1 net") {
+        // The net area governs: |P| / Ae against 0.50 Fu.
+        row[8] = number(working.netStress);
+        row[9] = number(toSingle(k * working.allowableNetStress));
+    } else if (working.kind != MemberCheckKind::SlendernessLimit) {
         row[8] = number(working.axialStress);
         row[9] = number(toSingle(k * working.allowableAxialStress));
     }

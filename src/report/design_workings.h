@@ -6,7 +6,8 @@
 // smallest ratio over its analysis members and the combinations; with the specified checks
 // every analysis member is a design member of its own, checked with K = 1 on its length, and
 // the row is its section's verdict. Stresses kg/cm^2 (the allowable ones times k), lengths m;
-// a cell that does not apply is empty.
+// a cell that does not apply is empty. Where the net area of a bolted connection governs,
+// fa and Fa are |P| / Ae and 0.50 Fu.
 
 #include "design/design_state.h"
 #include "model/document.h"

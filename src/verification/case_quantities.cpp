@@ -289,11 +289,12 @@ ProgramValue allowableStress(const Quantity& quantity, const RoadResults& result
                                      : working->kind != MemberCheckKind::SlendernessLimit &&
                                            (working->axial > 0.0f) == compression;
         if (!matches) {
-            return unavailable(memberText(quantity.subject) + " is not checked " +
-                               reading.checked);
+            return unavailable(memberText(quantity.subject) + " is not checked " + reading.checked);
         }
-        const float allowable =
-            bending ? working->allowableBendingStress : working->allowableAxialStress;
+        const bool net = working->equation == "D1 net";
+        const float allowable = bending ? working->allowableBendingStress
+                                : net   ? working->allowableNetStress
+                                        : working->allowableAxialStress;
         return numberValue(working->stressFactor * static_cast<double>(allowable));
     }
     if (verdict->criterion != reading.criterion || !verdict->ratio) {

@@ -12,6 +12,7 @@
 #include "fea/member_section_input.h"
 #include "model/table_columns.h"
 #include "model/typed_readers.h"
+#include "workflow/buckling_analysis.h"
 #include "workflow/combination_analyses.h"
 
 #include <unordered_map>
@@ -46,9 +47,10 @@ std::optional<SectionProperties> analysedSection(const std::string& section,
     return findSectionProperties(section);
 }
 
-/// The stiffness and weight of every member whose section the catalogue holds.
-std::unordered_map<int, MemberStiffness> memberStiffness(const Document& document,
-                                                         const DesignMatrix& matrix) {
+} // namespace
+
+std::unordered_map<int, MemberStiffness> chosenSectionStiffness(const Document& document,
+                                                                const DesignMatrix& matrix) {
     std::unordered_map<int, MemberStiffness> members;
     const GridTable& table = document.memberSectionTable;
     for (int row = 1; row < table.rows() && table.cols() > column::section; ++row) {
@@ -66,6 +68,8 @@ std::unordered_map<int, MemberStiffness> memberStiffness(const Document& documen
     return members;
 }
 
+namespace {
+
 /// The case that carries the members' weight: "D", else the first; -1 without cases.
 int weightCaseIndex(const LoadCases& loadCases) {
     for (std::size_t index = 0; index < loadCases.cases.size(); ++index) {
@@ -80,7 +84,7 @@ int weightCaseIndex(const LoadCases& loadCases) {
 /// new forces; "" or why an analysis failed.
 std::string analyseAndCheck(Document& document, DesignState& state) {
     const std::unordered_map<int, MemberStiffness> weighed =
-        memberStiffness(document, state.designMatrix);
+        chosenSectionStiffness(document, state.designMatrix);
     std::unordered_map<int, MemberStiffness> weightless = weighed;
     for (auto& [member, stiffness] : weightless) {
         stiffness.weight = 0.0;
@@ -205,6 +209,7 @@ void analyseWithChosenSections(Document& document, DesignState& state, SectionCh
                 driftChecks(document, *state.completeChecks->designMembers, state.combinations,
                             state.combinationResults, document.analysis);
         }
+        analysis.buckling = bucklingChecks(document, state);
     }
     showMemberForces(document.memberForceTable, document.analysis);
     state.chosenSectionAnalysis = std::move(analysis);

@@ -17,9 +17,17 @@
 // deflection of every combination is checked against its limit (deflection_check.h).
 
 #include "design/design_state.h"
+#include "fea/member_section_input.h"
 #include "model/document.h"
 
+#include <unordered_map>
+
 namespace kav {
+
+/// The stiffness and weight of every member whose section the catalogue holds (the heaviest
+/// candidate's for "O/S"), by member number, as the analyses with the chosen sections take them.
+std::unordered_map<int, MemberStiffness> chosenSectionStiffness(const Document& document,
+                                                                const DesignMatrix& matrix);
 
 /// How the sections are chosen in each round: as "Back" or as "Group / Design" chooses.
 enum class SectionChoice { PerMember, Grouped };

@@ -291,6 +291,14 @@ ReportStepOutcome openReport(Document& document, const DesignState& state, Desig
     if (!designIsCurrent(document, state)) {
         return {ReportOpening::NoDesign, missingDesignHint(document, state, noReportHint)};
     }
+    // A frame that buckles under its loads has no design to report, whatever its members.
+    if (state.chosenSectionAnalysis) {
+        for (const BucklingCheck& buckling : state.chosenSectionAnalysis->buckling) {
+            if (buckling.buckles()) {
+                return {ReportOpening::Refused, describeBuckling(buckling)};
+            }
+        }
+    }
     const ReportOpening opening =
         OpenDesignReport(document.memberSectionTable, state.memberLengths, report);
     if (opening == ReportOpening::Opened) {
@@ -338,8 +346,12 @@ DesignRoadOutcome finishRoad(Document& document, DesignState& state,
             return stoppedAt(outcome, Status::GroupingRefused, std::string(groupingRefusedMessage));
         }
     }
-    switch (openReport(document, state, report).opening) {
+    const ReportStepOutcome opened = openReport(document, state, report);
+    switch (opened.opening) {
     case ReportOpening::Refused:
+        if (!opened.hint.empty()) {
+            return stoppedAt(outcome, Status::FrameBuckles, opened.hint);
+        }
         outcome.overStressedMembers = std::move(choice.overStressedMembers);
         return stoppedAt(outcome, Status::MembersNotPassing, std::string(membersNotPassingMessage));
     case ReportOpening::NoDesign:

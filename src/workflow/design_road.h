@@ -163,7 +163,8 @@ struct ReportStepOutcome {
 };
 
 /// "5. Report": both tables of the report, or the refusal. A design of another revision of
-/// the model opens nothing (NoDesign, with staleDesignMessage as the hint).
+/// the model opens nothing (NoDesign, with staleDesignMessage as the hint); a frame that
+/// buckles under its loads (load factor 1 or less) is Refused with the buckling as the hint.
 ReportStepOutcome openReport(Document& document, const DesignState& state, DesignReport& report);
 
 /// "Sort by Member" (column 0) and "Sort by Section" (column 1) of the report window.
@@ -179,6 +180,7 @@ struct DesignRoadOutcome {
         FloorDatabaseFailed, ///< "Back" could not append to the floor database: see message
         GroupingRefused,     ///< "Group / Design" could not act
         MembersNotPassing,   ///< some members read "O/S": see overStressedMembers
+        FrameBuckles,        ///< the frame buckles under a combination's loads: see message
         NoDesign,            ///< the member/section table holds no design to report
     };
     Status status = Status::Reported;

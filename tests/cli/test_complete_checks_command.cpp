@@ -32,6 +32,7 @@ TEST(KavCompleteChecks, AxialForceWithBendingMakesTheTallPortalHeavierAndTheDefa
         std::string deflection; ///< mm, at the ridge under dead and live load
         std::string verdict;
         std::string drift; ///< the knee's sway, as the rafters spread
+        std::string buckling;
     };
     const std::string h1 = "kav: note: the complete checks would fail member ";
     const Case cases[] = {
@@ -44,13 +45,14 @@ TEST(KavCompleteChecks, AxialForceWithBendingMakesTheTallPortalHeavierAndTheDefa
              "11 (H-150X100X21.1(kg/m)): axial force with bending, ratio 1.15\n" + h1 +
              "12 (H-150X100X21.1(kg/m)): axial force with bending, ratio 1.15\n",
          "1 round", "34.5", "exceeds its limit",
-         "10.2 mm at node 2: limit 22.3 mm (height 4.45 m / 200)"},
+         "10.2 mm at node 2: limit 22.3 mm (height 4.45 m / 200)", "19.84: moments amplified 1.05"},
         {"6", "370.58", "615.92",
          h1 + "4 (H-150X75X14(kg/m)): axial force with bending, ratio 1.12\n" + h1 +
              "7 (H-150X75X14(kg/m)): axial force with bending, ratio 1.12\n" + h1 +
              "11 (H-150X75X14(kg/m)): slenderness limit, ratio 1.94\n" + h1 +
              "12 (H-150X75X14(kg/m)): slenderness limit, ratio 1.94\n",
-         "2 rounds", "19.8", "passes", "5.8 mm at node 2: limit 32.3 mm (height 6.45 m / 200)"},
+         "2 rounds", "19.8", "passes", "5.8 mm at node 2: limit 32.3 mm (height 6.45 m / 200)",
+         "28.04: moments amplified 1.04"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("Height ") + c.height);
@@ -74,7 +76,8 @@ TEST(KavCompleteChecks, AxialForceWithBendingMakesTheTallPortalHeavierAndTheDefa
                       ", the last changed no section.\n"
                       "kav: Deflection " +
                       c.deflection + " mm down at node 6: limit 33.3 mm (span 8.00 m / 240), " +
-                      c.verdict + "\nkav: Drift " + c.drift + ", passes\n");
+                      c.verdict + "\nkav: Drift " + c.drift +
+                      ", passes\nkav: Buckling load factor " + c.buckling + "\n");
     }
     EXPECT_EQ(runKav("design " + quoted(folder / "portal.SDS") + " --cm abc", folder).exitCode, 64);
 }

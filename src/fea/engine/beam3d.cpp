@@ -23,10 +23,8 @@ namespace kav::fea {
 
 namespace {
 
-constexpr int beamDegrees = 12;
 using Vector3 = std::array<double, 3>;
 using BeamVector = std::array<double, beamDegrees>;
-using BeamMatrix = std::array<double, beamDegrees * beamDegrees>;
 
 enum Property : int {
     Area = 0,
@@ -105,7 +103,8 @@ BeamAxes localAxes(const ElementCall& call) {
     return axes;
 }
 
-/// The local stiffness K of the beam, row-major, rows and columns 0 to 11.
+} // namespace
+
 BeamMatrix localStiffness(const std::array<double, propertiesPerSet>& D, double L) {
     const double E = D[Modulus];
     const double axial = E * D[Area] / L;
@@ -138,6 +137,8 @@ BeamMatrix localStiffness(const std::array<double, propertiesPerSet>& D, double 
     }
     return K;
 }
+
+namespace {
 
 /// Row of S for beam degree of freedom i (0 to 11): node i / 6, degree of freedom i % 6.
 int elementRow(int i, int NDF) {

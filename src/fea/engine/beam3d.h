@@ -3,7 +3,17 @@
 
 #include "fea/engine/element_loop.h"
 
+#include <array>
+
 namespace kav::fea {
+
+inline constexpr int beamDegrees = 12;
+using BeamMatrix = std::array<double, beamDegrees * beamDegrees>;
+
+/// The local stiffness K of the beam of properties D (area, torsion inertia, inertias about the
+/// local 2- and 3-axes, E, G, ...) and length L, row-major, rows and columns 0 to 11: at each
+/// end the translations along the local 1-, 2- and 3-axes, then the rotations about them.
+BeamMatrix localStiffness(const std::array<double, propertiesPerSet>& D, double L);
 
 /// Reads and prints the properties (switch 1), forms the stiffness (3), prints the end forces
 /// and midspan moments (4), forms a lumped mass (5) or the residual (6) of one beam.
