@@ -31,6 +31,9 @@ constexpr std::array<ColumnText, DesignMembersModel::ColumnCount> columnTexts{{
     {"Cb", "cb"},
     {"Bending", {}},
     {"Set", {}},
+    {"Holes", "holes"},
+    {"Hole (mm)", "hole"},
+    {"U", "u"},
 }};
 
 std::string_view fieldOf(int column) {

@@ -27,6 +27,9 @@ public:
         Cb,
         Bending,
         Set,
+        Holes,
+        HoleDiameter,
+        ShearLag,
         ColumnCount
     };
 

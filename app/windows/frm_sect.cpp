@@ -135,7 +135,8 @@ void FrmSect::buildGradeFrame() {
         m_application.showInstead(nullptr, m_application.designMembersWindow());
     });
 
-    // The complete checks' settings: Cm and the deflection limit (span / limit).
+    // The complete checks' settings: Cm, the deflection limit (span / limit) and the drift
+    // limit (height / limit).
     struct Setting {
         const char* caption;
         const char* name;
@@ -149,12 +150,19 @@ void FrmSect::buildGradeFrame() {
         {"Span /", "TextDeflectionLimit",
          "Deflection limit: span / this number; empty for 240 (roof) or 360 (floor)", 600,
          chooseDeflectionLimit},
+        {"Height /", "TextDriftLimit",
+         "Drift limit of a column's top: height / this number; empty for 200", 720,
+         chooseDriftLimit},
     };
-    // One row under the tick: caption and field, twice.
-    const int top = 2220 + 2 * (optionHeight + 60);
+    // Rows under the tick of two settings each: caption and field.
+    int top = 2220 + 2 * (optionHeight + 60);
     int left = 2700;
     for (std::size_t index = 0; index < std::size(settings); ++index) {
         const Setting& setting = settings[index];
+        if (index == 2) {
+            top += optionHeight + 60;
+            left = 2700;
+        }
         auto* caption = new QLabel(QString::fromUtf8(setting.caption), this);
         placeInTwips(caption, left, top, setting.captionWidth, optionHeight);
         left += setting.captionWidth;
@@ -181,6 +189,9 @@ void FrmSect::showCheckSettings() {
     m_checkSettings[0]->setText(QString::fromStdString(shortestSingle(checks.momentFactor)));
     m_checkSettings[1]->setText(checks.deflectionLimit > 0.0f
                                     ? QString::fromStdString(shortestSingle(checks.deflectionLimit))
+                                    : QString());
+    m_checkSettings[2]->setText(checks.driftLimit > 0.0f
+                                    ? QString::fromStdString(shortestSingle(checks.driftLimit))
                                     : QString());
     for (QLineEdit* edit : m_checkSettings) {
         edit->setEnabled(checks.complete);

@@ -45,7 +45,7 @@ private:
     std::array<QLabel*, 5> m_pictures{};
     QCheckBox* m_includingSubSeries = nullptr;
     QCheckBox* m_completeChecks = nullptr;       ///< the complete checks beside the specified ones
-    std::array<QLineEdit*, 2> m_checkSettings{}; ///< Cm and the deflection limit
+    std::array<QLineEdit*, 3> m_checkSettings{}; ///< Cm, the deflection and drift limits
     QLabel* m_listCaption = nullptr;
     QListWidget* m_list = nullptr;
     GridView* m_grid = nullptr;

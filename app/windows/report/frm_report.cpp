@@ -261,8 +261,10 @@ void FrmReport::openFromMainWindow() {
     showHint(m_application.document(), outcome.hint);
     switch (outcome.opening) {
     case ReportOpening::Refused:
+        // A frame that buckles says so; otherwise some member passes no section.
         m_application.prompts().message(m_application.mainWindow(), QStringLiteral("KAV"),
-                                        qtText(membersNotPassingMessage));
+                                        outcome.hint.empty() ? qtText(membersNotPassingMessage)
+                                                             : qtText(outcome.hint));
         return;
     case ReportOpening::NoDesign:
         return;
