@@ -66,6 +66,10 @@ std::optional<DrawRequest> parseDraw(const std::vector<std::string>& arguments) 
     if (request.paths.size() != 2) {
         return std::nullopt;
     }
+    // The buckling analysis takes the sections the complete checks choose.
+    if (request.result == ResultPicture::BucklingMode) {
+        request.design.completeChecks = true;
+    }
     request.dxf = isDxfFile(request.paths[1]);
     if (!request.dxf && !pictureFormatOf(request.paths[1])) {
         return std::nullopt;
@@ -187,13 +191,14 @@ int runDraw(const Command& command, const std::vector<std::string>& arguments, s
 const CommandRegistration registerDraw(
     {"draw",
      "IN.SDS OUT.png|OUT.svg|OUT.pdf [--node --member --load --support --3d] | "
-     "[--deformed|--axial|--moment|--utilisation [--grade CAPTION] [--grouping] "
+     "[--deformed|--axial|--moment|--utilisation|--buckling [--grade CAPTION] [--grouping] "
      "[--combination NAME|--envelope]] | IN.SDS OUT.dxf [--design [--grade CAPTION] "
      "[--grouping]]",
      "Draws the model as the main window does, with the items of the view boxes named, into "
      "a PNG, SVG or PDF picture of 800 by 800 pixels; with a result option, designs the "
      "project first (as kav design, the floor database left alone) and draws its deformed "
-     "shape, axial forces, bending moments or the utilisation of its sections; for a project "
+     "shape, axial forces, bending moments, the utilisation of its sections or its buckling "
+     "mode (with the complete checks); for a project "
      "with load cases, those of the current case, of one combination, or the envelope (each "
      "member under the combination that governs its section). Into a .dxf file, writes the "
      "model for CAD programs in metres, plan or elevation: each member a line on the layer of "

@@ -14,7 +14,7 @@ namespace kav::app {
 
 namespace {
 
-constexpr int windowWidth = 11700;
+constexpr int windowWidth = 15600;
 constexpr int windowHeight = 7200;
 constexpr int margin = 120;
 constexpr int noteHeight = 480;
@@ -50,7 +50,7 @@ FrmDesignMembers::FrmDesignMembers(KavApplication& application) : m_application(
     // takes what width is left.
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
-    m_table->horizontalHeader()->setSectionResizeMode(DesignMembersModel::Set,
+    m_table->horizontalHeader()->setSectionResizeMode(DesignMembersModel::ColumnCount - 1,
                                                       QHeaderView::Stretch);
     const int tableTop = margin + noteHeight + margin;
     placeInTwips(m_table, margin, tableTop, windowWidth - 2 * margin,
@@ -91,7 +91,7 @@ void FrmDesignMembers::showDocument() {
     m_model->reread();
     m_table->resizeColumnsToContents();
     // A little room either side of the widest text, so the columns do not run together.
-    for (int column = 0; column < DesignMembersModel::Set; ++column) {
+    for (int column = 0; column < DesignMembersModel::ColumnCount - 1; ++column) {
         m_table->setColumnWidth(column, m_table->columnWidth(column) + columnRoom);
     }
 }

@@ -315,7 +315,7 @@ void FrmInput::buildViewBoxes() {
     m_results->setObjectName(QStringLiteral("cboResults"));
     m_results->addItems({QStringLiteral("Model"), QStringLiteral("Deformed"),
                          QStringLiteral("Axial force"), QStringLiteral("Moment"),
-                         QStringLiteral("Utilisation")});
+                         QStringLiteral("Utilisation"), QStringLiteral("Buckling mode")});
     m_results->setToolTip(QStringLiteral("The results of the design drawn on the model"));
     placeInTwips(m_results, 120, 1590, 1575, 360);
     connect(m_results, &QComboBox::activated, this, [this](int index) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -125,8 +126,13 @@ int utilisationColour(std::optional<double> utilisation) {
     return *utilisation <= 1.0 ? Yellow : LightRed;
 }
 
-Drawing DrawDeformedShape(const Document& document, const NodeDisplacements& displacements,
-                          AnalysedSections sections) {
+namespace {
+
+/// The model grey and the moved model over it in light cyan; the title from the magnification
+/// and the node that moves most (scale 0 when nothing moves).
+Drawing movedModel(const Document& document, const NodeDisplacements& displacements,
+                   const std::function<std::string(double scale, int node)>& titleOf,
+                   std::string_view movedCaption) {
     const bool floor = analysedKind(document.structureKind) == StructureKind::Floor;
     const ProjectionAngles angles = floor ? viewAngles(StructureKind::Floor) : ProjectionAngles{};
     const std::vector<MemberLine> members =
@@ -167,24 +173,8 @@ Drawing DrawDeformedShape(const Document& document, const NodeDisplacements& dis
         points.push_back(displaced(member.from, member.fromNode));
         points.push_back(displaced(member.to, member.toNode));
     }
-    std::string title;
-    if (displacements.empty()) {
-        title = "Deformed shape: no displacements (the model has not been analysed)";
-    } else if (biggest == 0.0) {
-        title = "Deformed shape: no node moves";
-    } else {
-        // The specified analysis gives every member the same nominal section, so its shape is
-        // the model's and its sizes are not the chosen sections'.
-        char magnification[32];
-        std::snprintf(magnification, sizeof magnification, "%g", scale);
-        title = std::string(sections == AnalysedSections::Nominal
-                                ? "Deformed shape (every member of one nominal section)"
-                                : "Deformed shape (the chosen sections with their weight)") +
-                ": displacements x " + std::string(magnification) + ", the largest at node " +
-                std::to_string(biggestNode);
-    }
-    frame(drawing, points, title,
-          {{Grey, "as modelled"}, {LightCyan, floor ? "deformed (vertical)" : "deformed"}});
+    frame(drawing, points, titleOf(biggest > 0.0 ? scale : 0.0, biggestNode),
+          {{Grey, "as modelled"}, {LightCyan, std::string(movedCaption)}});
     for (const MemberLine& member : members) {
         drawing.line(member.from, member.to, Grey);
     }
@@ -195,6 +185,47 @@ Drawing DrawDeformedShape(const Document& document, const NodeDisplacements& dis
         }
     }
     return drawing;
+}
+
+std::string magnified(double scale) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", scale);
+    return text;
+}
+
+} // namespace
+
+Drawing DrawDeformedShape(const Document& document, const NodeDisplacements& displacements,
+                          AnalysedSections sections) {
+    const bool floor = analysedKind(document.structureKind) == StructureKind::Floor;
+    const auto title = [&](double scale, int node) -> std::string {
+        if (displacements.empty()) {
+            return "Deformed shape: no displacements (the model has not been analysed)";
+        }
+        if (scale == 0.0) {
+            return "Deformed shape: no node moves";
+        }
+        // The specified analysis gives every member the same nominal section, so its shape is
+        // the model's and its sizes are not the chosen sections'.
+        return std::string(sections == AnalysedSections::Nominal
+                               ? "Deformed shape (every member of one nominal section)"
+                               : "Deformed shape (the chosen sections with their weight)") +
+               ": displacements x " + magnified(scale) + ", the largest at node " +
+               std::to_string(node);
+    };
+    return movedModel(document, displacements, title, floor ? "deformed (vertical)" : "deformed");
+}
+
+Drawing DrawBucklingMode(const Document& document, const NodeDisplacements& mode,
+                         const std::string& loadFactorText) {
+    const auto title = [&](double scale, int node) -> std::string {
+        if (mode.empty() || scale == 0.0) {
+            return "Buckling mode: none (" + loadFactorText + ")";
+        }
+        return "Buckling mode in the plane (the chosen sections), " + loadFactorText +
+               ": the largest move at node " + std::to_string(node);
+    };
+    return movedModel(document, mode, title, "buckled");
 }
 
 Drawing DrawAxialForces(const Document& document, const MemberResults& results) {

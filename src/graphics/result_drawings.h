@@ -44,6 +44,11 @@ enum class AnalysedSections {
 Drawing DrawDeformedShape(const Document& document, const NodeDisplacements& displacements,
                           AnalysedSections sections = AnalysedSections::Nominal);
 
+/// The model grey and its buckling mode over it (translations of the mode, the largest 1,
+/// magnified as a deformed shape is); the load factor's text in the title.
+Drawing DrawBucklingMode(const Document& document, const NodeDisplacements& mode,
+                         const std::string& loadFactorText);
+
 /// Members in tension cyan, in compression red, without force grey, each with its force (kg).
 Drawing DrawAxialForces(const Document& document, const MemberResults& results);
 

@@ -84,7 +84,7 @@ struct SectionWindowChoices {
 /// What the main window's drawing area shows: nothing, the plain view (with a member
 /// highlighted when one is picked) or the floor seen obliquely ("3D").
 /// The pictures of a design's results the main window can show instead of the model.
-enum class ResultPicture { Deformed, Axial, Moment, Utilisation };
+enum class ResultPicture { Deformed, Axial, Moment, Utilisation, BucklingMode };
 
 struct PictureRequest {
     enum class View { Cleared, Plain, Oblique, Result };

@@ -7,6 +7,7 @@
 #include "model/typed_readers.h"
 #include "report/calculation_sheet.h"
 #include "report/governing_combinations.h"
+#include "workflow/buckling_analysis.h"
 #include "workflow/main_workflow.h"
 
 #include <algorithm>
@@ -18,12 +19,37 @@ namespace kav {
 
 namespace {
 
-constexpr std::array<std::pair<ResultPicture, std::string_view>, 4> pictureNames = {{
+constexpr std::array<std::pair<ResultPicture, std::string_view>, 5> pictureNames = {{
     {ResultPicture::Deformed, "deformed"},
     {ResultPicture::Axial, "axial"},
     {ResultPicture::Moment, "moment"},
     {ResultPicture::Utilisation, "utilisation"},
+    {ResultPicture::BucklingMode, "buckling"},
 }};
+
+/// The mode of the lowest buckling load factor of the design, as node displacements.
+Drawing bucklingPicture(const Document& document, const DesignState& state) {
+    const BucklingCheck* lowest = state.chosenSectionAnalysis
+                                      ? lowestBuckling(state.chosenSectionAnalysis->buckling)
+                                      : nullptr;
+    if (lowest == nullptr) {
+        return DrawBucklingMode(document, {},
+                                "the complete checks' analysis with the chosen sections makes it");
+    }
+    NodeDisplacements mode;
+    for (const auto& [node, moved] : lowest->mode) {
+        NodeDisplacement& displacement = mode[node];
+        displacement.x = moved[0];
+        displacement.y = moved[1];
+        displacement.rotationZ = moved[2];
+    }
+    std::string text =
+        "load factor " + formatSingleMask(static_cast<float>(lowest->loadFactor), "0.00");
+    if (!lowest->loads.empty()) {
+        text += " under \"" + lowest->loads + "\"";
+    }
+    return DrawBucklingMode(document, mode, text);
+}
 
 /// What the chosen section carries over what it can carry; for a member no candidate passes
 /// ("O/S"), what the best of them would (above 1); none without a section or ratio.
@@ -144,6 +170,8 @@ Drawing drawResultPicture(const Document& document, const DesignState& state, Re
         return DrawMomentDiagram(document, memberResults(document, state, shown));
     case ResultPicture::Utilisation:
         return DrawUtilisation(document, memberResults(document, state, shown));
+    case ResultPicture::BucklingMode:
+        return bucklingPicture(document, state);
     }
     return {};
 }

@@ -13,7 +13,8 @@
 
 namespace kav {
 
-/// "deformed", "axial", "moment" or "utilisation".
+/// "deformed", "axial", "moment", "utilisation" or "buckling" (the lowest buckling mode of a
+/// design made with the complete checks).
 std::string_view resultPictureName(ResultPicture picture);
 std::optional<ResultPicture> resultPictureNamed(std::string_view name);
 

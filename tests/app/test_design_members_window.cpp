@@ -73,7 +73,7 @@ TEST_F(DesignMembersWindowTest, OpensBesideTheSectionWindowWithARowPerDesignMemb
     const std::size_t designMembers = designMembersOf(document()).members.size();
     ASSERT_EQ(designMembers, 59u);
     EXPECT_EQ(table->model()->rowCount(), 59);
-    EXPECT_EQ(table->model()->columnCount(), 12);
+    EXPECT_EQ(table->model()->columnCount(), DesignMembersModel::ColumnCount);
     EXPECT_EQ(shown(1, Column::Role), "bottom chord");
     EXPECT_EQ(shown(1, Column::Ly), "12.01");
     EXPECT_EQ(shown(1, Column::Set), "");
@@ -82,7 +82,8 @@ TEST_F(DesignMembersWindowTest, OpensBesideTheSectionWindowWithARowPerDesignMemb
         EXPECT_GE(table->columnWidth(column), table->horizontalHeader()->sectionSizeHint(column))
             << column;
     }
-    EXPECT_TRUE(eventually([&] { return table->horizontalScrollBar()->maximum() == 0; }));
+    EXPECT_TRUE(eventually([&] { return table->horizontalScrollBar()->maximum() == 0; }))
+        << table->horizontalScrollBar()->maximum();
     click(window, "CommandCloseDesignMembers");
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(application.sectionWindow()->isVisible());

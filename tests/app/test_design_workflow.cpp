@@ -378,9 +378,10 @@ TEST_F(DesignWorkflowTest, TheResultsAreDrawnOnceADesignIsThere) {
     EXPECT_FALSE(child<QComboBox>(main, "cboResultCase")->isVisible())
         << "one set of loads: nothing to choose";
 
-    // The user picks "Utilisation" from the list.
+    // The user picks "Utilisation" from the list, the one before the buckling mode.
     results->setFocus();
     QTest::keyClick(results, Qt::Key_End);
+    QTest::keyClick(results, Qt::Key_Up);
     EXPECT_EQ(results->currentText(), QStringLiteral("Utilisation"));
     EXPECT_EQ(document().picture.view, PictureRequest::View::Result);
     auto* picture = child<DrawingView>(main, "Picture1");
