@@ -69,8 +69,8 @@ void checkAxial(MemberWorking& working, const SectionProperties& section,
     working.q = toSingle(classes.qs * qa);
     working.allowableAxialStress =
         reducedCompressiveStress(working.slenderness, yieldStress, working.q);
-    const double reducedLimit =
-        std::sqrt(2.0 * designPi * designPi * elasticModulus / (working.q * yieldStress));
+    const double reducedLimit = std::sqrt(2.0 * designPi * designPi * elasticModulus /
+                                          (static_cast<double>(working.q) * yieldStress));
     working.equation = working.slenderness > reducedLimit ? "E2-2" : "E2-1";
 }
 
