@@ -6,6 +6,7 @@
 #include "model/numbers.h"
 #include "model/table_columns.h"
 #include "model/typed_readers.h"
+#include "workflow/buckling_analysis.h"
 
 #include <algorithm>
 #include <array>
@@ -357,6 +358,26 @@ ProgramValue designValue(const Quantity& quantity, const RoadResults& results) {
             largest = std::max(largest, std::fabs(deflection.displacement) * 1000.0);
         }
         return numberValue(largest);
+    }
+    case Kind::Drift: {
+        const auto& analysis = results.state->chosenSectionAnalysis;
+        if (!analysis || analysis->drifts.empty()) {
+            return unavailable("no drift was checked (--complete-checks, a frame with columns)");
+        }
+        double largest = 0.0;
+        for (const DriftCheck& drift : analysis->drifts) {
+            largest = std::max(largest, std::fabs(drift.displacement) * 1000.0);
+        }
+        return numberValue(largest);
+    }
+    case Kind::Buckling: {
+        const auto& analysis = results.state->chosenSectionAnalysis;
+        const BucklingCheck* lowest = analysis ? lowestBuckling(analysis->buckling) : nullptr;
+        if (lowest == nullptr) {
+            return unavailable("no buckling load was found (--complete-checks, a frame in "
+                               "compression)");
+        }
+        return numberValue(lowest->loadFactor);
     }
     default:
         return unavailable("no design quantity");

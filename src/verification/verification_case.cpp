@@ -82,9 +82,15 @@ std::optional<Quantity> parseBareQuantity(const std::vector<std::string>& words)
         return std::nullopt;
     }
     const std::string& name = words[0];
-    if ((name == "weight" || name == "deflection") && count == 1) {
-        quantity.kind = name == "weight" ? Kind::Weight : Kind::Deflection;
-        return quantity;
+    const std::pair<std::string_view, Kind> wholeDesign[] = {{"weight", Kind::Weight},
+                                                             {"deflection", Kind::Deflection},
+                                                             {"drift", Kind::Drift},
+                                                             {"buckling", Kind::Buckling}};
+    for (const auto& [word, kind] : wholeDesign) {
+        if (name == word && count == 1) {
+            quantity.kind = kind;
+            return quantity;
+        }
     }
     // "beam load M" and "column load C" are two words before the number.
     const bool twoWordName = (name == "beam" || name == "column") && wordAt(1) == "load";
@@ -329,10 +335,12 @@ std::string_view unitOf(Quantity::Kind kind) {
     case Kind::Allowable:
         return "kg/cm^2";
     case Kind::Deflection:
+    case Kind::Drift:
         return "mm";
     case Kind::Section:
     case Kind::Ratio:
     case Kind::Interaction:
+    case Kind::Buckling:
         return "";
     }
     return "";

@@ -48,6 +48,8 @@ struct Quantity {
         Weight,        ///< weight (kg, the report's total)
         Deflection,    ///< deflection (mm, the largest of the complete checks)
         Interaction,   ///< interaction M (the H1 equation's demand / capacity)
+        Drift,         ///< drift (mm, the largest column top's of the complete checks)
+        Buckling,      ///< buckling (the frame's lowest load factor of the complete checks)
     };
     enum class Axis { X, Y, Z };
     enum class Stress { Tension, Compression, Bending };

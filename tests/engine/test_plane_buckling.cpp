@@ -34,8 +34,8 @@ struct Frame {
     }
     /// The members from node a to node b in n equal segments.
     void divided(int a, int b, int n) {
-        const auto& from = input.nodes[static_cast<std::size_t>(a - 1)].coordinates;
-        const auto& to = input.nodes[static_cast<std::size_t>(b - 1)].coordinates;
+        const std::array<double, 3> from = input.nodes[static_cast<std::size_t>(a - 1)].coordinates;
+        const std::array<double, 3> to = input.nodes[static_cast<std::size_t>(b - 1)].coordinates;
         int previous = a;
         for (int k = 1; k <= n; ++k) {
             const double t = static_cast<double>(k) / n;
