@@ -62,7 +62,7 @@ RunStepOutcome prepareDesignOfRun(Document& document, DesignState& state, Unload
     if (std::string cases = loadCasesRefusal(document); !cases.empty()) {
         return refusal(Status::ModelIncomplete, std::move(cases));
     }
-    std::vector<std::string> warnings;
+    std::vector<std::string> warnings = unloadedCombinationWarnings(document);
     if (!modelCarriesLoad(document)) {
         if (unloaded == UnloadedModel::Ask) {
             return refusal(Status::Unloaded, std::string(unloadedModelMessage));

@@ -5,12 +5,19 @@
 #include "model/document.h"
 
 #include <string>
+#include <vector>
 
 namespace kav {
 
 /// Why the project's cases cannot be designed, for the user; "" when they can or when there
-/// are none. Checked in this order: the combinations (checkCombinations, the first fault), a
+/// are none. Checked in this order: a case without a name or with the name of an earlier one
+/// (a project file can hold either), the combinations (checkCombinations, the first fault), a
 /// load cell of another case that is not one number, a case that loads nothing.
 std::string loadCasesRefusal(const Document& document);
+
+/// One warning for each combination the design is checked for that loads nothing: every
+/// factor below 1e-6 in size, or on a case that carries no load. Its members would be designed
+/// for no force.
+std::vector<std::string> unloadedCombinationWarnings(const Document& document);
 
 } // namespace kav

@@ -283,6 +283,32 @@ TEST_F(DesignRoadTest, AProjectWithLoadCasesIsDesignedForEveryCaseAndRefusesAnUn
     EXPECT_EQ(m_report.designResultsTable.textMatrix(0, 3), "Combination");
     // The force table shows the case analysed from the deck: the current one.
     EXPECT_NEAR(document.analysis.find(1)->first.axial, 1000.0, 0.5);
+
+    // A combination whose factors load nothing is designed, with a warning.
+    document.loadCases.combinations = {{"D + W", {{"D", 1.0}, {"W left", 1.0}}, 1.0},
+                                       {"nothing", {{"D", 0.0}, {"W left", 1e-320}}, 1.0}};
+    outcome = runRoad(document);
+    ASSERT_EQ(outcome.status, RoadStatus::Reported) << outcome.message;
+    EXPECT_EQ(outcome.run.warnings,
+              std::vector<std::string>{"Combination \"nothing\" carries no load: its members are "
+                                       "designed for no force."});
+
+    // Names a project file may hold but no window gives: refused, the rows named.
+    for (const auto& [names, refusal] :
+         {std::pair{std::array<std::string, 2>{"D", "D"},
+                    "Load cases 1 and 2 are both named \"D\": give each case a name of its own "
+                    "before \"4. Run\"."},
+          std::pair{std::array<std::string, 2>{"D", " "},
+                    "Load case 2 has no name: give each case a name of its own before \"4. "
+                    "Run\"."}}) {
+        Document named = document;
+        named.loadCases.combinations.clear();
+        named.loadCases.cases[0].name = names[0];
+        named.loadCases.cases[1].name = names[1];
+        outcome = runRoad(named);
+        EXPECT_EQ(outcome.status, RoadStatus::RunRefused);
+        EXPECT_EQ(outcome.message, refusal);
+    }
 }
 
 TEST_F(DesignRoadTest, AModelWithoutLoadIsAskedAboutOrDesignedWithAWarning) {
