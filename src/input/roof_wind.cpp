@@ -294,6 +294,21 @@ RoofWindOutcome roofWind(const Document& document, const RoofWindInput& input,
     }
     outcome.fromLeft = roofWindLoads(roof, input, WindDirection::FromLeft);
     outcome.fromRight = roofWindLoads(roof, input, WindDirection::FromRight);
+    // Every load written must be a number its cell and the deck's field hold ("0.00").
+    for (const RoofWindLoads* loads : {&outcome.fromLeft, &outcome.fromRight}) {
+        for (const RoofNodeLoad& load : loads->loads) {
+            const double largest = std::max(std::fabs(load.fx), std::fabs(load.fy));
+            if (!(largest < largestRoofWindLoad)) {
+                outcome.messages.push_back("Pressure: the loads reach " + shortestDouble(largest) +
+                                           " kg at node " + std::to_string(load.node) +
+                                           ", beyond the " + shortestDouble(largestRoofWindLoad) +
+                                           " kg a load cell holds: check q and the bay spacing");
+                outcome.fromLeft = {};
+                outcome.fromRight = {};
+                return outcome;
+            }
+        }
+    }
     return outcome;
 }
 

@@ -90,7 +90,12 @@ RoofWindLoads roofWindLoads(const std::vector<RoofMember>& members, const RoofWi
 std::vector<RoofMember> readRoofMembers(const Document& document, const std::vector<int>& members,
                                         std::vector<std::string>& messages);
 
-/// Both directions for the members of the model named: checks, reading, loads.
+/// A node load of the wind at or beyond this (kg) is refused: its text ("0.00") would not fit a
+/// load cell or the deck's field.
+inline constexpr double largestRoofWindLoad = 1e6;
+
+/// Both directions for the members of the model named: checks, reading, loads, and a refusal
+/// (naming the field "Pressure") of loads that are not finite or reach largestRoofWindLoad.
 RoofWindOutcome roofWind(const Document& document, const RoofWindInput& input,
                          const std::vector<int>& members);
 

@@ -60,6 +60,7 @@ TEST(KavWindCommand, WithoutAListLoadsTheUpperChordOfAGeneratedTruss) {
 
 TEST(KavWindCommand, BadInputWritesNothing) {
     testing::ScratchFolder folder("cli-wind-bad");
+    const std::string coefficients = " --windward -0.9 --leeward -0.5 --internal 0.18";
     const std::string out = " " + quoted(folder / "out.SDS");
     struct Row {
         std::string arguments;
@@ -74,6 +75,13 @@ TEST(KavWindCommand, BadInputWritesNothing) {
         {truss() + out + wind + " --spacing 5 --members 2-9", 1,
          "kav: Members: member 4 does not exist\n"},
         {truss() + out + " --windward -0.9 --leeward -0.5", 64, ""},
+        // Loads that no cell holds: infinite, or of more digits than the load table's mask.
+        {truss() + out + " --pressure 1e308" + coefficients + " --spacing 5 --members 2", 1,
+         "kav: Pressure: the loads reach inf kg at node"},
+        {truss() + out + " --pressure 1e30" + coefficients + " --spacing 5 --members 2", 1,
+         "kav: Pressure: the loads reach "},
+        {truss() + out + wind + " --spacing 1e308 --members 2", 1,
+         "kav: Pressure: the loads reach inf kg at node"},
         {quoted(folder / "missing.SDS") + out + wind + " --spacing 5", 66, ""},
     };
     for (const Row& row : rows) {
