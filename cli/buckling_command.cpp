@@ -4,11 +4,7 @@
 #include "command.h"
 #include "project_design.h"
 
-#include "design/capacity_ratios.h"
-#include "design/design_members.h"
-#include "design/section_properties.h"
 #include "model/numbers.h"
-#include "report/calculation_sheet.h"
 #include "workflow/buckling_analysis.h"
 
 #include <cmath>
@@ -52,45 +48,6 @@ std::string number(double value) {
     return std::isfinite(value) ? shortestSingle(static_cast<float>(value)) : "inf";
 }
 
-/*
- * K of a compressed member from the buckling load: lambda P = pi^2 E I / (K L)^2, so
- *   K = (pi / L) sqrt(E I / (lambda P)),  L = Lx of its design member, I its in-plane inertia
- */
-void printEffectiveLengths(std::ostream& out, const DesignedProject& designed,
-                           const BucklingCheck& lowest) {
-    const DesignState& state = designed.state;
-    const std::size_t combination = [&] {
-        for (std::size_t index = 0; index < state.combinations.size(); ++index) {
-            if (state.combinations[index].name == lowest.loads) {
-                return index;
-            }
-        }
-        return std::size_t{0};
-    }();
-    const AnalysisResults& results = state.combinationResults.empty()
-                                         ? designed.document.analysis
-                                         : state.combinationResults[combination];
-    const DesignMembers designMembers = designMembersOf(designed.document);
-    out << "member\tsection\tK from buckling\tKx of the chart\n";
-    for (const MemberCheck& check : state.checks) {
-        const MemberEndForces* forces = results.find(check.member);
-        const std::string section =
-            chosenSectionOf(designed.document.memberSectionTable, check.member);
-        const std::optional<SectionProperties> properties = findSectionProperties(section);
-        const DesignMember* designMember = designMembers.holding(check.member);
-        if (forces == nullptr || !(forces->first.axial > 0.0) || !properties ||
-            designMember == nullptr || !(designMember->lengths.lx > 0.0f)) {
-            continue;
-        }
-        const double length = designMember->lengths.lx;
-        const double stiffness = elasticModulus * properties->inertiaX; // kg-cm^2
-        const double critical = lowest.loadFactor * forces->first.axial;
-        const double k = designPi / (length * 100.0) * std::sqrt(stiffness / critical);
-        out << check.member << '\t' << section << '\t' << formatSingleMask(toSingle(k), "0.00")
-            << '\t' << formatSingleMask(designMember->lengths.kx, "0.00") << '\n';
-    }
-}
-
 int runBuckling(const Command& command, const std::vector<std::string>& arguments,
                 std::ostream& out, std::ostream& err) {
     const std::optional<BucklingArguments> parsed = parseArguments(arguments);
@@ -128,7 +85,13 @@ int runBuckling(const Command& command, const std::vector<std::string>& argument
             << formatSingleMask(static_cast<float>(moved[2]), "0.0000") << '\n';
     }
     if (parsed->effectiveLengths) {
-        printEffectiveLengths(out, designed, *lowest);
+        out << "member\tsection\tK from buckling\tKx of the chart\n";
+        for (const BucklingLength& length :
+             bucklingLengths(designed.document, designed.state, *lowest)) {
+            out << length.member << '\t' << length.section << '\t'
+                << formatSingleMask(length.fromBuckling, "0.00") << '\t'
+                << formatSingleMask(length.ofTheChart, "0.00") << '\n';
+        }
     }
     return exitCode;
 }

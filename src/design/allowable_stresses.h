@@ -1,8 +1,8 @@
 #pragma once
 // The allowable stresses of AISC ASD (9th edition), each in one function named for its
-// equation, and the limits they are chosen by. The specification writes them in kips and
-// inches; here every stress is in kg/cm^2 and every length in cm, the US constants kept as the
-// specification prints them and the units converted on the way in and out (1 ksi =
+// equation, and the limits they are chosen by. AISC ASD writes them in kips and inches; here
+// every stress is in kg/cm^2 and every length in cm, the US constants kept as AISC ASD prints
+// them and the units converted on the way in and out (1 ksi =
 // 70.307 kg/cm^2, 1 in = 2.54 cm), so each formula can be read against its equation.
 //
 // Stresses are returned in double precision; the callers round them as their checks do.

@@ -26,7 +26,11 @@ float bendingMoment(float moment) {
 }
 
 float columnSlendernessLimit(std::int16_t yieldStress) {
-    return toSingle(std::sqrt(2.0 * designPi * designPi * elasticModulus / yieldStress));
+    return reducedSlendernessLimit(yieldStress, 1.0);
+}
+
+float reducedSlendernessLimit(std::int16_t yieldStress, double q) {
+    return toSingle(std::sqrt(2.0 * designPi * designPi * elasticModulus / (q * yieldStress)));
 }
 
 float allowableCompressiveStress(float slenderness, std::int16_t yieldStress) {
@@ -35,7 +39,7 @@ float allowableCompressiveStress(float slenderness, std::int16_t yieldStress) {
 
 float reducedCompressiveStress(float slenderness, std::int16_t yieldStress, double q) {
     const double yield = q * yieldStress;
-    const double limit = toSingle(std::sqrt(2.0 * designPi * designPi * elasticModulus / yield));
+    const double limit = reducedSlendernessLimit(yieldStress, q);
     const double c = slenderness;
     if (c > limit) {
         // Elastic buckling.

@@ -21,8 +21,12 @@ float columnSlendernessLimit(std::int16_t yieldStress);
 /// Fa = 12 pi^2 E / (23 c^2) when c > Cc, else Fy (1 - q^2/2) / (5/3 + 3q/8 - q^3/8), q = c/Cc
 float allowableCompressiveStress(float slenderness, std::int16_t yieldStress);
 
-/// The same with slender elements (AISC ASD Appendix B5): Q Fy in place of Fy, and
-/// Cc' = sqrt(2 pi^2 E / (Q Fy)); Q = 1 gives allowableCompressiveStress exactly
+/// Cc' = sqrt(2 pi^2 E / (Q Fy)), rounded to single precision: Cc of a section with slender
+/// elements (AISC ASD Appendix B5); Q = 1 gives columnSlendernessLimit
+float reducedSlendernessLimit(std::int16_t yieldStress, double q);
+
+/// The same with slender elements (AISC ASD Appendix B5): Q Fy in place of Fy, and Cc' in
+/// place of Cc; Q = 1 gives allowableCompressiveStress exactly
 float reducedCompressiveStress(float slenderness, std::int16_t yieldStress, double q);
 
 // A caller that goes on checking the same member keeps P' in its own variable.

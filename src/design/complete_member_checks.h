@@ -9,7 +9,7 @@
 //                 columns and members under a uniform load): the interaction equations H1-1
 //                 and H1-2, or H1-3 when fa / Fa <= 0.15, and H2-1 in tension, with Fb of Lb
 // The checks themselves are in design_member_checks.h. A candidate the catalogue does not hold
-// keeps its specified verdict, as the complete checks need properties its candidate row does
+// keeps its basic verdict, as the complete checks need properties its candidate row does
 // not give.
 
 #include "design/design_state.h"
@@ -35,7 +35,7 @@ std::optional<CompleteCheckSetting> completeChecksOf(const Document& document,
 /// (none does in a sound model) takes its own length L with K = 1.
 DesignLengths designLengthsOf(const CompleteCheckSetting& setting, int member, float lengthMetres);
 
-/// A member's specified verdicts (candidate order) with what the complete checks of its design
+/// A member's basic verdicts (candidate order) with what the complete checks of its design
 /// member judge in their place (design_member_checks.h), each with its working. lengthMetres
 /// is the member length L.
 void applyCompleteChecks(std::vector<CandidateVerdict>& verdicts, const MemberEndForces& forces,

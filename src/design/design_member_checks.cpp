@@ -69,8 +69,7 @@ void checkAxial(MemberWorking& working, const SectionProperties& section,
     working.q = toSingle(classes.qs * qa);
     working.allowableAxialStress =
         reducedCompressiveStress(working.slenderness, yieldStress, working.q);
-    const double reducedLimit = std::sqrt(2.0 * designPi * designPi * elasticModulus /
-                                          (static_cast<double>(working.q) * yieldStress));
+    const float reducedLimit = reducedSlendernessLimit(yieldStress, working.q);
     working.equation = working.slenderness > reducedLimit ? "E2-2" : "E2-1";
 }
 
@@ -242,7 +241,7 @@ designMemberWorking(const MemberEndForces& forces, StructureKind checkedAs,
         checkNetArea(working, lengths, section, steel);
         return working;
     }
-    // A force of exactly zero is taken as a little tension, as the specified checks take it.
+    // A force of exactly zero is taken as a little tension, as the basic checks take it.
     const double force = working.axial > 0.0f ? working.axial : tensionForce(working.axial);
     working.interaction =
         toSingle(static_cast<double>(working.axialStress == 0.0f ? std::fabs(force) / section.area

@@ -2,11 +2,13 @@
 
 #include "model/field_readers.h"
 #include "model/numbers.h"
+#include "model/project_design_members.h"
 #include "model/table_columns.h"
 #include "model/typed_readers.h"
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <map>
 #include <set>
 #include <utility>
@@ -16,18 +18,23 @@ namespace kav {
 
 namespace {
 
-using Field = std::optional<float> DesignMemberSetting::*;
+using project_file::mostBoltHoles;
 
-constexpr std::array<std::pair<std::string_view, Field>, 7> numberFields{{
-    {"kx", &DesignMemberSetting::kx},
-    {"ky", &DesignMemberSetting::ky},
-    {"lx", &DesignMemberSetting::lx},
-    {"ly", &DesignMemberSetting::ly},
-    {"lb", &DesignMemberSetting::lb},
-    {"hole", &DesignMemberSetting::holeDiameter},
-    {"u", &DesignMemberSetting::shearLag},
-}};
-constexpr int mostHoles = 20;
+/// The number field a lower-case name names ("kx" is the file's "KX").
+const project_file::DesignMemberNumberField* numberField(std::string_view name) {
+    for (const project_file::DesignMemberNumberField& entry :
+         project_file::designMemberNumberFields()) {
+        const bool same =
+            std::equal(entry.word.begin(), entry.word.end(), name.begin(), name.end(),
+                       [](char upper, char lower) {
+                           return upper == std::toupper(static_cast<unsigned char>(lower));
+                       });
+        if (same) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
 
 bool isDefault(std::string_view value) {
     return value.find_first_not_of(' ') == std::string_view::npos || value == "auto";
@@ -181,9 +188,9 @@ DesignMemberEdit setDesignMemberField(Document& document, int analysisMember,
     } else if (field == "holes") {
         const bool digits = value.size() <= 2 && !value.empty() &&
                             value.find_first_not_of("0123456789") == std::string_view::npos;
-        if (!isDefault(value) && (!digits || std::stoi(std::string(value)) > mostHoles)) {
+        if (!isDefault(value) && (!digits || std::stoi(std::string(value)) > mostBoltHoles)) {
             return {"holes: \"" + std::string(value) + "\" is not a whole number from 0 to " +
-                    std::to_string(mostHoles) + " or auto"};
+                    std::to_string(mostBoltHoles) + " or auto"};
         }
         settingOf(document, *designMember).holes =
             isDefault(value) ? std::nullopt : std::optional(std::stoi(std::string(value)));
@@ -196,9 +203,8 @@ DesignMemberEdit setDesignMemberField(Document& document, int analysisMember,
                 ? std::nullopt
                 : std::optional(value == "1" ? MomentGradient::Unity : MomentGradient::EndMoments);
     } else {
-        const auto found = std::find_if(numberFields.begin(), numberFields.end(),
-                                        [&](const auto& entry) { return entry.first == field; });
-        if (found == numberFields.end()) {
+        const project_file::DesignMemberNumberField* found = numberField(field);
+        if (found == nullptr) {
             return {"\"" + std::string(field) + "\" is no field of a design member (" +
                     std::string(designMemberFieldNames) + ")"};
         }
@@ -211,7 +217,7 @@ DesignMemberEdit setDesignMemberField(Document& document, int analysisMember,
                     "\" is not a number above 0" + (field == "u" ? " and at most 1" : "") +
                     " or auto"};
         }
-        settingOf(document, *designMember).*(found->second) =
+        settingOf(document, *designMember).*(found->field) =
             isDefault(value) ? std::nullopt : number;
     }
     if (!edit.made()) {

@@ -393,15 +393,12 @@ DesignMember designMemberOfChain(const Frame& frame, const std::vector<std::size
                                  const std::set<int>& loadedMembers,
                                  const std::vector<double>& chainLengths) {
     DesignMember member;
-    double length = 0.0;
     for (std::size_t index : chain) {
         member.members.push_back(frame.segments()[index].member);
-        length += frame.segments()[index].length;
     }
-    const Segment& first = frame.segments()[chain.front()];
     std::tie(member.firstNode, member.lastNode) = chainEnds(frame, chain);
-    member.role = first.role;
-    member.length = toSingle(length);
+    member.role = frame.segments()[chain.front()].role;
+    member.length = toSingle(chainLengths[chain.front()]);
     // Braced at every node: the longest segment is the braced length.
     double longest = 0.0;
     for (std::size_t index : chain) {
@@ -411,10 +408,13 @@ DesignMember designMemberOfChain(const Frame& frame, const std::vector<std::size
     DesignLengths& lengths = member.lengths;
     switch (member.role) {
     case MemberRole::TopChord:
+    case MemberRole::Rafter:
+        // Braced out of plane by purlins at every node.
         lengths.lx = member.length;
         lengths.ly = lengths.lb = segment;
         break;
     case MemberRole::Web:
+    case MemberRole::Beam:
         lengths.lx = lengths.ly = lengths.lb = member.length;
         break;
     case MemberRole::BottomChord:
@@ -424,14 +424,7 @@ DesignMember designMemberOfChain(const Frame& frame, const std::vector<std::size
         break;
     case MemberRole::Column:
         lengths.lx = lengths.ly = lengths.lb = member.length;
-        setColumnFactors(frame, chainEnds(frame, chain), chainLengths, member);
-        break;
-    case MemberRole::Rafter:
-        lengths.lx = member.length;
-        lengths.ly = lengths.lb = segment;
-        break;
-    case MemberRole::Beam:
-        lengths.lx = lengths.ly = lengths.lb = member.length;
+        setColumnFactors(frame, {member.firstNode, member.lastNode}, chainLengths, member);
         break;
     }
     const bool loaded = std::any_of(member.members.begin(), member.members.end(),

@@ -48,7 +48,7 @@ struct CandidateProperties {
 
 /// How one candidate fares against one member.
 struct CandidateVerdict {
-    /// The specified checks, then the complete checks of a design member: a single angle in
+    /// The basic checks, then the complete checks of a design member: a single angle in
     /// compression on its minor principal radius, axial force with bending by the interaction
     /// equations, tension and compression on the design member's lengths, and a slenderness
     /// limit broken.
@@ -73,7 +73,7 @@ struct CandidateVerdict {
     /// The load combination that gave the verdict (index into DesignState::combinations);
     /// -1 for the design of a project of one set of loads.
     int combination = -1;
-    /// The working of a complete check (none for the specified checks).
+    /// The working of a complete check (none for the basic checks).
     std::shared_ptr<const MemberWorking> working;
 
     bool passes() const { return ratio && *ratio >= 1.0f; }

@@ -10,7 +10,7 @@
 //   stem of a tee (compression)   d / tw              -           127/sqrt(Fy)  B5-5, B5-6
 //   web of an H, I or channel     h / tw, h = d-2tf   640/sqrt(Fy) 253/sqrt(Fy) in axial
 //                                                                  compression: Qa of B5-8
-// Fy in ksi in the limits (the limits in the table are the specification's); a web in bending
+// Fy in ksi in the limits (the limits in the table are AISC ASD's); a web in bending
 // within 640/sqrt(Fy) is compact. Every rolled web of the catalogue is compact in bending.
 
 #include "design/section_properties.h"

@@ -4,7 +4,7 @@
 // and none works the check out again.
 //
 // Forces kg (P positive in compression), moments kg-m, lengths m, stresses kg/cm^2. The
-// allowable stresses are those of the specification; a combination's allowable-stress factor
+// allowable stresses are those of AISC ASD; a combination's allowable-stress factor
 // k stands beside them, and the ratio (capacity over demand, 1 or more passes) includes it.
 
 #include <string_view>

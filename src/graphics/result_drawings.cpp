@@ -205,8 +205,8 @@ Drawing DrawDeformedShape(const Document& document, const NodeDisplacements& dis
         if (scale == 0.0) {
             return "Deformed shape: no node moves";
         }
-        // The specified analysis gives every member the same nominal section, so its shape is
-        // the model's and its sizes are not the chosen sections'.
+        // The analysis before the complete checks gives every member the same nominal section,
+        // so its shape is the model's and its sizes are not the chosen sections'.
         return std::string(sections == AnalysedSections::Nominal
                                ? "Deformed shape (every member of one nominal section)"
                                : "Deformed shape (the chosen sections with their weight)") +

@@ -15,9 +15,7 @@ constexpr std::string_view membersWord = "MEMBERS";
 constexpr std::string_view cbWord = "CB";
 constexpr std::string_view endMomentsWord = "MOMENTS";
 
-using Field = std::optional<float> DesignMemberSetting::*;
-
-constexpr std::array<std::pair<std::string_view, Field>, 7> numberFields{{
+constexpr std::array<DesignMemberNumberField, 7> numberFields{{
     {"KX", &DesignMemberSetting::kx},
     {"KY", &DesignMemberSetting::ky},
     {"LX", &DesignMemberSetting::lx},
@@ -27,7 +25,6 @@ constexpr std::array<std::pair<std::string_view, Field>, 7> numberFields{{
     {"U", &DesignMemberSetting::shearLag},
 }};
 constexpr std::string_view holesWord = "HOLES";
-constexpr int mostHoles = 20;
 
 /// A member number: digits alone, within the model's numbers.
 std::optional<int> memberNumber(std::string_view text) {
@@ -39,6 +36,10 @@ std::optional<int> memberNumber(std::string_view text) {
 }
 
 } // namespace
+
+const std::array<DesignMemberNumberField, 7>& designMemberNumberFields() {
+    return numberFields;
+}
 
 std::string designMemberLine(const DesignMemberSetting& setting) {
     std::string line(membersWord);
@@ -94,7 +95,7 @@ std::optional<DesignMemberSetting> designMemberOfLine(std::string_view line) {
         if (word == holesWord) {
             const bool digits = !value.empty() && value.size() <= 2 &&
                                 value.find_first_not_of("0123456789") == std::string::npos;
-            if (!digits || std::stoi(value) > mostHoles) {
+            if (!digits || std::stoi(value) > mostBoltHoles) {
                 return std::nullopt;
             }
             setting.holes = std::stoi(value);

@@ -13,6 +13,7 @@
 
 #include "model/document.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,19 @@
 namespace kav::project_file {
 
 inline constexpr std::string_view designMembersSectionName = "[DESIGN MEMBERS]";
+
+/// A number a setting holds and the word a line writes it with; the design members' table and
+/// `kav members` name it the same in lower case ("KX" is "kx").
+struct DesignMemberNumberField {
+    std::string_view word;
+    std::optional<float> DesignMemberSetting::*field;
+};
+
+/// The most bolt holes a cross-section of a connection may have.
+inline constexpr int mostBoltHoles = 20;
+
+/// KX, KY, LX, LY, LB, HOLE and U, in the order a line writes them.
+const std::array<DesignMemberNumberField, 7>& designMemberNumberFields();
 
 /// The line of one setting.
 std::string designMemberLine(const DesignMemberSetting& setting);

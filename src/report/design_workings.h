@@ -3,7 +3,7 @@
 // row each, as `kav design --workings` prints them and the calculation sheets show them.
 //
 // With the complete checks a row is the design member's working that gives its section the
-// smallest ratio over its analysis members and the combinations; with the specified checks
+// smallest ratio over its analysis members and the combinations; with the basic checks
 // every analysis member is a design member of its own, checked with K = 1 on its length, and
 // the row is its section's verdict. Stresses kg/cm^2 (the allowable ones times k), lengths m;
 // a cell that does not apply is empty. Where the net area of a bolted connection governs,

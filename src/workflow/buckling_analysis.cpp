@@ -1,10 +1,17 @@
 #include "workflow/buckling_analysis.h"
 
+#include "design/capacity_ratios.h"
+#include "design/section_properties.h"
 #include "fea/deck_writer.h"
 #include "fea/engine/plane_buckling.h"
 #include "fea/member_section_input.h"
+#include "model/numbers.h"
 #include "model/typed_readers.h"
+#include "model/units.h"
+#include "report/calculation_sheet.h"
 #include "workflow/chosen_section_analysis.h"
+
+#include <cmath>
 
 namespace kav {
 
@@ -59,6 +66,39 @@ const BucklingCheck* lowestBuckling(const std::vector<BucklingCheck>& checks) {
         }
     }
     return lowest;
+}
+
+std::vector<BucklingLength> bucklingLengths(const Document& document, const DesignState& state,
+                                            const BucklingCheck& check) {
+    std::vector<BucklingLength> lengths;
+    if (!state.completeChecks || !state.completeChecks->designMembers) {
+        return lengths;
+    }
+    const AnalysisResults* results = &document.analysis;
+    for (std::size_t index = 0;
+         index < state.combinations.size() && index < state.combinationResults.size(); ++index) {
+        if (state.combinations[index].name == check.loads) {
+            results = &state.combinationResults[index];
+        }
+    }
+    for (const MemberCheck& member : state.checks) {
+        const MemberEndForces* forces = results->find(member.member);
+        const std::string section = chosenSectionOf(document.memberSectionTable, member.member);
+        const std::optional<SectionProperties> properties = findSectionProperties(section);
+        const DesignMember* designMember =
+            state.completeChecks->designMembers->holding(member.member);
+        if (forces == nullptr || !(forces->first.axial > 0.0) || !properties ||
+            designMember == nullptr || !(designMember->lengths.lx > 0.0f)) {
+            continue;
+        }
+        const double length = designMember->lengths.lx * units::centimetresPerMetre;
+        const double stiffness = elasticModulus * properties->inertiaX; // kg cm^2
+        const double critical = check.loadFactor * forces->first.axial;
+        lengths.push_back({member.member, section,
+                           toSingle(designPi / length * std::sqrt(stiffness / critical)),
+                           designMember->lengths.kx});
+    }
+    return lengths;
 }
 
 } // namespace kav

@@ -8,6 +8,7 @@
 #include "design/design_state.h"
 #include "model/document.h"
 
+#include <string>
 #include <vector>
 
 namespace kav {
@@ -18,5 +19,20 @@ std::vector<BucklingCheck> bucklingChecks(const Document& document, const Design
 
 /// The lowest load factor of the checks that found one; nullptr when none did.
 const BucklingCheck* lowestBuckling(const std::vector<BucklingCheck>& checks);
+
+/// K of a member in compression from the frame's buckling load, beside Kx of the chart.
+struct BucklingLength {
+    int member = 0;
+    std::string section;
+    float fromBuckling = 0.0f;
+    float ofTheChart = 0.0f;
+};
+
+/// Every member in compression under the check's combination, its section's K from that
+/// buckling load: lambda P = pi^2 E I / (K L)^2, so
+///   K = (pi / L) sqrt(E I / (lambda P)),  L = Lx of its design member, I the section's Ix
+/// (kg, cm). None without the complete checks' design members.
+std::vector<BucklingLength> bucklingLengths(const Document& document, const DesignState& state,
+                                            const BucklingCheck& check);
 
 } // namespace kav

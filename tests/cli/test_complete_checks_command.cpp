@@ -38,7 +38,7 @@ TEST(KavCompleteChecks, AxialForceWithBendingMakesTheTallPortalHeavierAndTheDefa
     const Case cases[] = {
         // The portal of the force examples: the columns on their full height, the rafters on
         // their eave-to-ridge length, fail axial force with bending in the sections the
-        // specified checks choose; the complete checks' columns sway more.
+        // basic checks choose; the complete checks' columns sway more.
         {"4", "363.00", "431.33",
          h1 + "5 (H-150X75X14(kg/m)): axial force with bending, ratio 1.00\n" + h1 +
              "6 (H-150X75X14(kg/m)): axial force with bending, ratio 1.00\n" + h1 +

@@ -78,7 +78,7 @@ TEST_F(KavDesignCommand, PrintsTheReportOfTheExampleAndKeepsTheRunFiles) {
     const auto result = design(example("three-node-truss.SDS"));
     EXPECT_EQ(result.exitCode, 0) << result.err;
     // The tie spans 4 m: L/rv = 400 / 0.98 = 408 > 300. The rafters carry 833 kg of
-    // compression over 2.5 m: KL/rv = 255.1 > 200. The notes the specified checks leave, each
+    // compression over 2.5 m: KL/rv = 255.1 > 200. The notes the basic checks leave, each
     // ratio the slenderness over its limit.
     EXPECT_EQ(result.err, noteOfTheExample);
     EXPECT_EQ(result.out, exampleReport);

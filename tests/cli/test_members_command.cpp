@@ -92,12 +92,12 @@ TEST_F(KavMembers, TheWorkingsShowTheTrussColumnThroughH1) {
 
     // The default design is as it was, and its note names the bottom chord's slenderness:
     // it is held out of its plane at the column tops only.
-    const auto specified = runKav("design " + quoted(roof), folder);
-    ASSERT_EQ(specified.exitCode, 0) << specified.err;
-    EXPECT_NE(specified.err.find("kav: note: the complete checks would fail member 2 "
-                                 "(T-75X75X7.00(kg/m)): slenderness limit, ratio 6.54"),
+    const auto basic = runKav("design " + quoted(roof), folder);
+    ASSERT_EQ(basic.exitCode, 0) << basic.err;
+    EXPECT_NE(basic.err.find("kav: note: the complete checks would fail member 2 "
+                             "(T-75X75X7.00(kg/m)): slenderness limit, ratio 6.54"),
               std::string::npos)
-        << specified.err;
+        << basic.err;
 }
 
 } // namespace
