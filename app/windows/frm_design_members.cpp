@@ -30,9 +30,10 @@ FrmDesignMembers::FrmDesignMembers(KavApplication& application) : m_application(
 
     auto* note = new QLabel(
         QStringLiteral(
-            "The complete checks take these lengths and factors. Type into a cell of "
-            "Members, Kx, Lx, Ky, Ly, Lb or Cb (1 or moments) to set it; blank or "
-            "\"auto\" gives the default back. Rows with settings of their own are tinted."),
+            "The complete checks take these lengths, factors and connections. Type into a "
+            "cell of Members, Kx, Lx, Ky, Ly, Lb, Cb (1 or moments), Holes (0 for welded), "
+            "Hole (mm) or U to set it; blank or \"auto\" gives the default back. Rows with "
+            "settings of their own are tinted."),
         this);
     note->setObjectName(QStringLiteral("LabelDesignMembers"));
     note->setWordWrap(true);

@@ -160,8 +160,9 @@ void FrmSect::buildGradeFrame() {
     for (std::size_t index = 0; index < std::size(settings); ++index) {
         const Setting& setting = settings[index];
         if (index == 2) {
+            // A row of its own, left of "Attention" above the chosen sections.
             top += optionHeight + 60;
-            left = 2700;
+            left = 2280;
         }
         auto* caption = new QLabel(QString::fromUtf8(setting.caption), this);
         placeInTwips(caption, left, top, setting.captionWidth, optionHeight);
