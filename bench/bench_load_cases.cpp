@@ -5,15 +5,22 @@
 // complete checks add rounds of analysis with the chosen sections, each every case again and
 // every member checked again (this truss takes 9): goal, each round costs less than the
 // specified design of the same loads.
+//
+// Many cases: the lattice example with 1,000 cases and 1,000 combinations, each case a scaled
+// copy of the example's loads and each combination D plus one case. Every step of the design
+// is linear in the number of cases and of combinations. Goal: under 5 s.
 
 #include "generators/lattice_truss.h"
 #include "input/load_case_operations.h"
 #include "model/numbers.h"
+#include "model/project_file.h"
+#include "model/typed_readers.h"
 #include "optimise/truss_search.h"
 #include "workflow/design_road.h"
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -89,7 +96,7 @@ void designRoad(benchmark::State& state, const Document& project) {
             state.counters["rounds"] = design.chosenSectionAnalysis->rounds;
         }
     }
-    state.counters["members"] = 371;
+    state.counters["members"] = readWholeNumber(project.memberCount).value_or(0);
     state.counters["cases"] =
         static_cast<double>(std::max<std::size_t>(1, project.loadCases.cases.size()));
 }
@@ -118,5 +125,30 @@ void BM_CompleteChecksFourCasesSevenCombinations(benchmark::State& state) {
     designRoad(state, withCompleteChecks(withCases()));
 }
 BENCHMARK(BM_CompleteChecksFourCasesSevenCombinations)->Unit(benchmark::kMillisecond);
+
+Document latticeExampleWithManyCases(int count) {
+    Document document;
+    OpenProject(document, std::filesystem::path(KAV_EXAMPLES_DIR) / "lattice-truss.SDS");
+    const Document example = document;
+    startLoadCases(document, "D");
+    for (int index = 1; index < count; ++index) {
+        const std::string name = "C" + std::to_string(index);
+        addLoadCase(document, name);
+        document.pointLoadCount = example.pointLoadCount;
+        document.pointLoadTable = example.pointLoadTable;
+        scalePointLoads(document, 0.5 + (index % 7) * 0.1);
+        document.loadCases.combinations.push_back({"D + " + name, {{"D", 1}, {name, 1}}, 1.0});
+    }
+    document.loadCases.combinations.push_back({"D", {{"D", 1}}, 1.0});
+    showLoadCase(document, 0);
+    return document;
+}
+
+// The argument is the number of cases and of combinations: three times as many take about three
+// times as long.
+void BM_DesignManyCasesManyCombinations(benchmark::State& state) {
+    designRoad(state, latticeExampleWithManyCases(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_DesignManyCasesManyCombinations)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -35,8 +35,9 @@ std::optional<AdvisorArguments> parseArguments(const std::vector<std::string>& a
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         if (arguments[index] == "--project" && index + 1 < arguments.size()) {
             parsed.project = arguments[++index];
-        } else if (arguments[index] == "--cases") {
-            parsed.loads = GeneratedLoads::DeadAndLive;
+        } else if (const std::optional<GeneratedLoads> loads =
+                       loadCasesOption(arguments[index], parsed.loads)) {
+            parsed.loads = *loads;
         } else if (arguments[index].starts_with("--")) {
             return std::nullopt;
         } else {
@@ -77,13 +78,14 @@ int runAdvisor(const Command& command, const std::vector<std::string>& arguments
 }
 
 const CommandRegistration registerAdvisor(
-    {"advisor", "lattice|howe|arch|none L1 L2 L3 H1 S [--project IN.SDS] [--cases] OUT.SDS",
+    {"advisor",
+     "lattice|howe|arch|none L1 L2 L3 H1 S [--project IN.SDS] [--cases] [--roof-live] OUT.SDS",
      "Fills the advisor's type and its five fields (cantilevers, span, column "
      "height, bay spacing), presses \"OK\" and saves the project with the "
      "proposed truss and the advisor's 57 candidate sections; \"none\" "
      "generates no truss and only replaces the candidate sections. --cases gives the "
      "truss the load cases D and L (dead 30, live 50 kg/m^2) in place of "
-     "their sum.",
+     "their sum; --roof-live names the live load's case Lr (roof live load).",
      runAdvisor});
 
 } // namespace

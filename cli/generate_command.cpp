@@ -55,7 +55,8 @@ const Generator* findGenerator(std::string_view word) {
 }
 
 /// The arguments after the generator's word. "--columns" ticks "Including Column",
-/// "--cases" asks for the dead and live load cases, and "--member N" types N into
+/// "--cases" asks for the dead and live load cases ("--roof-live" with the live load as roof live
+/// load), and "--member N" types N into
 /// "Bracing to Member" before the other fields, "1" when not given.
 std::optional<GenerateArguments> parseArguments(const std::vector<std::string>& arguments) {
     GenerateArguments parsed;
@@ -66,8 +67,9 @@ std::optional<GenerateArguments> parseArguments(const std::vector<std::string>& 
         const bool hasValue = index + 1 < arguments.size();
         if (argument == "--columns") {
             parsed.fields.emplace_back("Including Column", "1");
-        } else if (argument == "--cases") {
-            parsed.loads = GeneratedLoads::DeadAndLive;
+        } else if (const std::optional<GeneratedLoads> loads =
+                       loadCasesOption(argument, parsed.loads)) {
+            parsed.loads = *loads;
         } else if ((argument == "--project" || argument == "--member") && hasValue) {
             (argument == "--project" ? parsed.project : member) = arguments[++index];
         } else if (argument.starts_with("--")) {
@@ -117,7 +119,7 @@ int runGenerate(const Command& command, const std::vector<std::string>& argument
         err << "kav: " << typed.message() << '\n';
         return usageError(command, err);
     }
-    if (bracing && parsed->loads == GeneratedLoads::DeadAndLive) {
+    if (bracing && parsed->loads != GeneratedLoads::Combined) {
         err << "kav: the bracing has no dead and live loads to separate\n";
         return usageError(command, err);
     }
@@ -147,13 +149,15 @@ int runGenerate(const Command& command, const std::vector<std::string>& argument
 
 const CommandRegistration registerGenerate(
     {"generate",
-     "lattice|howe|arch|portal|bracing [--project IN.SDS] [--columns] [--cases] "
+     "lattice|howe|arch|portal|bracing [--project IN.SDS] [--columns] [--cases] [--roof-live] "
      "[--member N] \"CAPTION=TEXT\"... OUT.SDS",
      "Types the fields of a generator window by their captions (\"L1\", "
      "\"No.Web2\", \"Bay Spancing\" or \"Bay Spacing\", ...; \"Length\", "
      "\"Bracing Depth\", \"Lateral Force\" for the bracing), presses \"Apply\" and "
      "saves the project. --cases gives a truss or portal the load cases D and L, "
-     "one for Dead Load and one for Live Load, in place of their sum.",
+     "one for Dead Load and one for Live Load, in place of their sum; --roof-live "
+     "names the live load's case Lr, roof live load, which the combinations take "
+     "apart from a floor's live load L.",
      runGenerate});
 
 } // namespace

@@ -22,6 +22,16 @@ StructureKind kindEnabling(GeneratorWindow window) {
 
 } // namespace
 
+std::optional<GeneratedLoads> loadCasesOption(std::string_view argument, GeneratedLoads asked) {
+    if (argument == "--roof-live") {
+        return GeneratedLoads::DeadAndRoofLive;
+    }
+    if (argument == "--cases") {
+        return asked == GeneratedLoads::Combined ? GeneratedLoads::DeadAndLive : asked;
+    }
+    return std::nullopt;
+}
+
 std::optional<TypedField> typedField(const std::string& argument) {
     const std::size_t equals = argument.find('=');
     if (equals == std::string::npos) {

@@ -3,6 +3,7 @@
 // typed by caption, the road through the geometry window to a generator, the report of a
 // refused input and the saving of the result.
 
+#include "generators/generated_model.h"
 #include "generators/generator_fields.h"
 #include "model/document.h"
 
@@ -17,6 +18,10 @@ namespace kav::cli {
 
 /// "CAPTION=TEXT" as given on the command line, split at the first "=".
 using TypedField = std::pair<std::string, std::string>;
+
+/// "--cases" (the load cases D and L) or "--roof-live" (D and Lr, the live load the roof's):
+/// the loads they ask for, at least the ones already asked; nothing for any other argument.
+std::optional<GeneratedLoads> loadCasesOption(std::string_view argument, GeneratedLoads asked);
 
 /// Splits "CAPTION=TEXT"; nothing when the argument holds no "=".
 std::optional<TypedField> typedField(const std::string& argument);

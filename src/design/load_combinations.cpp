@@ -5,16 +5,19 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string_view>
 
 namespace kav {
 
 namespace {
 
-enum class Role { Dead, Live, Wind };
+enum class Role { Dead, Live, RoofLive, Wind };
 
 struct PresetTerm {
     Role role;
     double factor;
+    /// An optional term is left out when its case is missing; any other leaves out the row.
+    bool optional = false;
 };
 
 struct PresetRow {
@@ -24,6 +27,11 @@ struct PresetRow {
 
 bool isWindCase(const std::string& name) {
     return !name.empty() && name.front() == 'W';
+}
+
+/// Roof live load, snow and rain: the "Lr or S or R" of the combinations, one at a time.
+bool isRoofLiveCase(const std::string& name) {
+    return name == "Lr" || name == "S" || name == "R";
 }
 
 bool hasCase(const std::vector<std::string>& caseNames, const std::string& name) {
@@ -42,21 +50,43 @@ std::string combinationName(const std::vector<CaseFactor>& factors) {
     return name;
 }
 
-bool usesWind(const PresetRow& row) {
+bool uses(const PresetRow& row, Role role) {
     return std::any_of(row.terms.begin(), row.terms.end(),
-                       [](const PresetTerm& term) { return term.role == Role::Wind; });
+                       [role](const PresetTerm& term) { return term.role == role; });
 }
 
-// The row for one wind case (ignored by a row without wind); nothing when a case is missing.
+/// The cases one row is formed for: each wind case and each roof live case it takes.
+struct RowCases {
+    std::string_view wind;
+    std::string_view roofLive;
+};
+
+// The row for one wind and one roof live case (ignored by a row without them); nothing when a
+// case it needs is missing.
 void addPresetRow(std::vector<LoadCombination>& preset, const PresetRow& row,
-                  const std::vector<std::string>& caseNames, const std::string& windCase) {
+                  const std::vector<std::string>& caseNames, const RowCases& rowCases) {
     LoadCombination combination;
     combination.allowableStressFactor = row.allowableStressFactor;
     for (const PresetTerm& term : row.terms) {
-        const std::string name = term.role == Role::Dead   ? "D"
-                                 : term.role == Role::Live ? "L"
-                                                           : windCase;
+        std::string name;
+        switch (term.role) {
+        case Role::Dead:
+            name = "D";
+            break;
+        case Role::Live:
+            name = "L";
+            break;
+        case Role::RoofLive:
+            name = std::string(rowCases.roofLive);
+            break;
+        case Role::Wind:
+            name = std::string(rowCases.wind);
+            break;
+        }
         if (!hasCase(caseNames, name)) {
+            if (term.optional) {
+                continue;
+            }
             return;
         }
         combination.factors.push_back({name, term.factor});
@@ -65,18 +95,24 @@ void addPresetRow(std::vector<LoadCombination>& preset, const PresetRow& row,
     preset.push_back(std::move(combination));
 }
 
+std::vector<std::string> casesWhere(const std::vector<std::string>& caseNames,
+                                    bool (*role)(const std::string&)) {
+    std::vector<std::string> found;
+    std::copy_if(caseNames.begin(), caseNames.end(), std::back_inserter(found), role);
+    return found;
+}
+
 std::vector<LoadCombination> buildPreset(const std::vector<PresetRow>& rows,
                                          const std::vector<std::string>& caseNames) {
-    std::vector<std::string> windCases;
-    std::copy_if(caseNames.begin(), caseNames.end(), std::back_inserter(windCases), isWindCase);
+    const std::vector<std::string> windCases = casesWhere(caseNames, isWindCase);
+    const std::vector<std::string> roofLiveCases = casesWhere(caseNames, isRoofLiveCase);
+    const std::vector<std::string> none{""};
     std::vector<LoadCombination> preset;
     for (const PresetRow& row : rows) {
-        if (!usesWind(row)) {
-            addPresetRow(preset, row, caseNames, "");
-            continue;
-        }
-        for (const std::string& windCase : windCases) {
-            addPresetRow(preset, row, caseNames, windCase);
+        for (const std::string& wind : uses(row, Role::Wind) ? windCases : none) {
+            for (const std::string& roofLive : uses(row, Role::RoofLive) ? roofLiveCases : none) {
+                addPresetRow(preset, row, caseNames, {wind, roofLive});
+            }
         }
     }
     return preset;
@@ -93,8 +129,15 @@ std::vector<LoadCombination> asce7AllowableStressPreset(const std::vector<std::s
         {
             {{{Role::Dead, 1.0}}, 1.0},
             {{{Role::Dead, 1.0}, {Role::Live, 1.0}}, 1.0},
+            {{{Role::Dead, 1.0}, {Role::RoofLive, 1.0}}, 1.0},
+            {{{Role::Dead, 1.0}, {Role::Live, 0.75}, {Role::RoofLive, 0.75}}, 1.0},
             {{{Role::Dead, 1.0}, {Role::Wind, 0.6}}, 1.0},
             {{{Role::Dead, 1.0}, {Role::Live, 0.75}, {Role::Wind, 0.45}}, 1.0},
+            {{{Role::Dead, 1.0},
+              {Role::Live, 0.75, true},
+              {Role::Wind, 0.45},
+              {Role::RoofLive, 0.75}},
+             1.0},
             {{{Role::Dead, 0.6}, {Role::Wind, 0.6}}, 1.0},
         },
         caseNames);
@@ -104,8 +147,10 @@ std::vector<LoadCombination> stressIncreasePreset(const std::vector<std::string>
     return buildPreset(
         {
             {{{Role::Dead, 1.0}, {Role::Live, 1.0}}, 1.0},
+            {{{Role::Dead, 1.0}, {Role::Live, 1.0, true}, {Role::RoofLive, 1.0}}, 1.0},
             {{{Role::Dead, 1.0}, {Role::Wind, 1.0}}, oneThirdIncrease},
             {{{Role::Dead, 1.0}, {Role::Live, 1.0}, {Role::Wind, 1.0}}, oneThirdIncrease},
+            {{{Role::Dead, 0.6}, {Role::Wind, 1.0}}, oneThirdIncrease},
         },
         caseNames);
 }
@@ -119,7 +164,10 @@ std::vector<std::string> caseNamesOf(const LoadCases& loadCases) {
 }
 
 std::vector<std::string> checkCombinations(const LoadCases& loadCases) {
-    const std::vector<std::string> caseNames = caseNamesOf(loadCases);
+    std::set<std::string_view> caseNames;
+    for (const LoadCase& loadCase : loadCases.cases) {
+        caseNames.insert(loadCase.name);
+    }
     std::vector<std::string> messages;
     std::set<std::string> namesSeen;
     for (std::size_t index = 0; index < loadCases.combinations.size(); ++index) {
@@ -134,7 +182,7 @@ std::vector<std::string> checkCombinations(const LoadCases& loadCases) {
             messages.push_back(row + "takes no case");
         }
         for (const CaseFactor& term : combination.factors) {
-            if (!hasCase(caseNames, term.caseName)) {
+            if (!caseNames.contains(term.caseName)) {
                 messages.push_back(row + "case \"" + term.caseName + "\" does not exist");
             }
             if (!std::isfinite(term.factor)) {

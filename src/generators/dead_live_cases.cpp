@@ -5,7 +5,8 @@
 
 namespace kav {
 
-GeneratorCheck addDeadAndLiveCases(GeneratedModel& model, const GeneratorFields& fields) {
+GeneratorCheck addDeadAndLiveCases(GeneratedModel& model, const GeneratorFields& fields,
+                                   const char* liveCase) {
     FieldReader reader(fields);
     const RoofLoads roof = readRoofLoads(reader);
     if (!reader.ok()) {
@@ -19,7 +20,7 @@ GeneratorCheck addDeadAndLiveCases(GeneratedModel& model, const GeneratorFields&
     };
     const std::array<Part, 2> parts{{
         {"D", 11, "Dead Load", lineLoad(roof.deadLoad, 0.0, roof.baySpacing)},
-        {"L", 12, "Live Load", lineLoad(0.0, roof.liveLoad, roof.baySpacing)},
+        {liveCase, 12, "Live Load", lineLoad(0.0, roof.liveLoad, roof.baySpacing)},
     }};
     std::vector<GeneratedLoadCase> cases;
     for (const Part& part : parts) {
@@ -38,10 +39,11 @@ GeneratorCheck addDeadAndLiveCases(GeneratedModel& model, const GeneratorFields&
 }
 
 Generation withLoads(Generation generation, const GeneratorFields& fields, GeneratedLoads loads) {
-    if (loads != GeneratedLoads::DeadAndLive || !generation.check || !generation.model) {
+    if (loads == GeneratedLoads::Combined || !generation.check || !generation.model) {
         return generation;
     }
-    GeneratorCheck check = addDeadAndLiveCases(*generation.model, fields);
+    GeneratorCheck check = addDeadAndLiveCases(
+        *generation.model, fields, loads == GeneratedLoads::DeadAndRoofLive ? "Lr" : "L");
     if (!check) {
         return {std::move(check), std::nullopt};
     }

@@ -59,8 +59,9 @@ struct GeneratedLoadCase {
 };
 
 /// What a generator makes of Dead Load and Live Load: one set of loads from their sum, or the
-/// load cases "D" and "L", one for each.
-enum class GeneratedLoads { Combined, DeadAndLive };
+/// load cases "D" and "L", one for each, or "D" and "Lr" when the live load is the roof's
+/// (roof live load, which the combinations take apart from a floor's live load).
+enum class GeneratedLoads { Combined, DeadAndLive, DeadAndRoofLive };
 
 /// Node k is at (x[k], y[k]) and member k is members[k - 1]; x[0] and y[0] are unused, as the
 /// coordinate lists are indexed by node number.

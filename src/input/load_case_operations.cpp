@@ -163,16 +163,23 @@ void storeCurrentCase(Document& document) {
 }
 
 Document loadCaseModel(const Document& document, int index) {
-    Document model = document;
-    if (model.loadCases.cases.empty() && index == 0) {
-        return model;
+    LoadCaseModels models(document);
+    return models.model(index);
+}
+
+LoadCaseModels::LoadCaseModels(const Document& document) : m_model(document) {
+    storeCurrentCase(m_model);
+}
+
+const Document& LoadCaseModels::model(int index) {
+    if (m_model.loadCases.cases.empty() && index == 0) {
+        return m_model;
     }
-    if (!indexRefusal(document, index).empty()) {
+    if (!indexRefusal(m_model, index).empty()) {
         throw std::out_of_range("no load case of that index");
     }
-    storeCurrentCase(model);
-    showStoredCase(model, index);
-    return model;
+    showStoredCase(m_model, index);
+    return m_model;
 }
 
 int loadCaseIndex(const Document& document, std::string_view name) {

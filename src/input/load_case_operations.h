@@ -51,6 +51,20 @@ void storeCurrentCase(Document& document);
 /// set of loads. Throws std::out_of_range for another index.
 Document loadCaseModel(const Document& document, int index);
 
+/// The model of each case in turn from one copy of the document, for a caller that reads every
+/// case: loadCaseModel would copy all the cases once for each of them.
+class LoadCaseModels {
+public:
+    explicit LoadCaseModels(const Document& document);
+
+    /// The copy showing the case at the index, as loadCaseModel gives it; valid until the
+    /// next call. Throws std::out_of_range as loadCaseModel does.
+    const Document& model(int index);
+
+private:
+    Document m_model;
+};
+
 /// The index of the case of the name; -1 when the project has none of that name.
 int loadCaseIndex(const Document& document, std::string_view name);
 

@@ -8,6 +8,8 @@
 #include "input/load_case_operations.h"
 
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 
 namespace kav {
 
@@ -29,11 +31,12 @@ void analyseCases(const Document& document, int skipped, const LoadSetAdjustment
     std::vector<std::size_t> shared;
     std::vector<fea::AnalysisInput> inputs;
     fea::SilentProgress silent;
+    LoadCaseModels models(document);
     for (std::size_t index = 0; index < loadCases.cases.size(); ++index) {
         if (static_cast<int>(index) == skipped) {
             continue;
         }
-        const Document model = loadCaseModel(document, static_cast<int>(index));
+        const Document& model = models.model(static_cast<int>(index));
         fea::AnalysisOutcome alone;
         try {
             fea::AnalysisInput input = analysisInput(model);
@@ -81,15 +84,17 @@ void combineCases(const Document& document, std::uint64_t revision, CombinationA
         results.revision = revision;
     }
     analyses.combinations = designCombinations(loadCases);
+    std::unordered_map<std::string_view, std::size_t> caseIndex;
+    for (std::size_t index = 0; index < loadCases.cases.size(); ++index) {
+        caseIndex.emplace(loadCases.cases[index].name, index);
+    }
     for (const LoadCombination& combination : analyses.combinations) {
         std::vector<const AnalysisResults*> parts;
         std::vector<double> factors;
         for (const CaseFactor& factor : combination.factors) {
-            for (std::size_t index = 0; index < loadCases.cases.size(); ++index) {
-                if (loadCases.cases[index].name == factor.caseName) {
-                    parts.push_back(&analyses.caseResults[index]);
-                    factors.push_back(factor.factor);
-                }
+            if (const auto found = caseIndex.find(factor.caseName); found != caseIndex.end()) {
+                parts.push_back(&analyses.caseResults[found->second]);
+                factors.push_back(factor.factor);
             }
         }
         try {

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <unordered_map>
 
 namespace kav {
 
@@ -23,16 +25,15 @@ constexpr double negligibleFactor = 1e-6;
 /// "Load case 3 has no name" or "Load cases 1 and 4 are both named "D""; "" when every case
 /// has a name of its own.
 std::string nameFault(const LoadCases& loadCases) {
+    std::unordered_map<std::string_view, std::size_t> firstOfName;
     for (std::size_t index = 0; index < loadCases.cases.size(); ++index) {
         const std::string& name = loadCases.cases[index].name;
         if (name.find_first_not_of(' ') == std::string::npos) {
             return "Load case " + std::to_string(index + 1) + " has no name";
         }
-        for (std::size_t earlier = 0; earlier < index; ++earlier) {
-            if (loadCases.cases[earlier].name == name) {
-                return "Load cases " + std::to_string(earlier + 1) + " and " +
-                       std::to_string(index + 1) + " are both named \"" + name + "\"";
-            }
+        if (const auto [earlier, first] = firstOfName.emplace(name, index); !first) {
+            return "Load cases " + std::to_string(earlier->second + 1) + " and " +
+                   std::to_string(index + 1) + " are both named \"" + name + "\"";
         }
     }
     return {};
@@ -51,18 +52,19 @@ std::string loadCasesRefusal(const Document& document) {
     if (std::vector<std::string> faults = checkCombinations(loadCases); !faults.empty()) {
         return faults.front() + ". Correct it" + std::string(beforeRun);
     }
+    LoadCaseModels models(document);
     for (std::size_t index = 0; index < loadCases.cases.size(); ++index) {
         if (static_cast<int>(index) == loadCases.current) {
             continue; // the current case's cells are the force window's, checked with the model
         }
-        Document model = loadCaseModel(document, static_cast<int>(index));
+        const Document& model = models.model(static_cast<int>(index));
         if (findUnreadableCell(model)) {
             return caseLabel(loadCases.cases[index]) + ": " +
                    runRefusalMessage(model, RunReadiness::CellNotANumber);
         }
     }
     for (std::size_t index = 0; index < loadCases.cases.size(); ++index) {
-        if (!modelCarriesLoad(loadCaseModel(document, static_cast<int>(index)))) {
+        if (!modelCarriesLoad(models.model(static_cast<int>(index)))) {
             return caseLabel(loadCases.cases[index]) +
                    " carries no load: give it loads or delete it" + std::string(beforeRun);
         }
@@ -76,17 +78,20 @@ std::vector<std::string> unloadedCombinationWarnings(const Document& document) {
     if (loadCases.cases.empty()) {
         return warnings;
     }
-    std::vector<bool> loaded;
+    // Whether each case carries load, by name (the names are unique by now).
+    std::unordered_map<std::string_view, bool> loaded;
+    LoadCaseModels models(document);
     for (std::size_t index = 0; index < loadCases.cases.size(); ++index) {
-        loaded.push_back(modelCarriesLoad(loadCaseModel(document, static_cast<int>(index))));
+        loaded.emplace(loadCases.cases[index].name,
+                       modelCarriesLoad(models.model(static_cast<int>(index))));
     }
     for (const LoadCombination& combination : designCombinations(loadCases)) {
-        const bool loads = std::any_of(
-            combination.factors.begin(), combination.factors.end(), [&](const CaseFactor& factor) {
-                const int index = loadCaseIndex(document, factor.caseName);
-                return index >= 0 && loaded[static_cast<std::size_t>(index)] &&
-                       std::fabs(factor.factor) >= negligibleFactor;
-            });
+        const bool loads = std::any_of(combination.factors.begin(), combination.factors.end(),
+                                       [&](const CaseFactor& factor) {
+                                           const auto found = loaded.find(factor.caseName);
+                                           return found != loaded.end() && found->second &&
+                                                  std::fabs(factor.factor) >= negligibleFactor;
+                                       });
         if (!loads) {
             warnings.push_back("Combination \"" + combination.name +
                                "\" carries no load: its members are designed for no force.");

@@ -250,7 +250,8 @@ TEST_F(GeneratorWindowsTest, TheAdvisorProposesGeneratesAndOffersItsCandidates) 
 }
 
 // "Separate load cases" ticked: the generator window's truss and the advisor's come with the
-// cases D (shown in the force window) and L in place of the loads of their sum.
+// cases D (shown in the force window) and L in place of the loads of their sum; with "Live load
+// on the roof (Lr)" ticked too, the advisor's live load is the case Lr.
 TEST_F(GeneratorWindowsTest, SeparateLoadCasesGiveTheDeadAndLiveCases) {
     const auto caseNames = [this] {
         std::string names;
@@ -263,7 +264,9 @@ TEST_F(GeneratorWindowsTest, SeparateLoadCasesGiveTheDeadAndLiveCases) {
     FrmGenerator* lattice = application.generatorWindow(GeneratorWindow::LatticeTruss);
     typeFields(lattice, latticeExample);
     EXPECT_FALSE(child<QCheckBox>(lattice, "CheckSeparateCases")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(lattice, "CheckRoofLive")->isEnabled());
     click(lattice, "CheckSeparateCases");
+    EXPECT_TRUE(child<QCheckBox>(lattice, "CheckRoofLive")->isEnabled());
     click(lattice, "Command1"); // "Apply"
     ASSERT_TRUE(geometry->isVisible());
     EXPECT_EQ(caseNames(), "D L 0");
@@ -276,10 +279,11 @@ TEST_F(GeneratorWindowsTest, SeparateLoadCasesGiveTheDeadAndLiveCases) {
     ASSERT_TRUE(advisor->isVisible());
     QTest::mouseClick(child<QRadioButton>(advisor, "Option2"), Qt::LeftButton); // Howe Roof
     click(advisor, "CheckSeparateCases");
+    click(advisor, "CheckRoofLive");
     click(advisor, "Command1"); // "OK"
     ASSERT_TRUE(main->isVisible());
     EXPECT_EQ(document().nodeCount, "44");
-    EXPECT_EQ(caseNames(), "D L 0");
+    EXPECT_EQ(caseNames(), "D Lr 0");
 }
 
 TEST_F(GeneratorWindowsTest, AnAnalysedTrussIsBracedFromItsMember) {

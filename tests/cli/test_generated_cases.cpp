@@ -1,5 +1,5 @@
 // kav generate --cases and kav advisor --cases: the dead and live loads saved as the load cases
-// D and L, as a user runs them and as the saved project reopens.
+// D and L (D and Lr with --roof-live), as a user runs them and as the saved project reopens.
 
 #include "fea/run_checks.h"
 #include "input/load_case_operations.h"
@@ -81,6 +81,27 @@ TEST(KavGeneratedCases, AZeroLoadGivesACaseTheRunAccepts) {
     EXPECT_EQ(document.pointLoadTable.textMatrix(4, 3), "0");
     EXPECT_EQ(loadCaseModel(document, 1).pointLoadTable.textMatrix(4, 3), "-500");
     EXPECT_EQ(checkRunReadiness(document), RunReadiness::Ready);
+}
+
+// The roof's live load as Lr: the presets then form the roof live combinations.
+TEST(KavGeneratedCases, RoofLiveLoadIsTheCaseLrThatThePresetsCombine) {
+    testing::ScratchFolder folder("cli-generated-roof-live");
+    for (const std::string& command :
+         {portal + " --roof-live", std::string("advisor howe 2 20 2 5 5 --cases --roof-live")}) {
+        SCOPED_TRACE(command);
+        ASSERT_EQ(runKav(command + " " + quoted(folder / "roof.SDS"), folder).exitCode, 0);
+        const auto listed = runKav("cases " + quoted(folder / "roof.SDS"), folder);
+        EXPECT_NE(listed.out.find("\nD\t"), std::string::npos) << listed.out;
+        EXPECT_NE(listed.out.find("\nLr\t"), std::string::npos) << listed.out;
+        const auto preset = runKav("combinations " + quoted(folder / "roof.SDS") + " " +
+                                       quoted(folder / "combined.SDS") + " --preset asce7-asd",
+                                   folder);
+        ASSERT_EQ(preset.exitCode, 0) << preset.err;
+        EXPECT_NE(preset.out.find("\nD + Lr\t"), std::string::npos) << preset.out;
+    }
+    const auto bracing =
+        runKav("generate bracing Length=5 --roof-live " + quoted(folder / "bracing.SDS"), folder);
+    EXPECT_EQ(bracing.exitCode, 64);
 }
 
 } // namespace

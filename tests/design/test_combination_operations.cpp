@@ -65,7 +65,7 @@ TEST(CombinationOperations, RowsReadBackExactlyWithBlanksLeftOut) {
     const std::vector<std::string> cases{"D", "L", "W left"};
     const std::vector<LoadCombination> combinations = stressIncreasePreset(cases);
     std::vector<CombinationRow> rows = combinationRows(combinations, cases);
-    ASSERT_EQ(rows.back().factors, (std::vector<std::string>{"1", "1", "1"}));
+    ASSERT_EQ(rows.back().factors, (std::vector<std::string>{"0.6", "", "1"}));
     EXPECT_EQ(rows.front().factors[2], "");
     rows.push_back({" ", {"", "", ""}, ""});           // a spare row
     rows.push_back({"D alone", {"1.2", " ", ""}, ""}); // stress factor 1 by default

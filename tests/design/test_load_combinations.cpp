@@ -3,7 +3,8 @@
 // Worked example: dead D, live L and wind from both sides ("W left", "W right"). The allowable
 // stress preset gives D; D + L; D + 0.6W; D + 0.75L + 0.75 (0.6W) = D + 0.75L + 0.45W;
 // 0.6D + 0.6W, the wind rows once per wind case; the older practice D + L at 1 and the wind
-// rows at 4/3.
+// rows, 0.6D + W for uplift among them, at 4/3. Roof live load, snow and rain each form their
+// own rows, never two together.
 
 #include "design/load_combinations.h"
 
@@ -59,15 +60,44 @@ TEST(LoadCombinations, PresetsTakeOnlyTheCasesTheProjectHas) {
           "0.6D + 0.6W left = 0.6 D; 0.6 W left; @1", "0.6D + 0.6W right = 0.6 D; 0.6 W right; @1"},
          {"D + L = 1 D; 1 L; @1", "D + W left = 1 D; 1 W left; @1.33333",
           "D + W right = 1 D; 1 W right; @1.33333", "D + L + W left = 1 D; 1 L; 1 W left; @1.33333",
-          "D + L + W right = 1 D; 1 L; 1 W right; @1.33333"}},
+          "D + L + W right = 1 D; 1 L; 1 W right; @1.33333",
+          "0.6D + W left = 0.6 D; 1 W left; @1.33333",
+          "0.6D + W right = 0.6 D; 1 W right; @1.33333"}},
         {"no live load",
          {"D", "W"},
          {"D = 1 D; @1", "D + 0.6W = 1 D; 0.6 W; @1", "0.6D + 0.6W = 0.6 D; 0.6 W; @1"},
-         {"D + W = 1 D; 1 W; @1.33333"}},
-        {"no wind",
+         {"D + W = 1 D; 1 W; @1.33333", "0.6D + W = 0.6 D; 1 W; @1.33333"}},
+        {"no wind, snow",
          {"D", "L", "S"},
-         {"D = 1 D; @1", "D + L = 1 D; 1 L; @1"},
-         {"D + L = 1 D; 1 L; @1"}},
+         {"D = 1 D; @1", "D + L = 1 D; 1 L; @1", "D + S = 1 D; 1 S; @1",
+          "D + 0.75L + 0.75S = 1 D; 0.75 L; 0.75 S; @1"},
+         {"D + L = 1 D; 1 L; @1", "D + L + S = 1 D; 1 L; 1 S; @1"}},
+        {"every kind, one wind case",
+         {"D", "L", "Lr", "S", "R", "W"},
+         {"D = 1 D; @1", "D + L = 1 D; 1 L; @1", "D + Lr = 1 D; 1 Lr; @1", "D + S = 1 D; 1 S; @1",
+          "D + R = 1 D; 1 R; @1", "D + 0.75L + 0.75Lr = 1 D; 0.75 L; 0.75 Lr; @1",
+          "D + 0.75L + 0.75S = 1 D; 0.75 L; 0.75 S; @1",
+          "D + 0.75L + 0.75R = 1 D; 0.75 L; 0.75 R; @1", "D + 0.6W = 1 D; 0.6 W; @1",
+          "D + 0.75L + 0.45W = 1 D; 0.75 L; 0.45 W; @1",
+          "D + 0.75L + 0.45W + 0.75Lr = 1 D; 0.75 L; 0.45 W; 0.75 Lr; @1",
+          "D + 0.75L + 0.45W + 0.75S = 1 D; 0.75 L; 0.45 W; 0.75 S; @1",
+          "D + 0.75L + 0.45W + 0.75R = 1 D; 0.75 L; 0.45 W; 0.75 R; @1",
+          "0.6D + 0.6W = 0.6 D; 0.6 W; @1"},
+         {"D + L = 1 D; 1 L; @1", "D + L + Lr = 1 D; 1 L; 1 Lr; @1",
+          "D + L + S = 1 D; 1 L; 1 S; @1", "D + L + R = 1 D; 1 L; 1 R; @1",
+          "D + W = 1 D; 1 W; @1.33333", "D + L + W = 1 D; 1 L; 1 W; @1.33333",
+          "0.6D + W = 0.6 D; 1 W; @1.33333"}},
+        {"a roof without floor live load: the L of the wind and roof live row falls away",
+         {"D", "Lr", "W left", "W right"},
+         {"D = 1 D; @1", "D + Lr = 1 D; 1 Lr; @1", "D + 0.6W left = 1 D; 0.6 W left; @1",
+          "D + 0.6W right = 1 D; 0.6 W right; @1",
+          "D + 0.45W left + 0.75Lr = 1 D; 0.45 W left; 0.75 Lr; @1",
+          "D + 0.45W right + 0.75Lr = 1 D; 0.45 W right; 0.75 Lr; @1",
+          "0.6D + 0.6W left = 0.6 D; 0.6 W left; @1", "0.6D + 0.6W right = 0.6 D; 0.6 W right; @1"},
+         {"D + Lr = 1 D; 1 Lr; @1", "D + W left = 1 D; 1 W left; @1.33333",
+          "D + W right = 1 D; 1 W right; @1.33333", "0.6D + W left = 0.6 D; 1 W left; @1.33333",
+          "0.6D + W right = 0.6 D; 1 W right; @1.33333"}},
+        {"a case of another name takes part in none", {"D", "Crane"}, {"D = 1 D; @1"}, {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

@@ -74,12 +74,9 @@ FrmAdvisor::FrmAdvisor(KavApplication& application) : m_application(application)
         top += 400;
     }
 
-    // A wish for this "OK", not a field of the project: the project file has no place for it.
-    m_separateCases = new QCheckBox(QStringLiteral("Separate load cases"), this);
-    m_separateCases->setObjectName(QStringLiteral("CheckSeparateCases"));
-    m_separateCases->setToolTip(
-        QStringLiteral("Dead Load and Live Load as the load cases D and L, not their sum"));
-    placeInTwips(m_separateCases, 240, top, 3600, 300);
+    // Beside each other: under them the window has only the room of its buttons.
+    m_loadCases.emplace(this, LoadCaseTicks::Place{240, top, 3600},
+                        LoadCaseTicks::Place{4440, top, 3360});
 
     m_refusal = new QLabel(this);
     m_refusal->setObjectName(QStringLiteral("Label15"));
@@ -138,9 +135,7 @@ void FrmAdvisor::accept() {
                            "them?"))) {
         return;
     }
-    const GeneratorCheck check =
-        acceptAdvice(document, m_separateCases->isChecked() ? GeneratedLoads::DeadAndLive
-                                                            : GeneratedLoads::Combined);
+    const GeneratorCheck check = acceptAdvice(document, m_loadCases->loads());
     if (!check) {
         m_refusal->setText(qtText(check.message()));
         return;

@@ -2,7 +2,11 @@
 // "Adviser" (frmAdvisor): proposes a roof truss from five dimensions, generates it on two
 // columns and offers the design a fixed list of candidate sections.
 
+#include "windows/generators/load_case_ticks.h"
+
 #include <QWidget>
+
+#include <optional>
 
 #include <array>
 
@@ -37,7 +41,7 @@ private:
     std::array<QRadioButton*, 3> m_types{};
     std::array<QLabel*, 3> m_pictures{};
     std::array<QLineEdit*, 5> m_texts{};
-    QCheckBox* m_separateCases = nullptr;
+    std::optional<LoadCaseTicks> m_loadCases;
     QLabel* m_refusal = nullptr;
     FrmOptimise* m_optimise = nullptr;
 };

@@ -87,12 +87,8 @@ FrmGenerator::FrmGenerator(KavApplication& application, GeneratorWindow window)
         fields().includingColumn = ticked ? CheckState::Ticked : CheckState::Clear;
         m_application.document().typed(DocumentPart::TypedText);
     });
-    // A wish for this "Apply", not a field of the project: the project file has no place for it.
-    m_separateCases = new QCheckBox(QStringLiteral("Separate load cases"), this);
-    m_separateCases->setObjectName(QStringLiteral("CheckSeparateCases"));
-    m_separateCases->setToolTip(
-        QStringLiteral("Dead Load and Live Load as the load cases D and L, not their sum"));
-    placeInTwips(m_separateCases, 240, 3780, 3720, 300);
+    m_loadCases.emplace(this, LoadCaseTicks::Place{240, 3780, 3720},
+                        LoadCaseTicks::Place{480, 4080, 3480});
 
     m_notePicture = new QLabel(this);
     m_notePicture->setObjectName(QStringLiteral("Image2"));
@@ -193,8 +189,7 @@ void FrmGenerator::showEvent(QShowEvent* event) {
 
 void FrmGenerator::apply() {
     moveFocusToSink(this);
-    const GeneratedLoads loads =
-        m_separateCases->isChecked() ? GeneratedLoads::DeadAndLive : GeneratedLoads::Combined;
+    const GeneratedLoads loads = m_loadCases->loads();
     const GeneratorCheck check = lookOf(m_window).apply(m_application.document(), loads);
     if (!check) {
         // The window stays open with the model unchanged; the line says which field to mend.

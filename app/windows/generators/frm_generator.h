@@ -5,7 +5,11 @@
 
 #include "generators/generator_fields.h"
 
+#include "windows/generators/load_case_ticks.h"
+
 #include <QWidget>
+
+#include <optional>
 
 #include <map>
 
@@ -40,7 +44,7 @@ private:
     GeneratorWindow m_window;
     std::map<int, QLineEdit*> m_texts; ///< by control number
     QCheckBox* m_includingColumn = nullptr;
-    QCheckBox* m_separateCases = nullptr;
+    std::optional<LoadCaseTicks> m_loadCases;
     QLabel* m_notePicture = nullptr;
     QLabel* m_note = nullptr;
     QLabel* m_refusal = nullptr;
