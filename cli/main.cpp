@@ -4,8 +4,11 @@
 #include "model/interrupt_cleanup.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <iostream>
+#include <string_view>
 
 namespace {
 
@@ -28,6 +31,21 @@ void printHelp(std::ostream& out) {
            "\"kav COMMAND --help\" shows the usage of one command.\n";
 }
 
+/// Flushes standard output; when it cannot be written (a full disk, a closed file) says so on
+/// standard error and turns the command's exit status into ExitFileError, so a script never
+/// takes a missing output for a finished one.
+int withOutputWritten(std::string_view command, int status) {
+    errno = 0;
+    std::cout.flush();
+    if (std::cout) {
+        return status;
+    }
+    const int error = errno;
+    std::cerr << "kav" << (command.empty() ? "" : " ") << command << ": cannot write the output: "
+              << (error != 0 ? std::strerror(error) : "standard output failed") << '\n';
+    return status == kav::cli::ExitSuccess ? kav::cli::ExitFileError : status;
+}
+
 } // namespace
 
 int main(int argumentCount, char** argumentValues) {
@@ -41,7 +59,7 @@ int main(int argumentCount, char** argumentValues) {
     }
     if (arguments[0] == "--help" || arguments[0] == "-h" || arguments[0] == "help") {
         printHelp(std::cout);
-        return kav::cli::ExitSuccess;
+        return withOutputWritten("", kav::cli::ExitSuccess);
     }
     const auto& commands = commandRegistry();
     auto found = std::find_if(commands.begin(), commands.end(),
@@ -54,12 +72,13 @@ int main(int argumentCount, char** argumentValues) {
     if (std::find(rest.begin(), rest.end(), "--help") != rest.end()) {
         std::cout << "usage: kav " << found->name << ' ' << found->usage << "\n\n"
                   << found->summary << '\n';
-        return kav::cli::ExitSuccess;
+        return withOutputWritten(found->name, kav::cli::ExitSuccess);
     }
+    int status = kav::cli::ExitAnalysisFailed;
     try {
-        return found->run(*found, rest, std::cout, std::cerr);
+        status = found->run(*found, rest, std::cout, std::cerr);
     } catch (const std::exception& error) {
         std::cerr << "kav " << found->name << ": " << error.what() << '\n';
-        return kav::cli::ExitAnalysisFailed;
     }
+    return withOutputWritten(found->name, status);
 }

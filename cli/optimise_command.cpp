@@ -203,9 +203,14 @@ int runOptimise(const Command& command, const std::vector<std::string>& argument
     run.jobs = parsed->jobs > 0
                    ? parsed->jobs
                    : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    int tenthsWritten = 0;
     if (drawsProgressOn(err)) {
         run.progress = [&err](const SearchProgress& progress) {
             drawSearchProgress(err, progress);
+        };
+    } else {
+        run.progress = [&err, &tenthsWritten](const SearchProgress& progress) {
+            writeSearchProgressLine(err, progress, tenthsWritten);
         };
     }
     const auto start = std::chrono::steady_clock::now();

@@ -188,11 +188,19 @@ std::vector<std::string> checkCombinations(const LoadCases& loadCases) {
             if (!std::isfinite(term.factor)) {
                 messages.push_back(row + "the factor of case \"" + term.caseName +
                                    "\" is not a number");
+            } else if (std::fabs(term.factor) > largestCaseFactor) {
+                messages.push_back(row + "the factor of case \"" + term.caseName + "\", " +
+                                   shortestDouble(term.factor) + ", is not within -" +
+                                   shortestDouble(largestCaseFactor) + " to " +
+                                   shortestDouble(largestCaseFactor));
             }
         }
-        if (!(std::isfinite(combination.allowableStressFactor) &&
-              combination.allowableStressFactor > 0.0)) {
-            messages.push_back(row + "the allowable-stress factor must be a number above 0");
+        const double k = combination.allowableStressFactor;
+        if (!(std::isfinite(k) && k > 0.0 && k <= largestAllowableStressFactor)) {
+            messages.push_back(row +
+                               "the allowable-stress factor must be a number above 0 and "
+                               "at most " +
+                               shortestDouble(largestAllowableStressFactor));
         }
     }
     return messages;

@@ -21,6 +21,13 @@ namespace kav {
 /// Allowable-stress factor of the older practice's one-third increase with wind.
 inline constexpr double oneThirdIncrease = 4.0 / 3.0;
 
+/// No code raises the allowable stresses beyond this (the largest increase any gives is 1.7,
+/// for earthquake); a larger factor would let steel work beyond its yield stress.
+inline constexpr double largestAllowableStressFactor = 2.0;
+
+/// No combination factors a case beyond this either way; a larger factor is a typing slip.
+inline constexpr double largestCaseFactor = 10.0;
+
 /// ASCE 7 allowable-stress combinations (section 2.4.1, without earthquake), allowable-stress
 /// factor 1, for each wind case W and each of Lr, S, R (written X):
 ///   (1) D; (2) D + L; (3) D + X; (4) D + 0.75L + 0.75X; (5) D + 0.6W;
@@ -43,8 +50,9 @@ std::vector<std::string> caseNamesOf(const LoadCases& loadCases);
 
 /// One message per fault of the combinations, each naming the row ("Combination 2 "D + L":
 /// ..."); empty when all are sound. Faults: an empty or repeated name, no case, a case that
-/// does not exist, a factor that is not a finite number, an allowable-stress factor that is
-/// not a finite number above 0.
+/// does not exist, a factor that is not a finite number within +-largestCaseFactor, an
+/// allowable-stress factor that is not a number above 0 and at most
+/// largestAllowableStressFactor.
 std::vector<std::string> checkCombinations(const LoadCases& loadCases);
 
 /// What the design is checked for: the project's own combinations, or, when it has none, each

@@ -1,5 +1,6 @@
 #include "fea/model_checks.h"
 
+#include "model/count_limits.h"
 #include "model/numbers.h"
 #include "model/table_columns.h"
 #include "model/typed_readers.h"
@@ -7,7 +8,9 @@
 #include <array>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace kav {
 
@@ -53,8 +56,9 @@ std::optional<std::string> readNodes(const GridTable& nodes, int nodeCount,
     return std::nullopt;
 }
 
-std::optional<std::string> checkMembers(const GridTable& members,
-                                        std::unordered_map<int, NodePoint>& nodes) {
+std::optional<std::string> checkMembers(const GridTable& members, int memberCount,
+                                        std::unordered_map<int, NodePoint>& nodes,
+                                        std::unordered_set<int>& memberNumbers) {
     std::unordered_map<int, int> rowOfMember;
     std::map<std::pair<int, int>, int> memberOfEnds;
     for (int row = 1; row <= members.dataRows(); ++row) {
@@ -65,6 +69,14 @@ std::optional<std::string> checkMembers(const GridTable& members,
             continue;
         }
         const std::string name = "Member " + to_string(*member);
+        // The analysis gives each member the material set of its number: a number beyond the
+        // count has no set, and would stop the engine with a message of its own.
+        if (*member < 1 || *member > memberCount) {
+            return name + " (row " + to_string(row) +
+                   " of the member table) is numbered outside 1 to " + to_string(memberCount) +
+                   ", the member count: number the members 1 to " + to_string(memberCount) + ".";
+        }
+        memberNumbers.insert(*member);
         if (auto [place, added] = rowOfMember.try_emplace(*member, row); !added) {
             return name + " is listed twice (" + rowsOf(place->second, row, "member") + ").";
         }
@@ -128,15 +140,93 @@ std::optional<std::string> checkSupports(const GridTable& supports,
     return std::nullopt;
 }
 
-} // namespace
+/// A load table and the columns of its rows that name a node or a member.
+struct LoadColumns {
+    const GridTable& table;
+    std::string_view name; ///< "Point load"
+    std::vector<int> columns;
+    bool namesMembers = false;
+    /// A blank or 0 in such a column names nothing (a floor panel of three nodes).
+    bool zeroNamesNothing = false;
+};
 
-std::optional<std::string> findModelFault(const Document& document) {
-    std::unordered_map<int, NodePoint> nodes;
+/// The first row that names a node or member the model does not have: the analysis would drop
+/// its load without a word. A row whose every cell is blank loads nothing and is passed over.
+std::optional<std::string> checkLoads(const LoadColumns& loads,
+                                      const std::unordered_map<int, NodePoint>& nodes,
+                                      const std::unordered_set<int>& members) {
+    const GridTable& table = loads.table;
+    for (int row = 1; row <= table.dataRows(); ++row) {
+        bool blank = true;
+        for (int col = 1; col < table.cols(); ++col) {
+            blank = blank && table.textMatrix(row, col).find_first_not_of(' ') == std::string::npos;
+        }
+        if (blank) {
+            continue;
+        }
+        for (int col : loads.columns) {
+            const int number = numberInCell(table, row, col).value_or(0);
+            if (number == 0 && loads.zeroNamesNothing) {
+                continue;
+            }
+            const bool known =
+                loads.namesMembers ? members.contains(number) : nodes.contains(number);
+            if (!known) {
+                return std::string(loads.name) + " row " + to_string(row) + " names " +
+                       (loads.namesMembers ? "member " : "node ") + to_string(number) +
+                       ", which is not in the " + (loads.namesMembers ? "member" : "node") +
+                       " table: its load would be lost.";
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+/// The nodes and members of the model as findModelFault reads them; the first fault of the
+/// node and member tables.
+std::optional<std::string> readModel(const Document& document,
+                                     std::unordered_map<int, NodePoint>& nodes,
+                                     std::unordered_set<int>& members) {
     if (auto fault =
             readNodes(document.nodeTable, integerPart(textValue(document.nodeCount)), nodes)) {
         return fault;
     }
-    if (auto fault = checkMembers(document.memberTable, nodes)) {
+    return checkMembers(document.memberTable, integerPart(textValue(document.memberCount)), nodes,
+                        members);
+}
+
+} // namespace
+
+std::optional<std::string> findLoadFault(const Document& document) {
+    std::unordered_map<int, NodePoint> nodes;
+    std::unordered_set<int> members;
+    if (readModel(document, nodes, members)) {
+        return std::nullopt; // the model's own fault comes first
+    }
+    const bool floor = analysedKind(document.structureKind) == StructureKind::Floor;
+    std::vector<LoadColumns> tables{
+        {document.pointLoadTable, "Point load", {1}, false, false},
+        {document.uniformLoadTable, "Uniform load", {1}, true, false},
+    };
+    if (floor) {
+        tables.push_back({document.floorLoadTable, "Floor load", {1, 2, 3, 4}, false, true});
+        tables.push_back({document.wallLoadTable, "Wall load", {1}, true, true});
+    }
+    for (const LoadColumns& loads : tables) {
+        if (auto fault = checkLoads(loads, nodes, members)) {
+            return fault;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> findModelFault(const Document& document) {
+    if (auto beyond = countBeyondTables(document)) {
+        return beyond;
+    }
+    std::unordered_map<int, NodePoint> nodes;
+    std::unordered_set<int> members;
+    if (auto fault = readModel(document, nodes, members)) {
         return fault;
     }
     // Nothing holds a node that no member joins: its displacement would read 0 and a load on
@@ -155,7 +245,10 @@ std::optional<std::string> findModelFault(const Document& document) {
     }
     // A floor is held across its plane only: its supports hold Z whatever their codes say.
     const bool planar = analysedKind(document.structureKind) != StructureKind::Floor;
-    return checkSupports(document.supportTable, nodes, planar);
+    if (auto fault = checkSupports(document.supportTable, nodes, planar)) {
+        return fault;
+    }
+    return findLoadFault(document);
 }
 
 } // namespace kav

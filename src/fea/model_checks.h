@@ -16,7 +16,15 @@ namespace kav {
 
 /// The first fault of the model's shape, for the user ("Member 4 joins nodes 2 and 5, which
 /// are at the same point."); none when the shape is sound. Checked in this order: the node
-/// table, the member table, the support table, the directions held.
+/// table (numbers 1 to the node count), the member table (numbers 1 to the member count), the
+/// support table, the directions held, the loads shown (findLoadFault).
 std::optional<std::string> findModelFault(const Document& document);
+
+/// The first row of the shown loads that names a node or member the model does not have
+/// ("Point load row 3 names node 99, which is not in the node table: its load would be
+/// lost."): point loads by node, uniform loads by member, and for a floor its floor loads by
+/// their four nodes and wall loads by member. Blank rows are passed over. None when every load
+/// lands, or when the node or member table has a fault of its own.
+std::optional<std::string> findLoadFault(const Document& document);
 
 } // namespace kav

@@ -7,6 +7,8 @@
 #include "model/table_operations.h"
 #include "model/typed_numbers.h"
 
+#include <algorithm>
+
 namespace kav {
 
 namespace {
@@ -67,18 +69,25 @@ std::string_view runReadinessMessage(RunReadiness readiness) {
 }
 
 std::optional<UnreadableCell> findUnreadableCell(const Document& document) {
-    const std::pair<std::string_view, const GridTable*> tables[] = {
-        {"Node", &document.nodeTable},
-        {"Member", &document.memberTable},
-        {"Support", &document.supportTable},
-        {"Point load", &document.pointLoadTable},
-        {"Uniform load", &document.uniformLoadTable},
-        {"Floor load", &document.floorLoadTable},
-        {"Wall load", &document.wallLoadTable},
+    struct NumberTable {
+        std::string_view name;
+        const GridTable* table;
+        int firstNumberColumn; ///< the columns before it hold names, not numbers
     };
-    for (const auto& [name, table] : tables) {
+    const NumberTable tables[] = {
+        {"Node", &document.nodeTable, 0},
+        {"Member", &document.memberTable, 0},
+        {"Support", &document.supportTable, 0},
+        {"Point load", &document.pointLoadTable, 0},
+        {"Uniform load", &document.uniformLoadTable, 0},
+        {"Floor load", &document.floorLoadTable, 0},
+        {"Wall load", &document.wallLoadTable, 0},
+        {"Candidate section", &document.chosenSectionTable, 1},
+    };
+    for (const auto& [name, table, firstNumberColumn] : tables) {
         for (int row = table->fixedRows(); row < table->rows(); ++row) {
-            for (int col = table->fixedCols(); col < table->cols(); ++col) {
+            for (int col = std::max(table->fixedCols(), firstNumberColumn); col < table->cols();
+                 ++col) {
                 const std::string& text = table->textMatrix(row, col);
                 if (notOneNumber(text)) {
                     return UnreadableCell{name, row, table->textMatrix(0, col), text};

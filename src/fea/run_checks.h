@@ -31,7 +31,8 @@ RunReadiness checkRunReadiness(const Document& document);
 std::string_view runReadinessMessage(RunReadiness readiness);
 
 /// A cell of a data row of the node, member, support, point load, uniform load, floor load or
-/// wall load table whose text is neither blank nor one number (blanks around it allowed): the
+/// wall load table, or a property ("Ag", "Weight", "r,min", "Sx") of the candidate section
+/// table, whose text is neither blank nor one number (blanks around it allowed): the
 /// analysis would read "1O" as 1, "3,1" as 3 and "abc" as 0, and design another structure than
 /// the one typed. A unit belongs in the column's caption, not the cell.
 struct UnreadableCell {

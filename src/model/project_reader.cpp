@@ -1,4 +1,5 @@
 #include "model/code_page.h"
+#include "model/count_limits.h"
 #include "model/field_readers.h"
 #include "model/folder_instead_of_file.h"
 #include "model/project_design_choices.h"
@@ -254,6 +255,10 @@ void OpenProject(Document& document, const std::filesystem::path& path) {
     // Read into a copy, so that the model changes whole or not at all.
     Document opened = document;
     readProjectFileText(opened, bytes);
+    if (std::optional<std::string> beyond = countBeyondTables(opened)) {
+        throw ProjectFileError("cannot open the project file \"" + path.string() +
+                               "\": " + *beyond);
+    }
     // A hint of the model before says nothing of this one.
     opened.statusHint = project_file::anyMemberSection(opened.memberSectionTable)
                             ? std::string(project_file::restoredSectionsHint)

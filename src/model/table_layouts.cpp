@@ -1,5 +1,6 @@
 #include "model/table_layouts.h"
 
+#include "model/count_limits.h"
 #include "model/numbers.h"
 
 #include <algorithm>
@@ -64,10 +65,9 @@ void ApplyLayout(GridTable& table, const TableLayout& layout, int rows, int cols
 }
 
 int rowsForCount(std::string_view countText) {
-    constexpr int maximumRows = 32768;
     double value = textValue(countText);
     if (value > 0) {
-        return std::min(integerPart(value), maximumRows - 1) + 1;
+        return std::min(integerPart(value), mostCountedRows) + 1;
     }
     return 50;
 }

@@ -11,7 +11,7 @@ namespace kav {
 
 namespace {
 
-constexpr long long mostVariants = 100000;
+constexpr long long mostVariants = 20000;
 // The generators write Depth to the centimetre: a finer depth or step repeats variants.
 constexpr float leastDepth = 0.01f;
 

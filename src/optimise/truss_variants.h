@@ -45,8 +45,8 @@ DepthRange defaultDepths(float span);
 /// Why the search cannot start ("" when it can): a value the advisor refuses, a value beyond
 /// what a roof truss spans (the span above 100 m, a cantilever above 20 m, the column above
 /// 30 m, the bay above 20 m), a depth range that is empty, steps by 0 or reaches beyond the
-/// span, a panel range that gives no middle panel count, no type, or more than 100,000
-/// variants.
+/// span, a panel range that gives no middle panel count, no type, or more than 20,000
+/// variants (a few minutes' search on two cores).
 std::string searchSpaceRefusal(const TrussSearchSpace& space);
 
 /// Every variant, type by type in the order given, depths ascending, then middle panel counts

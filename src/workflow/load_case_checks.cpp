@@ -1,6 +1,7 @@
 #include "workflow/load_case_checks.h"
 
 #include "design/load_combinations.h"
+#include "fea/model_checks.h"
 #include "fea/run_checks.h"
 #include "input/load_case_operations.h"
 
@@ -61,6 +62,9 @@ std::string loadCasesRefusal(const Document& document) {
         if (findUnreadableCell(model)) {
             return caseLabel(loadCases.cases[index]) + ": " +
                    runRefusalMessage(model, RunReadiness::CellNotANumber);
+        }
+        if (std::optional<std::string> fault = findLoadFault(model)) {
+            return caseLabel(loadCases.cases[index]) + ": " + *fault;
         }
     }
     for (std::size_t index = 0; index < loadCases.cases.size(); ++index) {

@@ -165,7 +165,8 @@ TEST_F(KavDesignCommand, ExitCodesSayWhereTheRoadStopped) {
         {[](Document& d) { d.chosenSectionTable.setRows(1); }, 1,
          "kav: no candidate section has been chosen\n"},
         {[](Document& d) { d.memberTable.setTextMatrix(3, 1, "10001"); }, 1,
-         "kav: A design cannot hold this model: Member number 10001 is outside 0 to 10000.\n"},
+         "kav: Member 10001 (row 3 of the member table) is numbered outside 1 to 3, the member "
+         "count: number the members 1 to 3.\n"},
         {[](Document& d) {
              d.nodeTable.setTextMatrix(3, 2, "0.00");
              d.nodeTable.setTextMatrix(3, 3, "0.00");

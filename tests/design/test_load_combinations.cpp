@@ -114,15 +114,21 @@ TEST(LoadCombinations, ChecksNameTheRowAndTheFault) {
         {"D + L", {{"D", 1.0}, {"S", 1.0}}, 1.0},
         {"", {{"D", notANumber}}, 0.0},
         {"nothing", {}, std::numeric_limits<double>::infinity()},
+        {"typing slips", {{"D", 1e308}, {"L", -11}}, 1000},
     };
     const std::vector<std::string> expected = {
         "Combination 2 \"D + L\": the name is used by an earlier combination",
         "Combination 2 \"D + L\": case \"S\" does not exist",
         "Combination 3 \"\": has no name",
         "Combination 3 \"\": the factor of case \"D\" is not a number",
-        "Combination 3 \"\": the allowable-stress factor must be a number above 0",
+        "Combination 3 \"\": the allowable-stress factor must be a number above 0 and at most 2",
         "Combination 4 \"nothing\": takes no case",
-        "Combination 4 \"nothing\": the allowable-stress factor must be a number above 0",
+        "Combination 4 \"nothing\": the allowable-stress factor must be a number above 0 and at "
+        "most 2",
+        "Combination 5 \"typing slips\": the factor of case \"D\", 1E+308, is not within -10 to 10",
+        "Combination 5 \"typing slips\": the factor of case \"L\", -11, is not within -10 to 10",
+        "Combination 5 \"typing slips\": the allowable-stress factor must be a number above 0 and "
+        "at most 2",
     };
     EXPECT_EQ(checkCombinations(loadCases), expected);
     loadCases.combinations.resize(1);

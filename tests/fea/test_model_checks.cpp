@@ -104,6 +104,27 @@ TEST(ModelChecks, AShapeTheStructureCannotHaveIsNamed) {
              d.supportTable.setTextMatrix(2, 3, "0");
          },
          "No support holds the model in Y: it would move freely that way."},
+        {"a member numbered beyond the count, a gap in the numbers",
+         [](Document& d) { d.memberTable.setTextMatrix(3, 1, "5"); },
+         "Member 5 (row 3 of the member table) is numbered outside 1 to 3, the member count: "
+         "number the members 1 to 3."},
+        {"a point load on a node the model lacks",
+         [](Document& d) { d.pointLoadTable.setTextMatrix(1, 1, "99"); },
+         "Point load row 1 names node 99, which is not in the node table: its load would be "
+         "lost."},
+        {"a point load on node 0", [](Document& d) { d.pointLoadTable.setTextMatrix(1, 1, "0"); },
+         "Point load row 1 names node 0, ..."},
+        {"a point load on node -1", [](Document& d) { d.pointLoadTable.setTextMatrix(1, 1, "-1"); },
+         "Point load row 1 names node -1, ..."},
+        {"a uniform load on a member the model lacks",
+         [](Document& d) {
+             d.uniformLoadCount = "1";
+             d.uniformLoadTable.setRows(2);
+             d.uniformLoadTable.setTextMatrix(1, 1, "7");
+             d.uniformLoadTable.setTextMatrix(1, 2, "-100");
+         },
+         "Uniform load row 1 names member 7, which is not in the member table: its load would "
+         "be lost."},
         // X held at node 1 and Y at node 2 only: the truss turns about node 2, and the
         // elimination meets the free turn at the last node.
         {"a rigid-body turn left free",

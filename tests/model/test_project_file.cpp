@@ -357,5 +357,27 @@ TEST(ProjectFile, OpenAndSaveOnDisk) {
     EXPECT_EQ(projectFileText(opened), projectFileText(document));
 }
 
+// A count beyond the rows of a table: the rows past them would be lost on opening and the
+// count saved with fewer rows than it counts. The file is refused and nothing changes.
+TEST(ProjectFile, ACountBeyondTheRowsATableHoldsIsRefused) {
+    testing::ScratchFolder folder("project-count");
+    std::string text = readBytes(sourcePath(exampleFile));
+    const std::string counts = "3\r\n3\r\n2\r\n";
+    ASSERT_NE(text.find(counts), std::string::npos);
+    text.replace(text.find(counts), counts.size(), "3\r\n100001\r\n2\r\n");
+    testing::writeBytes(folder / "big.SDS", text);
+    Document document = exampleTruss();
+    try {
+        OpenProject(document, folder / "big.SDS");
+        ADD_FAILURE() << "opened";
+    } catch (const ProjectFileError& error) {
+        EXPECT_NE(std::string(error.what())
+                      .find("The member count, 100001, is beyond the 32767 rows a table holds."),
+                  std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(document.memberCount, "3");
+}
+
 } // namespace
 } // namespace kav

@@ -60,6 +60,10 @@ TEST_F(KavOptimiseCommand, BestVariantIsLighterThanTheProposalsAndDesignReproduc
         EXPECT_LT(bestTotal, std::stod(proposal[6])) << proposal[0];
     }
     EXPECT_NE(result.err.find("less than the advisor's lightest proposal"), std::string::npos);
+    // Standard error is a file here, not a terminal: the progress comes as a line per tenth.
+    EXPECT_NE(result.err.find("kav: 10 % of the variants designed"), std::string::npos);
+    EXPECT_NE(result.err.find("kav: 100 % of the variants designed"), std::string::npos)
+        << result.err;
 
     const auto designed = kav("design " + best);
     ASSERT_EQ(designed.exitCode, 0) << designed.err;

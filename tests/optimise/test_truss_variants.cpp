@@ -66,6 +66,8 @@ TEST(TrussVariants, RefusesWhatNoRoofTrussIs) {
         {spaceOf(2, 20, 2, 5, 5), DepthRange{0.1f, 20, 0.01f}, "in steps of 0.01 m are 1991"},
         {spaceOf(2, 20, 2, 5, 5), DepthRange{0.001f, 0.004f, 0.001f}, "at least 0.01 m"},
         {spaceOf(0, 1e-45f, 0, 5, 5), {}, "too short a span to search"},
+        // A long span in fine depths: about 85,000 variants, some minutes of silence before.
+        {spaceOf(2, 100, 2, 5, 5), DepthRange{0.01f, 100, 0.3f}, "(at most 20000)"},
     };
     for (Case each : cases) {
         each.space.depths = each.depths;

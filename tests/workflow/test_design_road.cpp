@@ -217,8 +217,10 @@ TEST_F(DesignRoadTest, RunStepRefusesWithItsMessagesAndWritesNoDeck) {
          "no candidate section has been chosen"},
         {[](Document& d) { d.chosenSectionTable.setTextMatrix(1, 0, ""); },
          Status::NoCandidateSection, "no candidate section has been chosen"},
-        {[](Document& d) { d.memberTable.setTextMatrix(3, 1, "20000"); }, Status::DesignLimit,
-         "A design cannot hold this model: Member number 20000 is outside 0 to 10000."},
+        // Members are numbered 1 to the count, which a design holds.
+        {[](Document& d) { d.memberTable.setTextMatrix(3, 1, "20000"); }, Status::ModelIncomplete,
+         "Member 20000 (row 3 of the member table) is numbered outside 1 to 3, the member count: "
+         "number the members 1 to 3."},
         {[](Document& d) { d.nodeTable.setTextMatrix(2, 2, "12345.67890"); }, Status::DeckRefused,
          "The node table, row 2, column \"X (m.)\" holds \"12345.67890\", more than the 10 "
          "characters of its field in the analysis deck."},
@@ -309,6 +311,16 @@ TEST_F(DesignRoadTest, AProjectWithLoadCasesIsDesignedForEveryCaseAndRefusesAnUn
         EXPECT_EQ(outcome.status, RoadStatus::RunRefused);
         EXPECT_EQ(outcome.message, refusal);
     }
+
+    // A load of a case that is not shown, on a node the model lacks, would be lost.
+    Document lost = document;
+    lost.loadCases.combinations.clear();
+    ASSERT_EQ(lost.loadCases.current, 1);
+    lost.loadCases.cases[0].pointLoadTable.setTextMatrix(1, 1, "42");
+    outcome = runRoad(lost);
+    EXPECT_EQ(outcome.status, RoadStatus::RunRefused);
+    EXPECT_EQ(outcome.message, "Load case \"D\": Point load row 1 names node 42, which is not in "
+                               "the node table: its load would be lost.");
 }
 
 TEST_F(DesignRoadTest, AModelWithoutLoadIsAskedAboutOrDesignedWithAWarning) {
