@@ -12,7 +12,8 @@ namespace kav {
 /// Why the project's cases cannot be designed, for the user; "" when they can or when there
 /// are none. Checked in this order: a case without a name or with the name of an earlier one
 /// (a project file can hold either), the combinations (checkCombinations, the first fault), a
-/// load cell of another case that is not one number, a case that loads nothing.
+/// load cell of another case that is not one number, a case that loads nothing, another case
+/// whose loads move a free motion of the structure (findStructureFault).
 std::string loadCasesRefusal(const Document& document);
 
 /// One warning for each combination the design is checked for that loads nothing: every
