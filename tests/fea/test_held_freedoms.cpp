@@ -34,8 +34,8 @@ AnalysisResults analysed(const Document& document) {
 TEST(HeldFreedoms, AContinuousFloorBeamHasTheMomentsOfTheBeamTables) {
     // L = 4 m, w = 1000 kg/m. Two spans: M = wL^2/8 = 2000 kg m at the middle support, wL^2/16
     // = 1000 kg m at midspan. Three spans: 0.1 wL^2 = 1600 kg m at the inner supports,
-    // 0.08 wL^2 = 1280 kg m at the middle of the outer spans (x = L/2: 0.4 wL x - w x^2 / 2),
-    // 0.025 wL^2 = 400 kg m at the middle of the inner one. The same beam along (0.6, 0.8).
+    // 0.075 wL^2 = 1200 kg m at the middle of the outer spans (x = L/2: 0.4 wL x - w x^2 / 2),
+    // 0.025 wL^2 = 400 kg m at the middle of the inner one (wL^2/8 - 0.1 wL^2). The same beam along (0.6, 0.8).
     struct Case {
         const char* name;
         int spans;
@@ -46,9 +46,9 @@ TEST(HeldFreedoms, AContinuousFloorBeamHasTheMomentsOfTheBeamTables) {
     };
     const Case cases[] = {
         {"two spans", 2, 1.0, 0.0, {0, 2000, 2000, 0}, {1000, 1000}, "Node 3, rotation X"},
-        {"three spans", 3, 1.0, 0.0, {0, 1600, 1600, 1600, 1600, 0}, {1280, 400, 1280},
+        {"three spans", 3, 1.0, 0.0, {0, 1600, 1600, 1600, 1600, 0}, {1200, 400, 1200},
          "Node 4, rotation X"},
-        {"three spans, slanting", 3, 0.6, 0.8, {0, 1600, 1600, 1600, 1600, 0}, {1280, 400, 1280},
+        {"three spans, slanting", 3, 0.6, 0.8, {0, 1600, 1600, 1600, 1600, 0}, {1200, 400, 1200},
          "Node 4, rotation Y"},
     };
     for (const Case& row : cases) {
@@ -109,7 +109,7 @@ Document floorBeamWithCantilever(const std::string& cantileverLoad) {
     return typedProject("Floor", {"1 0 0", "2 4 0", "3 8 0", "4 4 2"},
                         {"1 1 2 - - -", "2 2 3 - - -", "3 2 4 - - -"},
                         {"1 1 1 0", "2 1 1 0", "3 1 1 0"},
-                        {"[NO UNIFORM]", "3", "[UNIFORM]", "1 -1000", "2 -1000",
+                        {"[NO UNIFORM]", "3", "", "[UNIFORM]", "1 -1000", "2 -1000",
                          "3 " + cantileverLoad});
 }
 
@@ -123,7 +123,7 @@ TEST(HeldFreedoms, AFreeMotionTheLoadsMoveIsRefusedAsBefore) {
     // column topples once it leans, so a turn in the plane is never held.
     const Document column =
         typedProject("Frame", {"1 0 0", "2 0 3"}, {"1 1 2 - - -"}, {"1 1 1 0"},
-                     {"[NO POINT]", "1", "[POINT]", "2 0 -1000"});
+                     {"[NO POINT]", "1", "", "[POINT]", "2 0 -1000"});
     const Case cases[] = {
         {"a load on the cantilever turns the floor beam", floorBeamWithCantilever("-500"),
          "The structure is unstable at node 4, direction rotation X: it can move that way "
@@ -170,7 +170,7 @@ Document twoBeams(const std::string& pushAtNode4) {
         "Frame", {"1 0 0", "2 3 0", "3 6 0", "4 0 -2", "5 3 -2", "6 6 -2"},
         {"1 1 2 - - -", "2 2 3 - - -", "3 4 5 - - -", "4 5 6 - - -"},
         {"1 1 1 0", "3 0 1 0", "4 0 1 0", "6 0 1 0"},
-        {"[NO POINT]", "3", "[POINT]", "2 0 -1000", "5 0 -1000", "4 " + pushAtNode4 + " 0",
+        {"[NO POINT]", "4", "", "[POINT]", "2 0 -1000", "5 0 -1000", "4 " + pushAtNode4 + " 0",
          "6 -10 0"});
 }
 

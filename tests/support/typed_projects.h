@@ -45,7 +45,7 @@ inline Document continuousFloorBeam(int spans, double length, double w, double c
     Lines nodes;
     Lines members;
     Lines supports;
-    Lines loads = {"[NO UNIFORM]", std::to_string(spans), "[UNIFORM]"};
+    Lines loads = {"[NO UNIFORM]", std::to_string(spans), "", "[UNIFORM]"};
     for (int n = 1; n <= spans + 1; ++n) {
         const double along = length * (n - 1);
         nodes.push_back(std::to_string(n) + " " + std::to_string(along * c) + " " +
