@@ -536,7 +536,9 @@ private:
             }
         }
         for (const fea::AnalysisInput::Codes& row : m_holding) {
-            const auto code = [&](std::size_t freedom) { return row.codes[freedom] != 0 ? one : zero; };
+            const auto code = [&](std::size_t freedom) {
+                return row.codes[freedom] != 0 ? one : zero;
+            };
             m_deck.record({RightJustify(std::to_string(row.node), wholeWidth), zero, code(0),
                            code(1), code(2), code(3), code(4), code(5)});
         }

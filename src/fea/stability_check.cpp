@@ -133,8 +133,8 @@ ElementMatrix gridMember(double dx, double dy) {
 
 /// The structure in the check's freedoms, before any freedom is held.
 struct PlaneModel {
-    fea::EngineState state; ///< problem size, connectivity, boundary codes
-    std::vector<ElementMatrix> members;                  ///< by element, from 0
+    fea::EngineState state;             ///< problem size, connectivity, boundary codes
+    std::vector<ElementMatrix> members; ///< by element, from 0
     std::vector<std::array<double, nodeFreedoms>> loads; ///< by node, at the free freedoms
     double extent = 0.0; ///< the larger side of the box round the joined nodes (m)
 };
@@ -421,8 +421,9 @@ std::string heldFreedomsNote(const std::vector<FreeFreedom>& held) {
     // The nodes of each direction, the directions in the order they were met.
     std::vector<std::pair<std::string, std::vector<int>>> directions;
     for (const FreeFreedom& freedom : held) {
-        auto same = std::find_if(directions.begin(), directions.end(),
-                                 [&](const auto& entry) { return entry.first == freedom.direction; });
+        auto same = std::find_if(directions.begin(), directions.end(), [&](const auto& entry) {
+            return entry.first == freedom.direction;
+        });
         if (same == directions.end()) {
             directions.push_back({freedom.direction, {}});
             same = directions.end() - 1;
@@ -444,10 +445,9 @@ std::string heldFreedomsNote(const std::vector<FreeFreedom>& held) {
         note += ", " + direction;
     }
     note[0] = 'N';
-    return note + (held.size() == 1 ? ": no member resists it and no load moves it; it is held"
-                                    : ": no member resists them and no load moves them; they are "
-                                      "held") +
-           " for the analysis.";
+    note += held.size() == 1 ? ": no member resists it and no load moves it; it is held"
+                             : ": no member resists them and no load moves them; they are held";
+    return note + " for the analysis.";
 }
 
 bool deckCarriesLoad(const fea::AnalysisInput& deck) {

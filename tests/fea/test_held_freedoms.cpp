@@ -46,9 +46,19 @@ TEST(HeldFreedoms, AContinuousFloorBeamHasTheMomentsOfTheBeamTables) {
     };
     const Case cases[] = {
         {"two spans", 2, 1.0, 0.0, {0, 2000, 2000, 0}, {1000, 1000}, "Node 3, rotation X"},
-        {"three spans", 3, 1.0, 0.0, {0, 1600, 1600, 1600, 1600, 0}, {1200, 400, 1200},
+        {"three spans",
+         3,
+         1.0,
+         0.0,
+         {0, 1600, 1600, 1600, 1600, 0},
+         {1200, 400, 1200},
          "Node 4, rotation X"},
-        {"three spans, slanting", 3, 0.6, 0.8, {0, 1600, 1600, 1600, 1600, 0}, {1200, 400, 1200},
+        {"three spans, slanting",
+         3,
+         0.6,
+         0.8,
+         {0, 1600, 1600, 1600, 1600, 0},
+         {1200, 400, 1200},
          "Node 4, rotation Y"},
     };
     for (const Case& row : cases) {
@@ -106,11 +116,10 @@ TEST(HeldFreedoms, TheDeckHoldsTheFreedomInARowOfItsOwn) {
 //   |            a cross member cantilevered from node 2: a load on it turns the line of
 //   1----2----3  beams about X, which no support and no member resists
 Document floorBeamWithCantilever(const std::string& cantileverLoad) {
-    return typedProject("Floor", {"1 0 0", "2 4 0", "3 8 0", "4 4 2"},
-                        {"1 1 2 - - -", "2 2 3 - - -", "3 2 4 - - -"},
-                        {"1 1 1 0", "2 1 1 0", "3 1 1 0"},
-                        {"[NO UNIFORM]", "3", "", "[UNIFORM]", "1 -1000", "2 -1000",
-                         "3 " + cantileverLoad});
+    return typedProject(
+        "Floor", {"1 0 0", "2 4 0", "3 8 0", "4 4 2"},
+        {"1 1 2 - - -", "2 2 3 - - -", "3 2 4 - - -"}, {"1 1 1 0", "2 1 1 0", "3 1 1 0"},
+        {"[NO UNIFORM]", "3", "", "[UNIFORM]", "1 -1000", "2 -1000", "3 " + cantileverLoad});
 }
 
 TEST(HeldFreedoms, AFreeMotionTheLoadsMoveIsRefusedAsBefore) {
@@ -121,9 +130,8 @@ TEST(HeldFreedoms, AFreeMotionTheLoadsMoveIsRefusedAsBefore) {
     };
     // A column on one pin under its own load: the load passes through the pin, but the
     // column topples once it leans, so a turn in the plane is never held.
-    const Document column =
-        typedProject("Frame", {"1 0 0", "2 0 3"}, {"1 1 2 - - -"}, {"1 1 1 0"},
-                     {"[NO POINT]", "1", "", "[POINT]", "2 0 -1000"});
+    const Document column = typedProject("Frame", {"1 0 0", "2 0 3"}, {"1 1 2 - - -"}, {"1 1 1 0"},
+                                         {"[NO POINT]", "1", "", "[POINT]", "2 0 -1000"});
     const Case cases[] = {
         {"a load on the cantilever turns the floor beam", floorBeamWithCantilever("-500"),
          "The structure is unstable at node 4, direction rotation X: it can move that way "
@@ -158,20 +166,18 @@ TEST(HeldFreedoms, AModelWithoutLoadIsRefusedAsBefore) {
     ASSERT_TRUE(fault);
     EXPECT_EQ(fault->rfind("The structure is unstable at node 3, direction rotation X:", 0), 0u)
         << *fault;
-    EXPECT_EQ(analysisDeckText(document).find("    3    0    0    0    1    1"),
-              std::string::npos);
+    EXPECT_EQ(analysisDeckText(document).find("    3    0    0    0    1    1"), std::string::npos);
 }
 
 //   1----2----3        a pinned beam, 1000 kg down at node 2
 //   4----5----6        a beam on two rollers, 1000 kg down at node 5, pushed 10 kg along X
 //                      at node 4 and pulled back 10 kg at node 6: nothing moves it along X
 Document twoBeams(const std::string& pushAtNode4) {
-    return typedProject(
-        "Frame", {"1 0 0", "2 3 0", "3 6 0", "4 0 -2", "5 3 -2", "6 6 -2"},
-        {"1 1 2 - - -", "2 2 3 - - -", "3 4 5 - - -", "4 5 6 - - -"},
-        {"1 1 1 0", "3 0 1 0", "4 0 1 0", "6 0 1 0"},
-        {"[NO POINT]", "4", "", "[POINT]", "2 0 -1000", "5 0 -1000", "4 " + pushAtNode4 + " 0",
-         "6 -10 0"});
+    return typedProject("Frame", {"1 0 0", "2 3 0", "3 6 0", "4 0 -2", "5 3 -2", "6 6 -2"},
+                        {"1 1 2 - - -", "2 2 3 - - -", "3 4 5 - - -", "4 5 6 - - -"},
+                        {"1 1 1 0", "3 0 1 0", "4 0 1 0", "6 0 1 0"},
+                        {"[NO POINT]", "4", "", "[POINT]", "2 0 -1000", "5 0 -1000",
+                         "4 " + pushAtNode4 + " 0", "6 -10 0"});
 }
 
 TEST(HeldFreedoms, ATranslationInThePlaneNoLoadMovesIsHeld) {

@@ -14,10 +14,22 @@ using Lines = std::vector<std::string>;
 /// A typed project: the kind, the node, member and support rows, then the load section's
 /// lines ("[NO UNIFORM]", ... or "[NO POINT]", ...).
 inline Document typedProject(const std::string& kind, const Lines& nodes, const Lines& members,
-                      const Lines& supports, const Lines& loads) {
-    Lines lines = {"KAV STEEL DESIGNER", "Kav Design Kit", "Held", "J", "R", "E", "C", "",
-                   "[MODEL]", kind, std::to_string(nodes.size()), std::to_string(members.size()),
-                   std::to_string(supports.size()), "", "[COOR]"};
+                             const Lines& supports, const Lines& loads) {
+    Lines lines = {"KAV STEEL DESIGNER",
+                   "Kav Design Kit",
+                   "Held",
+                   "J",
+                   "R",
+                   "E",
+                   "C",
+                   "",
+                   "[MODEL]",
+                   kind,
+                   std::to_string(nodes.size()),
+                   std::to_string(members.size()),
+                   std::to_string(supports.size()),
+                   "",
+                   "[COOR]"};
     const auto section = [&lines](const Lines& rows) {
         lines.insert(lines.end(), rows.begin(), rows.end());
         lines.emplace_back("");

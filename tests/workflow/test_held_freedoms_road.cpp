@@ -37,10 +37,10 @@ TEST(HeldFreedomsRoad, ACaseThatMovesTheFreeMotionIsRefused) {
     //   |          the cross member turns the line of beams about X if a case loads it
     //   1----2----3
     Document document = testing::typedProject(
-        "Floor", {"1 0 0", "2 4 0", "3 8 0", "4 4 2"}, {"1 1 2 - - -", "2 2 3 - - -", "3 2 4 - - -"},
-        {"1 1 1 0", "2 1 1 0", "3 1 1 0"},
-        {"[NO UNIFORM]", "2", "", "[UNIFORM]", "1 -500", "2 -500", "", "[SECTION]",
-         sections[2], sections[3]});
+        "Floor", {"1 0 0", "2 4 0", "3 8 0", "4 4 2"},
+        {"1 1 2 - - -", "2 2 3 - - -", "3 2 4 - - -"}, {"1 1 1 0", "2 1 1 0", "3 1 1 0"},
+        {"[NO UNIFORM]", "2", "", "[UNIFORM]", "1 -500", "2 -500", "", "[SECTION]", sections[2],
+         sections[3]});
     ASSERT_TRUE(startLoadCases(document, "D").done());
     ASSERT_TRUE(addLoadCase(document, "L").done());
     document.uniformLoadTable = loadCaseModel(document, 0).uniformLoadTable;
