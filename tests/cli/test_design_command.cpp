@@ -207,7 +207,7 @@ TEST_F(KavDesignCommand, ExitCodesSayWhereTheRoadStopped) {
 TEST_F(KavDesignCommand, AContinuousFloorBeamIsDesignedWithItsTwistHeld) {
     // Two spans of 4 m under 500 kg/m, every node on a support: the line may twist about
     // itself, which no load does. Held, said on standard error, designed for wL^2/8 = 1000 kg m.
-    const Document document =
+    Document document =
         testing::continuousFloorBeam(2, 4.0, 500.0, 1.0, 0.0,
                                      {"", "[SECTION]", "H-150X100X21.1(kg/m) 26.84 21.1 2.37 138",
                                       "H-150X75X14(kg/m) 17.85 14 1.66 88.8"});
