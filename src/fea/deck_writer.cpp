@@ -6,11 +6,13 @@
 #include "model/table_layouts.h"
 #include "model/typed_readers.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace kav {
@@ -381,7 +383,9 @@ private:
 
 class DeckWriter {
 public:
-    DeckWriter(const Document& document, DeckOut& deck)
+    /// 'holding': BOUN rows written after the support rows, each replacing its node's codes.
+    DeckWriter(const Document& document, DeckOut& deck,
+               std::vector<fea::AnalysisInput::Codes> holding = {})
         : m_document(document),
           m_floor(analysedKind(document.structureKind) == StructureKind::Floor),
           m_nodes{document.nodeTable, layouts::node, "node table"}, m_members{document.memberTable,
@@ -390,7 +394,7 @@ public:
           m_supports{document.supportTable, layouts::support, "support table"},
           m_pointLoads{document.pointLoadTable, layouts::pointLoad, "point load table"},
           m_uniformLoads{document.uniformLoadTable, layouts::uniformLoad, "uniform load table"},
-          m_deck(deck) {}
+          m_deck(deck), m_holding(std::move(holding)) {}
 
     void write() {
         for (std::string_view word : {"IMAG", "JOB", "3DBEAM", "MESH", "KAV STEEL DESIGNER"}) {
@@ -531,6 +535,13 @@ private:
                                cellField(m_supports, row, 4, wholeWidth)});
             }
         }
+        for (const fea::AnalysisInput::Codes& row : m_holding) {
+            const auto code = [&](std::size_t freedom) {
+                return row.codes[freedom] != 0 ? one : zero;
+            };
+            m_deck.record({RightJustify(std::to_string(row.node), wholeWidth), zero, code(0),
+                           code(1), code(2), code(3), code(4), code(5)});
+        }
         m_deck.line("");
     }
 
@@ -544,6 +555,9 @@ private:
         std::unordered_map<int, std::array<bool, 2>> held;
         for (int row = 1; row <= m_supports.table.dataRows(); ++row) {
             held[code(row, 1)] = {code(row, 2) != 0, code(row, 3) != 0};
+        }
+        for (const fea::AnalysisInput::Codes& row : m_holding) {
+            held[row.node] = {row.codes[0] != 0, row.codes[1] != 0};
         }
         return held;
     }
@@ -576,8 +590,44 @@ private:
     const NamedTable m_pointLoads;
     const NamedTable m_uniformLoads;
     DeckOut& m_deck;
+    const std::vector<fea::AnalysisInput::Codes> m_holding;
     std::string m_referenceNumber;
 };
+
+/// The deck as numbers with no freedom held beyond the supports.
+fea::AnalysisInput unheldInput(const Document& document) {
+    DeckNumbers deck;
+    DeckWriter(document, deck).write();
+    return deck.take();
+}
+
+/// The rows that hold the freedoms the stability check holds: one per node in the order the
+/// check met them, with the codes the node's support rows give it (the later row replaces).
+/// None when the check refuses the structure: its deck stays as written before.
+std::vector<fea::AnalysisInput::Codes> holdingRows(const Document& document) {
+    const fea::AnalysisInput input = unheldInput(document);
+    const StructureStability stability = examineStability(input, document.structureKind);
+    std::vector<fea::AnalysisInput::Codes> rows;
+    if (stability.unstable) {
+        return rows;
+    }
+    for (const FreeFreedom& freedom : stability.held) {
+        auto row = std::find_if(rows.begin(), rows.end(),
+                                [&](const auto& entry) { return entry.node == freedom.node; });
+        if (row == rows.end()) {
+            fea::AnalysisInput::Codes codes{freedom.node, {}};
+            for (const fea::AnalysisInput::Codes& support : input.supports) {
+                if (support.node == freedom.node) {
+                    codes.codes = support.codes;
+                }
+            }
+            rows.push_back(codes);
+            row = rows.end() - 1;
+        }
+        row->codes[static_cast<std::size_t>(freedom.freedom)] = 1;
+    }
+    return rows;
+}
 
 } // namespace
 
@@ -610,15 +660,19 @@ std::unordered_map<int, int> memberThirdAxisSides(const Document& document) {
     return sides;
 }
 
+StructureStability structureStability(const Document& document) {
+    return examineStability(unheldInput(document), document.structureKind);
+}
+
 std::string analysisDeckText(const Document& document) {
     DeckText deck;
-    DeckWriter(document, deck).write();
+    DeckWriter(document, deck, holdingRows(document)).write();
     return deck.take();
 }
 
 fea::AnalysisInput analysisInput(const Document& document) {
     DeckNumbers deck;
-    DeckWriter(document, deck).write();
+    DeckWriter(document, deck, holdingRows(document)).write();
     return deck.take();
 }
 

@@ -7,6 +7,7 @@
 // not been chosen yet is written as a truss, the kind the geometry window starts with.
 
 #include "fea/engine/analysis_input.h"
+#include "fea/stability_check.h"
 #include "model/document.h"
 
 #include <filesystem>
@@ -41,7 +42,15 @@ std::string RightJustify(std::string_view text, int width);
 /// side = sign((x2 - x1)(yr - y1) - (y2 - y1)(xr - x1)), r the reference node; +1 when 0.
 std::unordered_map<int, int> memberThirdAxisSides(const Document& document);
 
-/// The bytes of the deck of a document, every line ended by CR LF.
+/// What the stability check finds in the structure of the document under its loads, from the
+/// deck written with no freedom held beyond the supports. Throws AnalysisDeckError as
+/// analysisDeckText does.
+StructureStability structureStability(const Document& document);
+
+/// The bytes of the deck of a document, every line ended by CR LF. A freedom the stability
+/// check holds (no member resists it, no load moves it) gets a BOUN row after the support
+/// rows: its node's support codes with that freedom held too, and a load written there is
+/// written as 0. A model with no held freedom, or one the check refuses, has no such row.
 /// Throws AnalysisDeckError, before anything is produced, for a model the deck cannot carry.
 std::string analysisDeckText(const Document& document);
 

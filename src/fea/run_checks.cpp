@@ -102,16 +102,25 @@ std::optional<std::string> findStructureFault(const Document& document) {
     if (std::optional<std::string> fault = findModelFault(document)) {
         return fault;
     }
-    fea::AnalysisInput deck;
+    StructureStability stability;
     try {
-        deck = analysisInput(document);
+        stability = structureStability(document);
     } catch (const AnalysisDeckError&) {
         return std::nullopt;
     }
-    if (std::optional<FreeFreedom> freedom = findFreeFreedom(deck, document.structureKind)) {
-        return unstableMessage(*freedom);
+    if (stability.unstable) {
+        return unstableMessage(*stability.unstable);
     }
     return std::nullopt;
+}
+
+std::string heldFreedomsNote(const Document& document) {
+    try {
+        const StructureStability stability = structureStability(document);
+        return stability.unstable ? std::string() : heldFreedomsNote(stability.held);
+    } catch (const AnalysisDeckError&) {
+        return {};
+    }
 }
 
 bool modelCarriesLoad(const Document& document) {

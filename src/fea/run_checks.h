@@ -46,9 +46,14 @@ struct UnreadableCell {
 std::optional<UnreadableCell> findUnreadableCell(const Document& document);
 
 /// What is wrong with the structure itself (findModelFault, then a freedom the structure leaves
-/// free, see stability_check.h); none when it is sound or when its deck could not be written
-/// (the deck then says why).
+/// free and its loads move, see stability_check.h); none when it is sound or when its deck
+/// could not be written (the deck then says why).
 std::optional<std::string> findStructureFault(const Document& document);
+
+/// The note of the freedoms the analysis holds because no member resists them and no load
+/// moves them (see stability_check.h), for the user beside a run that goes on; "" when none
+/// is held, when the structure is refused or when no deck can be written.
+std::string heldFreedomsNote(const Document& document);
 
 /// True when the analysis would load the structure (see deckCarriesLoad); also when no deck
 /// can be written, which the deck then refuses with its own message.

@@ -1,8 +1,13 @@
 #pragma once
 // Whether the structure a deck describes can move without straining its members: a rigid-body
 // motion its supports leave free, or a node that nothing holds in some direction. The engine
-// would still give numbers for it (a zero pivot becomes a zero displacement), but of a
-// structure that is not there.
+// would still give numbers for it (a zero pivot becomes a zero displacement, a pivot of
+// round-off a displacement of round-off times the load), but of a structure that is not there.
+//
+// A free motion that no load moves is another matter: a line of floor beams on supports along
+// it may twist about its own axis, yet no gravity load turns it, and its moments are those of
+// the beam tables. Such a freedom is held (the deck writes a restraint there) and the model
+// is analysed; the restraint takes no force.
 //
 // The check works on the freedoms the model's kind uses: X, Y and the rotation about Z for a
 // truss or a frame in its plane, Z and the rotations about X and Y for a floor grid. Members
@@ -16,22 +21,48 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kav {
 
-/// A freedom the structure leaves free: the first the elimination finds.
+/// A freedom the structure leaves free.
 struct FreeFreedom {
     int node = 0;
     std::string direction; ///< "X", "Y", "rotation Z"; "Z", "rotation X", "rotation Y"
+    int freedom = 0;       ///< the engine's freedom, 0-based among X, Y, Z, RX, RY, RZ
 };
 
-/// The first free freedom of the structure the deck describes, analysed as the given kind;
-/// none when the structure is stable. Nodes that no member joins are not part of the structure
-/// here (the reference node is one).
-std::optional<FreeFreedom> findFreeFreedom(const fea::AnalysisInput& deck, StructureKind kind);
+/// What the check found, freedom after freedom in the order the elimination meets them.
+struct StructureStability {
+    /// Free, and no load moves it: held by the deck.
+    std::vector<FreeFreedom> held;
+    /// Free, and the loads move it (or the structure carries no load, or it turns a truss or a
+    /// frame in its plane): the model is refused. None when the structure is sound once the
+    /// held freedoms are held.
+    std::optional<FreeFreedom> unstable;
+};
+
+/// The free freedoms of the structure the deck describes, analysed as the given kind. Nodes
+/// that no member joins are not part of the structure here (the reference node is one).
+///
+/// When the elimination meets a free freedom e, the motion v with v_e = 1, 0 at the later
+/// equations and the leading equations solved, strains no member (K v = 0). A restraint at e
+/// takes the force R = -(v . f) / v_e from the loads f (the deck's nodal forces and the end
+/// loads of the members' uniform loads): the loads move the motion exactly when R is not 0.
+/// It is held when |v . f| is at most unbalancedLoadRatio of the sum of |v_i f_i|.
+StructureStability examineStability(const fea::AnalysisInput& deck, StructureKind kind);
+
+/// The part of the loads' work along a free motion, taken term by term, below which the
+/// loads are taken not to move it: the round-off of balanced loads is many orders smaller, and
+/// a restraint taking this part of the loads changes no printed force.
+inline constexpr double unbalancedLoadRatio = 1e-6;
 
 /// "The structure is unstable at node 3, direction X: ..."
 std::string unstableMessage(const FreeFreedom& freedom);
+
+/// "Node 4, rotation X: no member resists it and no load moves it; it is held for the
+/// analysis." Several are named in one sentence. Empty when none is held.
+std::string heldFreedomsNote(const std::vector<FreeFreedom>& held);
 
 /// True when the deck loads the structure: a force at a freedom no support holds, or a load
 /// along a member.

@@ -71,6 +71,9 @@ RunStepOutcome prepareDesignOfRun(Document& document, DesignState& state, Unload
             warnings.emplace_back(unloadedModelMessage);
         }
     }
+    if (std::string held = heldFreedomsNote(document); !held.empty()) {
+        warnings.push_back(std::move(held));
+    }
     try {
         if (!PrepareDesign(document, state)) {
             RunStepOutcome outcome =

@@ -73,6 +73,20 @@ std::string loadCasesRefusal(const Document& document) {
                    " carries no load: give it loads or delete it" + std::string(beforeRun);
         }
     }
+    // A free motion the current case leaves alone may be one another case moves. A structure
+    // without one (nothing held for the current case) needs no look at the other cases.
+    if (heldFreedomsNote(document).empty()) {
+        return {};
+    }
+    for (std::size_t index = 0; index < loadCases.cases.size(); ++index) {
+        if (static_cast<int>(index) == loadCases.current) {
+            continue;
+        }
+        if (std::optional<std::string> fault =
+                findStructureFault(models.model(static_cast<int>(index)))) {
+            return caseLabel(loadCases.cases[index]) + ": " + *fault;
+        }
+    }
     return {};
 }
 

@@ -13,7 +13,8 @@ namespace kav {
 /// are none. Checked in this order: a case without a name or with the name of an earlier one
 /// (a project file can hold either), the combinations (checkCombinations, the first fault), a
 /// load cell of another case that is not one number or a load row of it that names a node or
-/// member the model does not have (findLoadFault), a case that loads nothing.
+/// member the model does not have (findLoadFault), a case that loads nothing, another case
+/// whose loads move a free motion of the structure (findStructureFault).
 std::string loadCasesRefusal(const Document& document);
 
 /// One warning for each combination the design is checked for that loads nothing: every

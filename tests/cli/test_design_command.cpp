@@ -3,6 +3,7 @@
 #include "fea/engine/input_file_failure.h"
 #include "model/project_file.h"
 #include "support/run_command.h"
+#include "support/typed_projects.h"
 
 #include <gtest/gtest.h>
 
@@ -202,6 +203,25 @@ TEST_F(KavDesignCommand, ExitCodesSayWhereTheRoadStopped) {
         EXPECT_EQ(result.err, row.err);
         EXPECT_EQ(result.out, "") << row.err;
     }
+}
+
+TEST_F(KavDesignCommand, AContinuousFloorBeamIsDesignedWithItsTwistHeld) {
+    // Two spans of 4 m under 500 kg/m, every node on a support: the line may twist about
+    // itself, which no load does. Held, said on standard error, designed for wL^2/8 = 1000 kg m.
+    Document document =
+        testing::continuousFloorBeam(2, 4.0, 500.0, 1.0, 0.0,
+                                     {"", "[SECTION]", "H-150X100X21.1(kg/m) 26.84 21.1 2.37 138",
+                                      "H-150X75X14(kg/m) 17.85 14 1.66 88.8"});
+    SaveProject(document, m_folder / "floor.SDS");
+    const auto result = design("--no-floor-db " + quoted(m_folder / "floor.SDS"));
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.err.find("kav: warning: Node 3, rotation X: no member resists it and no load "
+                              "moves it; it is held for the analysis.\n"),
+              std::string::npos)
+        << result.err;
+    EXPECT_NE(testing::readBytes(m_folder / "runs" / "kav.dat")
+                  .find("    3    0    0    0    1    1    0    0\r\n"),
+              std::string::npos);
 }
 
 TEST_F(KavDesignCommand, RefusesWrongArgumentsAndMissingFiles) {

@@ -24,7 +24,6 @@ namespace kav::fea {
 namespace {
 
 using Vector3 = std::array<double, 3>;
-using BeamVector = std::array<double, beamDegrees>;
 
 enum Property : int {
     Area = 0,
@@ -64,16 +63,16 @@ struct BeamAxes {
 };
 
 /// e1 = (x2 - x1) / L, e3 = e1 x d / |e1 x d|, e2 = e3 x e1 / |e3 x e1|.
-BeamAxes localAxes(const ElementCall& call) {
+BeamAxes localAxes(const BeamPoints& points, int elementNumber) {
     Vector3 axis{}, toThird{};
-    for (int i = 1; i <= 3; ++i) {
-        axis[i - 1] = call.xl(i, 2) - call.xl(i, 1);
-        toThird[i - 1] = call.xl(i, 3) - call.xl(i, 1);
+    for (int i = 0; i < 3; ++i) {
+        axis[i] = points[1][i] - points[0][i];
+        toThird[i] = points[2][i] - points[0][i];
     }
     BeamAxes axes;
     axes.L = length(axis);
     double thirdDistance = length(toThird);
-    const std::string element = std::to_string(call.element);
+    const std::string element = std::to_string(elementNumber);
     if (axes.L == 0) {
         throw InputFileFailure("member " + element + " has no length");
     }
@@ -101,6 +100,36 @@ BeamAxes localAxes(const ElementCall& call) {
     }
     axes.R = {e1, e2, e3};
     return axes;
+}
+
+BeamAxes localAxes(const ElementCall& call) {
+    BeamPoints points{};
+    for (int k = 1; k <= 3; ++k) {
+        for (int i = 1; i <= 3; ++i) {
+            points[k - 1][i - 1] = call.xl(i, k);
+        }
+    }
+    return localAxes(points, call.element);
+}
+
+/// The end loads that stand for the uniform load w along local 2 or 3 (none along 1).
+BeamVector uniformLoadEnds(const BeamAxes& axes, const std::array<double, propertiesPerSet>& D) {
+    BeamVector P{};
+    const double w = D[UniformLoad];
+    if (w == 0 || D[LoadDirection] == 1) {
+        return P;
+    }
+    const double L = axes.L;
+    const Vector3& e2 = axes.R[1];
+    const Vector3& e3 = axes.R[2];
+    const bool alongThird = D[LoadDirection] == 3;
+    for (int i = 0; i < 3; ++i) {
+        P[i] = (alongThird ? e3[i] : e2[i]) * w * L / 2;
+        P[3 + i] = (alongThird ? -e2[i] : e3[i]) * w * L * L / 12;
+        P[6 + i] = P[i];
+        P[9 + i] = -P[3 + i];
+    }
+    return P;
 }
 
 } // namespace
@@ -238,17 +267,8 @@ void formResidual(const EndForces& forces, const BeamAxes& axes, ElementCall& ca
                       axes.R[2][n] * forces.f[3 * block + 2]);
             }
         }
-    } else if (const double w = D[UniformLoad]; w != 0 && D[LoadDirection] != 1) {
-        const double L = axes.L;
-        const Vector3& e2 = axes.R[1];
-        const Vector3& e3 = axes.R[2];
-        const bool alongThird = D[LoadDirection] == 3;
-        for (int i = 0; i < 3; ++i) {
-            P[i] = (alongThird ? e3[i] : e2[i]) * w * L / 2;
-            P[3 + i] = (alongThird ? -e2[i] : e3[i]) * w * L * L / 12;
-            P[6 + i] = P[i];
-            P[9 + i] = -P[3 + i];
-        }
+    } else {
+        P = uniformLoadEnds(axes, D);
     }
     for (int i = 0; i < beamDegrees; ++i) {
         call.P[elementRow(i, NDF)] = P[i];
@@ -331,6 +351,11 @@ void readProperties(Engine& engine) {
 }
 
 } // namespace
+
+BeamVector uniformLoadEnds(const BeamPoints& points, int element,
+                           const std::array<double, propertiesPerSet>& D) {
+    return uniformLoadEnds(localAxes(points, element), D);
+}
 
 void Beam3D(Engine& engine, ElementCall& call) {
     const int s = call.switchValue;
