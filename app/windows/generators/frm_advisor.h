@@ -7,6 +7,7 @@
 #include <array>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -38,6 +39,7 @@ private:
     std::array<QLabel*, 3> m_pictures{};
     std::array<QLineEdit*, 5> m_texts{};
     QCheckBox* m_separateCases = nullptr;
+    QComboBox* m_bearings = nullptr;
     QLabel* m_refusal = nullptr;
     FrmOptimise* m_optimise = nullptr;
 };

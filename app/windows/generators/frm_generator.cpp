@@ -8,10 +8,12 @@
 #include "shell/kav_application.h"
 #include "shell/qt_text.h"
 #include "windows/frm_node.h"
+#include "windows/generators/bearings_box.h"
 #include "windows/window_support.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -93,6 +95,9 @@ FrmGenerator::FrmGenerator(KavApplication& application, GeneratorWindow window)
     m_separateCases->setToolTip(
         QStringLiteral("Dead Load and Live Load as the load cases D and L, not their sum"));
     placeInTwips(m_separateCases, 240, 3780, 3720, 300);
+    // Held for the run like the tick; the support table saves what it gave.
+    m_bearings = addBearingsBox(this, window, 240, 4110,
+                                [this](Bearings bearings) { fields().bearings = bearings; });
 
     m_notePicture = new QLabel(this);
     m_notePicture->setObjectName(QStringLiteral("Image2"));
@@ -181,6 +186,7 @@ void FrmGenerator::showFields() {
     m_includingColumn->setCheckState(tick == CheckState::Ticked   ? Qt::Checked
                                      : tick == CheckState::Greyed ? Qt::PartiallyChecked
                                                                   : Qt::Unchecked);
+    showBearings(m_bearings, m_window, fields().bearings);
 }
 
 void FrmGenerator::showEvent(QShowEvent* event) {

@@ -10,6 +10,7 @@
 #include <map>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 
@@ -30,7 +31,7 @@ protected:
 
 private:
     void buildFields();
-    /// Shows the window's field texts and tick as the document holds them.
+    /// Shows the window's field texts, tick and bearings as the document holds them.
     void showFields();
     void apply();
     void returnToGeometryWindow();
@@ -41,6 +42,7 @@ private:
     std::map<int, QLineEdit*> m_texts; ///< by control number
     QCheckBox* m_includingColumn = nullptr;
     QCheckBox* m_separateCases = nullptr;
+    QComboBox* m_bearings = nullptr;
     QLabel* m_notePicture = nullptr;
     QLabel* m_note = nullptr;
     QLabel* m_refusal = nullptr;
