@@ -534,20 +534,6 @@ private:
         m_deck.line("");
     }
 
-    /// Which of X and Y each supported node holds, as the engine reads the codes: any code but
-    /// 0 restrains, and a later row of the same node replaces an earlier one.
-    std::unordered_map<int, std::array<bool, 2>> heldTranslations() const {
-        // A text the engine cannot read as a code ends its run anyway: it holds nothing here.
-        auto code = [&](int row, int col) {
-            return readWholeNumber(m_supports.text(row, col)).value_or(0);
-        };
-        std::unordered_map<int, std::array<bool, 2>> held;
-        for (int row = 1; row <= m_supports.table.dataRows(); ++row) {
-            held[code(row, 1)] = {code(row, 2) != 0, code(row, 3) != 0};
-        }
-        return held;
-    }
-
     // At a restrained freedom the engine takes the FORC value as a displacement, so a load
     // there would move the support by as many metres as it has kilograms. Such a load goes
     // straight into the support and bends no member: it is written as 0.
@@ -555,7 +541,8 @@ private:
         m_deck.line("FORC");
         const std::string generation = RightJustify("0", wholeWidth);
         const std::string zero = RightJustify("0", realWidth);
-        const std::unordered_map<int, std::array<bool, 2>> held = heldTranslations();
+        const std::unordered_map<int, std::array<bool, 2>> held =
+            heldTranslations(m_supports.table);
         for (int row = 1; row <= m_pointLoads.table.dataRows(); ++row) {
             auto support = held.find(readWholeNumber(m_pointLoads.text(row, 1)).value_or(0));
             auto force = [&](int col, std::size_t freedom) {
@@ -588,6 +575,18 @@ std::string RightJustify(std::string_view text, int width) {
     }
     justified += text;
     return justified;
+}
+
+std::unordered_map<int, std::array<bool, 2>> heldTranslations(const GridTable& supportTable) {
+    // A text the engine cannot read as a code ends its run anyway: it holds nothing here.
+    auto code = [&](int row, int col) {
+        return readWholeNumber(supportTable.textMatrix(row, col)).value_or(0);
+    };
+    std::unordered_map<int, std::array<bool, 2>> held;
+    for (int row = 1; row <= supportTable.dataRows(); ++row) {
+        held[code(row, 1)] = {code(row, 2) != 0, code(row, 3) != 0};
+    }
+    return held;
 }
 
 std::unordered_map<int, int> memberThirdAxisSides(const Document& document) {

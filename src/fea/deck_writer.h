@@ -9,6 +9,7 @@
 #include "fea/engine/analysis_input.h"
 #include "model/document.h"
 
+#include <array>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -40,6 +41,11 @@ std::string RightJustify(std::string_view text, int width);
 /// times it reads the same way on every member of the X-Y plane.
 /// side = sign((x2 - x1)(yr - y1) - (y2 - y1)(xr - x1)), r the reference node; +1 when 0.
 std::unordered_map<int, int> memberThirdAxisSides(const Document& document);
+
+/// Which of X and Y each supported node of a support table holds, by node, as the engine reads
+/// the codes: any code but 0 restrains (a text that is no whole number holds nothing), and a
+/// later row of the same node replaces an earlier one.
+std::unordered_map<int, std::array<bool, 2>> heldTranslations(const GridTable& supportTable);
 
 /// The bytes of the deck of a document, every line ended by CR LF.
 /// Throws AnalysisDeckError, before anything is produced, for a model the deck cannot carry.
