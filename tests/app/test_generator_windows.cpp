@@ -15,6 +15,7 @@
 #include "windows/generators/frm_generator.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QToolButton>
@@ -280,6 +281,63 @@ TEST_F(GeneratorWindowsTest, SeparateLoadCasesGiveTheDeadAndLiveCases) {
     ASSERT_TRUE(main->isVisible());
     EXPECT_EQ(document().nodeCount, "44");
     EXPECT_EQ(caseNames(), "D L 0");
+}
+
+// "Bearings" starts at "Fixed" in every window and stands the generated structure on what is
+// chosen: a Howe roof on a pin and a roller, a portal on pinned column bases, the advisor's
+// truss on two pins.
+TEST_F(GeneratorWindowsTest, TheBearingsBoxChoosesTheSupports) {
+    const auto choose = [](QWidget* window, const QString& text) {
+        auto* box = child<QComboBox>(window, "ComboBearings");
+        EXPECT_EQ(box->currentText(), QStringLiteral("Fixed")) << "the default";
+        const int index = box->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    };
+    const auto supports = [this] {
+        return cell(document().supportTable, 1, 1) + " " + cell(document().supportTable, 1, 2) +
+               cell(document().supportTable, 1, 3) + cell(document().supportTable, 1, 4) + ", " +
+               cell(document().supportTable, 2, 1) + " " + cell(document().supportTable, 2, 2) +
+               cell(document().supportTable, 2, 3) + cell(document().supportTable, 2, 4);
+    };
+
+    click(geometry, "Command7"); // "Howe Roof"
+    FrmGenerator* howe = application.generatorWindow(GeneratorWindow::HoweRoof);
+    ASSERT_TRUE(howe->isVisible());
+    EXPECT_EQ(child<QComboBox>(howe, "ComboBearings")->count(), 3);
+    typeFields(howe, {"1", "8", "1", "1", "8", "1", "1", "0.5", "3", "5", "50", "100"});
+    choose(howe, QStringLiteral("Pin-roller"));
+    click(howe, "Command1"); // "Apply"
+    ASSERT_TRUE(geometry->isVisible());
+    EXPECT_EQ(supports(), "2 110, 10 010");
+
+    QTest::mouseClick(child<QRadioButton>(geometry, "Option3"), Qt::LeftButton); // Frame
+    click(geometry, "Command5");
+    FrmGenerator* portal = application.generatorWindow(GeneratorWindow::Portal);
+    ASSERT_TRUE(portal->isVisible());
+    EXPECT_EQ(child<QComboBox>(portal, "ComboBearings")->count(), 2);
+    const char* fields[][2] = {{"Text1", "1"},   {"Text2", "6"},   {"Text3", "1"},
+                               {"Text7", "1"},   {"Text9", "4"},   {"Text10", "5"},
+                               {"Text11", "50"}, {"Text12", "100"}};
+    for (const auto& [name, text] : fields) {
+        typeInto(portal, name, QString::fromLatin1(text));
+    }
+    QTest::mouseClick(child<QCheckBox>(portal, "Check1"), Qt::LeftButton);
+    choose(portal, QStringLiteral("Pinned"));
+    click(portal, "Command1");
+    ASSERT_TRUE(geometry->isVisible());
+    EXPECT_EQ(supports(), "10 110, 11 110") << "the column feet";
+
+    click(geometry, "Command3"); // back to the main window
+    click(main, "Command4");     // "Advisor"
+    FrmAdvisor* advisor = application.advisorWindow();
+    ASSERT_TRUE(advisor->isVisible());
+    QTest::mouseClick(child<QRadioButton>(advisor, "Option1"), Qt::LeftButton);
+    choose(advisor, QStringLiteral("Pin-pin"));
+    click(advisor, "Command1"); // "OK"
+    ASSERT_TRUE(main->isVisible());
+    EXPECT_EQ(supports(), "43 110, 44 110");
 }
 
 TEST_F(GeneratorWindowsTest, AnAnalysedTrussIsBracedFromItsMember) {
