@@ -131,7 +131,8 @@ int runGenerate(const Command& command, const std::vector<std::string>& argument
     }
     Bearings bearings = Bearings::Fixed;
     if (parsed->bearings) {
-        const GeneratorCheck chosen = readBearingsWord(generator.window, *parsed->bearings, bearings);
+        const GeneratorCheck chosen =
+            readBearingsWord(generator.window, *parsed->bearings, bearings);
         if (!chosen) {
             return refuseInput(chosen, err);
         }

@@ -216,8 +216,7 @@ std::span<const BearingsChoice> bearingsChoices(GeneratorWindow window) {
     return truss;
 }
 
-GeneratorCheck readBearingsWord(GeneratorWindow window, std::string_view word,
-                                Bearings& bearings) {
+GeneratorCheck readBearingsWord(GeneratorWindow window, std::string_view word, Bearings& bearings) {
     const std::span<const BearingsChoice> choices = bearingsChoices(window);
     std::string allowed;
     for (std::size_t index = 0; index < choices.size(); ++index) {

@@ -96,8 +96,7 @@ std::span<const BearingsChoice> bearingsChoices(GeneratorWindow window);
 
 /// The window's bearings named by a word of bearingsChoices; fails, leaving bearings as it
 /// was, naming the words allowed ("--bearings: must be fixed, pin-pin or pin-roller").
-GeneratorCheck readBearingsWord(GeneratorWindow window, std::string_view word,
-                                Bearings& bearings);
+GeneratorCheck readBearingsWord(GeneratorWindow window, std::string_view word, Bearings& bearings);
 
 /// The largest panel count N = N1 + N2 + N3 of a truss: its 4N + 3 members stay within
 /// 16 bits.

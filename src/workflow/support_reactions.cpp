@@ -2,6 +2,7 @@
 
 #include "fea/deck_writer.h"
 #include "graphics/model_geometry.h"
+#include "model/numbers.h"
 #include "model/typed_readers.h"
 
 #include <cmath>
@@ -25,8 +26,8 @@ std::array<double, 2> pointLoadAt(const GridTable& table, int node, double facto
 
 } // namespace
 
-std::array<double, 2> pointLoadAtNode(const Document& document,
-                                      std::span<const CaseFactor> factors, int node) {
+std::array<double, 2> pointLoadAtNode(const Document& document, std::span<const CaseFactor> factors,
+                                      int node) {
     if (analysedKind(document.structureKind) == StructureKind::Floor) {
         return {};
     }

@@ -16,8 +16,8 @@ namespace kav {
 /// point loads of the named cases, or, with no factors, the project's own point load table
 /// (a project of one set of loads). A case the project does not have adds nothing; a floor's
 /// loads are its members' uniform loads, already in their end forces, so a floor has none.
-std::array<double, 2> pointLoadAtNode(const Document& document,
-                                      std::span<const CaseFactor> factors, int node);
+std::array<double, 2> pointLoadAtNode(const Document& document, std::span<const CaseFactor> factors,
+                                      int node);
 
 /// The reaction (X, Y, Z; kg) at a node from the end forces of the members meeting there:
 ///   R = sum over member ends at the node of (N e1 + V2 e2 + V3 e3) - P,

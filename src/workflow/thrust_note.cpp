@@ -2,6 +2,7 @@
 
 #include "fea/deck_writer.h"
 #include "model/numbers.h"
+#include "model/typed_readers.h"
 #include "workflow/support_reactions.h"
 
 #include <algorithm>
@@ -34,11 +35,11 @@ std::optional<std::array<int, 2>> archSupports(const Document& document,
     }
     std::sort(nodes.begin(), nodes.end());
     for (const int node : nodes) {
-        const auto meeting = std::count_if(analysis.members.begin(), analysis.members.end(),
-                                           [node](const MemberEndForces& forces) {
-                                               return forces.firstNode == node ||
-                                                      forces.secondNode == node;
-                                           });
+        const auto meeting =
+            std::count_if(analysis.members.begin(), analysis.members.end(),
+                          [node](const MemberEndForces& forces) {
+                              return forces.firstNode == node || forces.secondNode == node;
+                          });
         if (meeting < 2) {
             return std::nullopt;
         }
@@ -56,8 +57,8 @@ std::optional<Thrust> thrustOf(const Document& document, const AnalysisResults& 
     std::array<std::array<double, 3>, 2> reactions{};
     for (std::size_t end = 0; end < 2; ++end) {
         const int node = supports[end];
-        const auto reaction = supportReaction(document, analysis, node,
-                                              pointLoadAtNode(document, factors, node));
+        const auto reaction =
+            supportReaction(document, analysis, node, pointLoadAtNode(document, factors, node));
         if (!reaction) {
             return std::nullopt;
         }
@@ -76,8 +77,7 @@ std::optional<std::string> thrustNote(const Document& document, const DesignStat
     if (!state.analysed || (combined && state.combinationResults.empty())) {
         return std::nullopt;
     }
-    const AnalysisResults& first =
-        combined ? state.combinationResults.front() : document.analysis;
+    const AnalysisResults& first = combined ? state.combinationResults.front() : document.analysis;
     const std::optional<std::array<int, 2>> supports = archSupports(document, first);
     if (!supports) {
         return std::nullopt;
@@ -89,8 +89,8 @@ std::optional<std::string> thrustNote(const Document& document, const DesignStat
             std::min(state.combinations.size(), state.combinationResults.size());
         for (std::size_t k = 0; k < count; ++k) {
             const LoadCombination& combination = state.combinations[k];
-            const std::optional<Thrust> thrust = thrustOf(
-                document, state.combinationResults[k], *supports, combination.factors);
+            const std::optional<Thrust> thrust =
+                thrustOf(document, state.combinationResults[k], *supports, combination.factors);
             if (thrust && (!governing || thrust->horizontal > governing->horizontal)) {
                 governing = thrust;
                 governingName = combination.name;

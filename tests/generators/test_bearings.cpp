@@ -19,7 +19,8 @@ using test::trussFields;
 
 // L1 1, L2 8, L3 1, one panel per metre, Depth 0.5, Height 3: supports at lower chord nodes 2
 // and 10, or at the column feet 23 and 24.
-const std::array<std::string, 12> truss{"1", "8", "1", "1", "8", "1", "1", "0.5", "3", "5", "50", "100"};
+const std::array<std::string, 12> truss{"1", "8",   "1", "1", "8",  "1",
+                                        "1", "0.5", "3", "5", "50", "100"};
 // The portal of its worked example: supports at 2 and 10, or at the column feet 12 and 13.
 const std::array<std::string, 8> portal{"1.5", "8", "1.5", "1.2", "4", "6", "30", "50"};
 
@@ -107,10 +108,10 @@ TEST(Bearings, WordsOfEachWindowAndTheirRefusal) {
         {GeneratorWindow::ArchTruss, "pin-roller", "", Bearings::PinRoller},
         {GeneratorWindow::Advisor, "pin-roller", "", Bearings::PinRoller},
         {GeneratorWindow::Portal, "pinned", "", Bearings::PinPin},
-        {GeneratorWindow::HoweRoof, "pinned",
-         "--bearings: must be fixed, pin-pin or pin-roller", Bearings::Fixed},
-        {GeneratorWindow::HoweRoof, "Fixed",
-         "--bearings: must be fixed, pin-pin or pin-roller", Bearings::Fixed},
+        {GeneratorWindow::HoweRoof, "pinned", "--bearings: must be fixed, pin-pin or pin-roller",
+         Bearings::Fixed},
+        {GeneratorWindow::HoweRoof, "Fixed", "--bearings: must be fixed, pin-pin or pin-roller",
+         Bearings::Fixed},
         {GeneratorWindow::Portal, "pin-roller", "--bearings: must be fixed or pinned",
          Bearings::Fixed},
         {GeneratorWindow::Bracing, "fixed",

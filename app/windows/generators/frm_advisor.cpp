@@ -88,9 +88,10 @@ FrmAdvisor::FrmAdvisor(KavApplication& application) : m_application(application)
     m_refusal->setStyleSheet(QStringLiteral("color: #C00000;"));
     m_refusal->setWordWrap(true);
     placeInTwips(m_refusal, 4440, 1800, 3360, 1200);
-    m_bearings = addBearingsBox(this, GeneratorWindow::Advisor, 4440, 3240, [this](Bearings bearings) {
-        m_application.document().advisor.bearings = bearings;
-    });
+    m_bearings =
+        addBearingsBox(this, GeneratorWindow::Advisor, 4440, 3240, [this](Bearings bearings) {
+            m_application.document().advisor.bearings = bearings;
+        });
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));
