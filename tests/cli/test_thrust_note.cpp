@@ -96,8 +96,9 @@ TEST_F(ThrustNote, TheThreeNodeTrussOnTwoPinsCarriesThreeQuartersOfItsLoadOverTh
 // The supports carry no thrust worth a word when the truss has hardly any load: 1 kg at the
 // apex gives H = 0.67 kg, below 1 kg.
 TEST_F(ThrustNote, ANegligibleThrustIsLeftUnsaid) {
-    const auto design = kav("design " + threeNodeTruss("1 1 1 0\r\n2 1 1 0\r\n",
-                                                       "[NO POINT]\r\n1\r\n\r\n[POINT]\r\n3 0 -1\r\n"));
+    const auto design =
+        kav("design " + threeNodeTruss("1 1 1 0\r\n2 1 1 0\r\n",
+                                       "[NO POINT]\r\n1\r\n\r\n[POINT]\r\n3 0 -1\r\n"));
     EXPECT_EQ(design.exitCode, 0) << design.err;
     EXPECT_EQ(thrustLines(design.err), "");
 }
