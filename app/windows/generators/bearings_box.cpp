@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include <utility>
+
 namespace kav::app {
 
 QComboBox* addBearingsBox(QWidget* window, GeneratorWindow kind, int leftTwips, int topTwips,
@@ -22,12 +24,13 @@ QComboBox* addBearingsBox(QWidget* window, GeneratorWindow kind, int leftTwips, 
     }
     caption->setBuddy(box);
     placeInTwips(box, leftTwips + 1140, topTwips, 1620, 315);
-    QObject::connect(box, &QComboBox::activated, window, [kind, chosen](int index) {
-        const auto choices = bearingsChoices(kind);
-        if (index >= 0 && static_cast<std::size_t>(index) < choices.size()) {
-            chosen(choices[static_cast<std::size_t>(index)].bearings);
-        }
-    });
+    QObject::connect(box, &QComboBox::activated, window,
+                     [kind, chosen = std::move(chosen)](int index) {
+                         const auto choices = bearingsChoices(kind);
+                         if (index >= 0 && static_cast<std::size_t>(index) < choices.size()) {
+                             chosen(choices[static_cast<std::size_t>(index)].bearings);
+                         }
+                     });
     return box;
 }
 
