@@ -25,16 +25,19 @@ struct AdvisorArguments {
     std::optional<std::string> project;
     std::string output;
     GeneratedLoads loads = GeneratedLoads::Combined;
+    std::optional<std::string> bearings; ///< the word after --bearings
 };
 
 /// The type, the five texts from "Left Cantilever (L1)" to "Bay Spacing (S)" and OUT.SDS, in
-/// this order, with --project and --cases anywhere among them.
+/// this order, with --project, --cases and --bearings anywhere among them.
 std::optional<AdvisorArguments> parseArguments(const std::vector<std::string>& arguments) {
     std::vector<std::string> positional;
     AdvisorArguments parsed;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         if (arguments[index] == "--project" && index + 1 < arguments.size()) {
             parsed.project = arguments[++index];
+        } else if (arguments[index] == "--bearings" && index + 1 < arguments.size()) {
+            parsed.bearings = arguments[++index];
         } else if (const std::optional<GeneratedLoads> loads =
                        loadCasesOption(arguments[index], parsed.loads)) {
             parsed.loads = *loads;
@@ -64,12 +67,21 @@ int runAdvisor(const Command& command, const std::vector<std::string>& arguments
         err << "kav: the advisor has no type \"" << parsed->typeWord << "\"\n";
         return usageError(command, err);
     }
+    Bearings bearings = Bearings::Fixed;
+    if (parsed->bearings) {
+        const GeneratorCheck chosen =
+            readBearingsWord(GeneratorWindow::Advisor, *parsed->bearings, bearings);
+        if (!chosen) {
+            return refuseInput(chosen, err);
+        }
+    }
     Document document;
     if (!startProject(document, parsed->project, err)) {
         return ExitFileError;
     }
     document.advisor = parsed->fields;
     document.advisor.type = *parsed->type;
+    document.advisor.bearings = bearings;
     const GeneratorCheck accepted = acceptAdvice(document, parsed->loads);
     if (!accepted) {
         return refuseInput(accepted, err);
@@ -79,13 +91,16 @@ int runAdvisor(const Command& command, const std::vector<std::string>& arguments
 
 const CommandRegistration registerAdvisor(
     {"advisor",
-     "lattice|howe|arch|none L1 L2 L3 H1 S [--project IN.SDS] [--cases] [--roof-live] OUT.SDS",
+     "lattice|howe|arch|none L1 L2 L3 H1 S [--project IN.SDS] [--cases] [--roof-live] "
+     "[--bearings fixed|pin-pin|pin-roller] OUT.SDS",
      "Fills the advisor's type and its five fields (cantilevers, span, column "
      "height, bay spacing), presses \"OK\" and saves the project with the "
      "proposed truss and the advisor's 57 candidate sections; \"none\" "
      "generates no truss and only replaces the candidate sections. --cases gives the "
      "truss the load cases D and L (dead 30, live 50 kg/m^2) in place of "
-     "their sum; --roof-live names the live load's case Lr (roof live load).",
+     "their sum; --roof-live names the live load's case Lr (roof live load). "
+     "--bearings stands the columns on fixed bases (the default), two pins or a pin "
+     "and a roller.",
      runAdvisor});
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include "painting/report_pdf.h"
 #include "workflow/printed_report.h"
+#include "workflow/thrust_note.h"
 
 #include <optional>
 #include <ostream>
@@ -88,6 +89,9 @@ int runDesign(const Command& command, const std::vector<std::string>& arguments,
     for (const std::string& shortfall :
          completeCheckShortfalls(designed.document, designed.state)) {
         err << "kav: note: the complete checks would fail " << shortfall << '\n';
+    }
+    if (const std::optional<std::string> thrust = thrustNote(designed.document, designed.state)) {
+        err << "kav: note: " << *thrust << '\n';
     }
     for (const std::string& line : chosenSectionSummary(designed.state)) {
         err << "kav: " << line << '\n';

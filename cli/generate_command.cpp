@@ -46,6 +46,7 @@ struct GenerateArguments {
     std::vector<TypedField> fields; ///< in the order they are typed
     std::string output;
     GeneratedLoads loads = GeneratedLoads::Combined;
+    std::optional<std::string> bearings; ///< the word after --bearings
 };
 
 const Generator* findGenerator(std::string_view word) {
@@ -56,7 +57,7 @@ const Generator* findGenerator(std::string_view word) {
 
 /// The arguments after the generator's word. "--columns" ticks "Including Column",
 /// "--cases" asks for the dead and live load cases ("--roof-live" with the live load as roof live
-/// load), and "--member N" types N into
+/// load), "--bearings WORD" chooses the bearings, and "--member N" types N into
 /// "Bracing to Member" before the other fields, "1" when not given.
 std::optional<GenerateArguments> parseArguments(const std::vector<std::string>& arguments) {
     GenerateArguments parsed;
@@ -70,6 +71,8 @@ std::optional<GenerateArguments> parseArguments(const std::vector<std::string>& 
         } else if (const std::optional<GeneratedLoads> loads =
                        loadCasesOption(argument, parsed.loads)) {
             parsed.loads = *loads;
+        } else if (argument == "--bearings" && hasValue) {
+            parsed.bearings = arguments[++index];
         } else if ((argument == "--project" || argument == "--member") && hasValue) {
             (argument == "--project" ? parsed.project : member) = arguments[++index];
         } else if (argument.starts_with("--")) {
@@ -127,6 +130,14 @@ int runGenerate(const Command& command, const std::vector<std::string>& argument
         err << "kav: the bracing needs \"Length=H\"\n";
         return usageError(command, err);
     }
+    Bearings bearings = Bearings::Fixed;
+    if (parsed->bearings) {
+        const GeneratorCheck chosen =
+            readBearingsWord(generator.window, *parsed->bearings, bearings);
+        if (!chosen) {
+            return refuseInput(chosen, err);
+        }
+    }
 
     Document document;
     if (!startProject(document, parsed->project, err)) {
@@ -139,6 +150,9 @@ int runGenerate(const Command& command, const std::vector<std::string>& argument
     }
     openFromGeometryWindow(document, generator.window);
     typeFields(document, generator.window, parsed->fields);
+    if (parsed->bearings) {
+        generatorFields(document, generator.window).bearings = bearings;
+    }
     const GeneratorCheck applied = generator.apply(document, parsed->loads);
     if (!applied) {
         return refuseInput(applied, err);
@@ -150,14 +164,16 @@ int runGenerate(const Command& command, const std::vector<std::string>& argument
 const CommandRegistration registerGenerate(
     {"generate",
      "lattice|howe|arch|portal|bracing [--project IN.SDS] [--columns] [--cases] [--roof-live] "
-     "[--member N] \"CAPTION=TEXT\"... OUT.SDS",
+     "[--bearings fixed|pin-pin|pin-roller|pinned] [--member N] \"CAPTION=TEXT\"... OUT.SDS",
      "Types the fields of a generator window by their captions (\"L1\", "
      "\"No.Web2\", \"Bay Spancing\" or \"Bay Spacing\", ...; \"Length\", "
      "\"Bracing Depth\", \"Lateral Force\" for the bracing), presses \"Apply\" and "
      "saves the project. --cases gives a truss or portal the load cases D and L, "
      "one for Dead Load and one for Live Load, in place of their sum; --roof-live "
      "names the live load's case Lr, roof live load, which the combinations take "
-     "apart from a floor's live load L.",
+     "apart from a floor's live load L. --bearings stands a truss on fixed supports "
+     "(the default), two pins or a pin and a roller, and a portal's column bases "
+     "fixed or pinned.",
      runGenerate});
 
 } // namespace

@@ -545,17 +545,10 @@ private:
         m_deck.line("");
     }
 
-    /// Which of X and Y each supported node holds, as the engine reads the codes: any code but
-    /// 0 restrains, and a later row of the same node replaces an earlier one.
-    std::unordered_map<int, std::array<bool, 2>> heldTranslations() const {
-        // A text the engine cannot read as a code ends its run anyway: it holds nothing here.
-        auto code = [&](int row, int col) {
-            return readWholeNumber(m_supports.text(row, col)).value_or(0);
-        };
-        std::unordered_map<int, std::array<bool, 2>> held;
-        for (int row = 1; row <= m_supports.table.dataRows(); ++row) {
-            held[code(row, 1)] = {code(row, 2) != 0, code(row, 3) != 0};
-        }
+    /// Which of X and Y each supported node holds in the deck: the support table's rows, then
+    /// the freedoms the stability check holds, whose rows come after them.
+    std::unordered_map<int, std::array<bool, 2>> heldInDeck() const {
+        std::unordered_map<int, std::array<bool, 2>> held = heldTranslations(m_supports.table);
         for (const fea::AnalysisInput::Codes& row : m_holding) {
             held[row.node] = {row.codes[0] != 0, row.codes[1] != 0};
         }
@@ -569,7 +562,7 @@ private:
         m_deck.line("FORC");
         const std::string generation = RightJustify("0", wholeWidth);
         const std::string zero = RightJustify("0", realWidth);
-        const std::unordered_map<int, std::array<bool, 2>> held = heldTranslations();
+        const std::unordered_map<int, std::array<bool, 2>> held = heldInDeck();
         for (int row = 1; row <= m_pointLoads.table.dataRows(); ++row) {
             auto support = held.find(readWholeNumber(m_pointLoads.text(row, 1)).value_or(0));
             auto force = [&](int col, std::size_t freedom) {
@@ -638,6 +631,18 @@ std::string RightJustify(std::string_view text, int width) {
     }
     justified += text;
     return justified;
+}
+
+std::unordered_map<int, std::array<bool, 2>> heldTranslations(const GridTable& supportTable) {
+    // A text the engine cannot read as a code ends its run anyway: it holds nothing here.
+    auto code = [&](int row, int col) {
+        return readWholeNumber(supportTable.textMatrix(row, col)).value_or(0);
+    };
+    std::unordered_map<int, std::array<bool, 2>> held;
+    for (int row = 1; row <= supportTable.dataRows(); ++row) {
+        held[code(row, 1)] = {code(row, 2) != 0, code(row, 3) != 0};
+    }
+    return held;
 }
 
 std::unordered_map<int, int> memberThirdAxisSides(const Document& document) {

@@ -10,6 +10,7 @@
 #include "fea/stability_check.h"
 #include "model/document.h"
 
+#include <array>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -46,6 +47,11 @@ std::unordered_map<int, int> memberThirdAxisSides(const Document& document);
 /// deck written with no freedom held beyond the supports. Throws AnalysisDeckError as
 /// analysisDeckText does.
 StructureStability structureStability(const Document& document);
+
+/// Which of X and Y each supported node of a support table holds, by node, as the engine reads
+/// the codes: any code but 0 restrains (a text that is no whole number holds nothing), and a
+/// later row of the same node replaces an earlier one.
+std::unordered_map<int, std::array<bool, 2>> heldTranslations(const GridTable& supportTable);
 
 /// The bytes of the deck of a document, every line ended by CR LF. A freedom the stability
 /// check holds (no member resists it, no load moves it) gets a BOUN row after the support

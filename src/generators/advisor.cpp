@@ -156,7 +156,9 @@ GeneratorCheck acceptAdvice(Document& document, GeneratedLoads loads) {
     }
     const AdvisorTrussType type = document.advisor.type;
     if (type != AdvisorTrussType::None) {
-        check = acceptTruss(document, type, proposeTruss(values, type), values.s, loads);
+        GeneratorFields proposal = proposeTruss(values, type);
+        proposal.bearings = document.advisor.bearings;
+        check = acceptTruss(document, type, proposal, values.s, loads);
         if (!check) {
             return check;
         }

@@ -46,7 +46,7 @@ std::vector<CandidateRow> advisorCandidateRows();
 void showAdvisor(Document& document);
 
 /// "OK": with a type chosen, the proposal goes into that type's window and its truss is
-/// generated with columns; the structure kind becomes Truss Design, the "Member" column follows
+/// generated with columns standing on the advisor's bearings; the structure kind becomes Truss Design, the "Member" column follows
 /// the member table, MainTrussName and MainTrussBay are set and the design-load caption shows.
 /// With or without a type, the chosen sections become the 57 candidate rows. Refused with
 /// nothing changed when the fields fail or the proposal gives no truss. The truss takes its

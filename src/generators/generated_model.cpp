@@ -179,7 +179,7 @@ bool appendTributaryLoads(const GeneratedModel& model, LoadedChord chord, float 
     return true;
 }
 
-void addColumns(GeneratedModel& model, int leftTop, int rightTop, int group) {
+void addColumns(GeneratedModel& model, int leftTop, int rightTop, int group, Bearings bearings) {
     const int leftFoot = model.nodeCount() + 1;
     const int rightFoot = leftFoot + 1;
     const float leftX = model.x.at(static_cast<std::size_t>(leftTop));
@@ -188,11 +188,13 @@ void addColumns(GeneratedModel& model, int leftTop, int rightTop, int group) {
     model.y.insert(model.y.end(), {0.0f, 0.0f});
     model.addMember(leftFoot, leftTop, group);
     model.addMember(rightFoot, rightTop, group);
-    setFixedSupports(model, leftFoot, rightFoot);
+    setSupports(model, leftFoot, rightFoot, bearings);
 }
 
-void setFixedSupports(GeneratedModel& model, int leftNode, int rightNode) {
-    model.supports = {{leftNode, 1, 1, 1}, {rightNode, 1, 1, 1}};
+void setSupports(GeneratedModel& model, int leftNode, int rightNode, Bearings bearings) {
+    const int moment = bearings == Bearings::Fixed ? 1 : 0;
+    const int rightX = bearings == Bearings::PinRoller ? 0 : 1;
+    model.supports = {{leftNode, 1, 1, moment}, {rightNode, rightX, 1, moment}};
 }
 
 GeneratorCheck checkFiniteCoordinates(const GeneratedModel& model, std::string lengthCaptions,

@@ -132,11 +132,12 @@ bool appendTributaryLoads(const GeneratedModel& model, LoadedChord chord, float 
                           std::vector<GeneratedPointLoad>& loads);
 
 /// The two columns under the supports: nodes count + 1 and count + 2 at (X of the top, 0),
-/// members (foot, top) in the group, and the two feet as the supports.
-void addColumns(GeneratedModel& model, int leftTop, int rightTop, int group);
+/// members (foot, top) in the group, and the two feet as the supports on the bearings.
+void addColumns(GeneratedModel& model, int leftTop, int rightTop, int group, Bearings bearings);
 
-/// The two supports of a model without columns, each restrained in FX, FY and Moment.
-void setFixedSupports(GeneratedModel& model, int leftNode, int rightNode);
+/// The support rows of the left and right node on the bearings (FX, FY, Moment; 1 held):
+/// fixed 1 1 1 and 1 1 1, pin-pin 1 1 0 and 1 1 0, pin-roller 1 1 0 and 0 1 0.
+void setSupports(GeneratedModel& model, int leftNode, int rightNode, Bearings bearings);
 
 /// Fails when a coordinate of the model is not a finite single: X names the lengths, Y the
 /// heights of the given captions.

@@ -192,6 +192,51 @@ GeneratorCheck setFieldByCaption(Document& document, GeneratorWindow window,
                                     " window");
 }
 
+std::span<const BearingsChoice> bearingsChoices(GeneratorWindow window) {
+    static constexpr std::array<BearingsChoice, 3> truss{{
+        {Bearings::Fixed, "fixed", "Fixed"},
+        {Bearings::PinPin, "pin-pin", "Pin-pin"},
+        {Bearings::PinRoller, "pin-roller", "Pin-roller"},
+    }};
+    static constexpr std::array<BearingsChoice, 2> portal{{
+        {Bearings::Fixed, "fixed", "Fixed"},
+        {Bearings::PinPin, "pinned", "Pinned"},
+    }};
+    switch (window) {
+    case GeneratorWindow::Portal:
+        return portal;
+    case GeneratorWindow::Bracing:
+        return {};
+    case GeneratorWindow::LatticeTruss:
+    case GeneratorWindow::HoweRoof:
+    case GeneratorWindow::ArchTruss:
+    case GeneratorWindow::Advisor:
+        break;
+    }
+    return truss;
+}
+
+GeneratorCheck readBearingsWord(GeneratorWindow window, std::string_view word, Bearings& bearings) {
+    const std::span<const BearingsChoice> choices = bearingsChoices(window);
+    std::string allowed;
+    for (std::size_t index = 0; index < choices.size(); ++index) {
+        if (choices[index].word == word) {
+            bearings = choices[index].bearings;
+            return GeneratorCheck::pass();
+        }
+        if (index > 0) {
+            allowed += index + 1 == choices.size() ? " or " : ", ";
+        }
+        allowed += choices[index].word;
+    }
+    if (choices.empty()) {
+        return GeneratorCheck::fail(0, "--bearings",
+                                    "the " + std::string(windowName(window)) +
+                                        " window has no bearings to choose");
+    }
+    return GeneratorCheck::fail(0, "--bearings", "must be " + allowed);
+}
+
 const std::string* FieldReader::numberText(int controlNumber) {
     if (!ok()) {
         return nullptr;

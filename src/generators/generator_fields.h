@@ -81,6 +81,23 @@ GeneratorCheck setFieldByCaption(Document& document, GeneratorWindow window,
 /// none of this kind (std::invalid_argument).
 GeneratorFields& generatorFields(Document& document, GeneratorWindow window);
 
+/// A choice of a window's "Bearings" box: the word `kav` takes after --bearings and the text
+/// the box shows.
+struct BearingsChoice {
+    Bearings bearings;
+    std::string_view word; ///< "pin-roller"
+    std::string_view text; ///< "Pin-roller"
+};
+
+/// The choices of a window's "Bearings" box in their order, the first (fixed) the default:
+/// fixed, pin-pin and pin-roller for the truss windows and the advisor, fixed and pinned for
+/// the portal's column bases; none for the bracing window.
+std::span<const BearingsChoice> bearingsChoices(GeneratorWindow window);
+
+/// The window's bearings named by a word of bearingsChoices; fails, leaving bearings as it
+/// was, naming the words allowed ("--bearings: must be fixed, pin-pin or pin-roller").
+GeneratorCheck readBearingsWord(GeneratorWindow window, std::string_view word, Bearings& bearings);
+
 /// The largest panel count N = N1 + N2 + N3 of a truss: its 4N + 3 members stay within
 /// 16 bits.
 inline constexpr int maximumTrussPanels = 8191;
@@ -110,6 +127,8 @@ public:
 
     bool ok() const { return m_check.passed(); }
     const GeneratorCheck& check() const { return m_check; }
+    /// The window's "Bearings" choice.
+    Bearings bearings() const { return m_fields.bearings; }
 
 private:
     /// The field's text when it is blank or one number; otherwise the failure is recorded.

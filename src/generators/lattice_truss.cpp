@@ -30,6 +30,7 @@ void checkPanelLengths(FieldReader& reader, const TrussInput& input) {
 TrussInput readTrussInput(FieldReader& reader, bool includeColumns, bool evenMiddlePanels) {
     TrussInput input;
     input.includeColumns = includeColumns;
+    input.bearings = reader.bearings();
     input.n1 = reader.panelCount(4);
     input.n2 = reader.panelCount(5);
     input.n3 = reader.panelCount(6);
@@ -70,9 +71,9 @@ GeneratorCheck finishTruss(GeneratedModel& model, const TrussInput& input, int l
                            int rightTop) {
     const int n = input.n();
     if (input.includeColumns) {
-        addColumns(model, leftTop, rightTop, 5);
+        addColumns(model, leftTop, rightTop, 5, input.bearings);
     } else {
-        setFixedSupports(model, leftTop, rightTop);
+        setSupports(model, leftTop, rightTop, input.bearings);
     }
     GeneratorCheck check = checkFiniteCoordinates(model, "L1 + L2 + L3", "Slope + Depth + Height");
     if (!check) {

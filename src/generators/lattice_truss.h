@@ -19,6 +19,7 @@ struct TrussInput {
     float h = 0.0f; ///< "Height" with columns, else 0
     float w = 0.0f; ///< line load, kg/m
     bool includeColumns = false;
+    Bearings bearings = Bearings::Fixed; ///< at the supports, or at the column feet
 
     int n() const { return n1 + n2 + n3; }
 };
@@ -35,8 +36,9 @@ TrussInput readTrussInput(FieldReader& reader, bool includeColumns, bool evenMid
 /// 2N + 1 to 3N + 1 (group 3), the upper chord node N + 1 + i standing above node i.
 void addChordsAndVerticals(GeneratedModel& model, int n);
 
-/// Supports at the lower chord nodes leftTop and rightTop, or columns (group 5) under them,
-/// then the tributary loads on the upper chord nodes N + 2 to 2N + 2 and the coordinate check.
+/// Supports on the bearings at the lower chord nodes leftTop and rightTop, or columns (group 5)
+/// under them standing on the bearings, then the tributary loads on the upper chord nodes
+/// N + 2 to 2N + 2 and the coordinate check.
 GeneratorCheck finishTruss(GeneratedModel& model, const TrussInput& input, int leftTop,
                            int rightTop);
 

@@ -48,9 +48,9 @@ Generation buildPortal(const GeneratorFields& fields, bool includeColumns) {
         model.addMember(i, i + 1, 1);
     }
     if (includeColumns) {
-        addColumns(model, n1 + 1, n1 + n2 + 1, 2);
+        addColumns(model, n1 + 1, n1 + n2 + 1, 2, fields.bearings);
     } else {
-        setFixedSupports(model, n1 + 1, n1 + n2 + 1);
+        setSupports(model, n1 + 1, n1 + n2 + 1, fields.bearings);
     }
     GeneratorCheck check = checkFiniteCoordinates(model, "L1 + L2 + L3", "Slope + Height");
     if (check) {

@@ -52,6 +52,8 @@ struct ProjectDescription {
 struct GeneratorFields {
     std::array<std::string, 12> texts; ///< texts[0] is Text1 ("L1"), texts[11] Text12
     CheckState includingColumn = CheckState::Clear;
+    /// The "Bearings" box; held for the run, as the support table saves what it gave.
+    Bearings bearings = Bearings::Fixed;
 
     std::string& text(int controlNumber) { return texts.at(controlNumber - 1); }
     const std::string& text(int controlNumber) const { return texts.at(controlNumber - 1); }

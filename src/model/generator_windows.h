@@ -27,6 +27,11 @@ struct MainTrussCapture {
     std::int16_t mark = 0; ///< 0 before the first capture, then the members read + 1
 };
 
+/// How a generated structure stands on its two supports. Fixed holds X, Y and rotation at both;
+/// PinPin holds X and Y at both; PinRoller holds X and Y at the left support and Y only at the
+/// right one. The portal's column bases are fixed or pinned (PinPin).
+enum class Bearings { Fixed, PinPin, PinRoller };
+
 /// The advisor's truss type option; None until one is chosen.
 enum class AdvisorTrussType { None, LatticeTruss, HoweRoof, ArchTruss };
 
@@ -35,6 +40,7 @@ enum class AdvisorTrussType { None, LatticeTruss, HoweRoof, ArchTruss };
 struct AdvisorFields {
     std::array<std::string, 5> texts;
     AdvisorTrussType type = AdvisorTrussType::None;
+    Bearings bearings = Bearings::Fixed;
 
     std::string& text(int controlNumber) { return texts.at(controlNumber - 1); }
     const std::string& text(int controlNumber) const { return texts.at(controlNumber - 1); }

@@ -7,6 +7,7 @@
 #include "model/table_columns.h"
 #include "model/typed_readers.h"
 #include "workflow/buckling_analysis.h"
+#include "workflow/support_reactions.h"
 
 #include <algorithm>
 #include <array>
@@ -69,105 +70,38 @@ const AnalysisResults* scopedResults(const Quantity& quantity, const RoadResults
     return nullptr;
 }
 
-/// Point loads (FX, FY in kg) of a point load table at a node.
-std::array<double, 2> pointLoadAt(const GridTable& table, int node, double factor) {
-    std::array<double, 2> load{};
-    for (int row = 1; row < table.rows() && table.cols() > 3; ++row) {
-        if (numberInCell(table, row, 1) == node) {
-            load[0] += factor * textValue(table.textMatrix(row, 2));
-            load[1] += factor * textValue(table.textMatrix(row, 3));
-        }
-    }
-    return load;
-}
-
-/// The point loads acting at the node in the loads the quantity names. A floor's loads are
-/// the members' uniform loads, already in its end forces.
+/// The point loads acting at the node in the loads the quantity names.
 std::array<double, 2> appliedLoad(const Quantity& quantity, const Document& document, int node) {
-    if (analysedKind(document.structureKind) == StructureKind::Floor) {
-        return {};
-    }
-    const auto& cases = document.loadCases.cases;
-    const auto caseTable = [&cases](const std::string& name) -> const GridTable* {
-        for (const LoadCase& loadCase : cases) {
-            if (loadCase.name == name) {
-                return &loadCase.pointLoadTable;
-            }
-        }
-        return nullptr;
-    };
     if (quantity.scope == Quantity::Scope::Analysis) {
-        return pointLoadAt(document.pointLoadTable, node, 1.0);
+        return pointLoadAtNode(document, {}, node);
     }
     if (quantity.scope == Quantity::Scope::LoadCase) {
-        const GridTable* table = caseTable(quantity.scopeName);
-        return table ? pointLoadAt(*table, node, 1.0) : std::array<double, 2>{};
+        const CaseFactor alone{quantity.scopeName, 1.0};
+        return pointLoadAtNode(document, std::span(&alone, 1), node);
     }
     std::array<double, 2> total{};
     for (const LoadCombination& combination : document.loadCases.combinations) {
-        if (combination.name != quantity.scopeName) {
+        if (combination.name != quantity.scopeName || combination.factors.empty()) {
             continue;
         }
-        for (const CaseFactor& factor : combination.factors) {
-            if (const GridTable* table = caseTable(factor.caseName)) {
-                const std::array<double, 2> load = pointLoadAt(*table, node, factor.factor);
-                total[0] += load[0];
-                total[1] += load[1];
-            }
-        }
+        const std::array<double, 2> load = pointLoadAtNode(document, combination.factors, node);
+        total[0] += load[0];
+        total[1] += load[1];
     }
     return total;
 }
 
-/*
- * Reaction at a supported node from the end forces of the members meeting there:
- *   R = sum over member ends at the node of (N e1 + V2 e2 + V3 e3) - P,
- * the end forces (axial N, shears V2, V3, kg) in the member's local axes, e1 along the member,
- * e3 = (0, 0, side) towards the side of global Z the deck gives it, e2 = e3 x e1; P the point
- * load at the node. The model lies in the X-Y plane. Double precision.
- */
+/// The reaction at a supported node (supportReaction) of the quantity's results and loads.
 ProgramValue reaction(const Quantity& quantity, const RoadResults& results,
                       const AnalysisResults& analysis) {
     const Document& document = *results.document;
-    const NodePositions positions(document.nodeTable);
-    const std::unordered_map<int, int> sides = memberThirdAxisSides(document);
-    std::array<double, 3> total{};
-    bool meets = false;
-    for (const MemberEndForces& forces : analysis.members) {
-        const bool atFirst = forces.firstNode == quantity.subject;
-        if (!atFirst && forces.secondNode != quantity.subject) {
-            continue;
-        }
-        const std::optional<ViewPoint> from = positions.find(forces.firstNode);
-        const std::optional<ViewPoint> to = positions.find(forces.secondNode);
-        if (!from || !to) {
-            continue;
-        }
-        const double dx = to->x - from->x;
-        const double dy = to->y - from->y;
-        const double length = std::hypot(dx, dy);
-        if (length == 0.0) {
-            continue;
-        }
-        const auto found = sides.find(forces.member);
-        const double side = found == sides.end() ? 1.0 : found->second;
-        const std::array<double, 3> e1{dx / length, dy / length, 0.0};
-        const std::array<double, 3> e2{-side * e1[1], side * e1[0], 0.0};
-        const std::array<double, 3> e3{0.0, 0.0, side};
-        const EndForces& end = atFirst ? forces.first : forces.second;
-        for (std::size_t axis = 0; axis < 3; ++axis) {
-            total[axis] += end.axial * e1[axis] + end.shearY * e2[axis] + end.shearZ * e3[axis];
-        }
-        meets = true;
-    }
-    if (!meets) {
+    const std::optional<std::array<double, 3>> total = supportReaction(
+        document, analysis, quantity.subject, appliedLoad(quantity, document, quantity.subject));
+    if (!total) {
         return unavailable("no member of the listing meets node " +
                            std::to_string(quantity.subject));
     }
-    const std::array<double, 2> load = appliedLoad(quantity, document, quantity.subject);
-    total[0] -= load[0];
-    total[1] -= load[1];
-    return numberValue(total[static_cast<std::size_t>(quantity.axis)]);
+    return numberValue((*total)[static_cast<std::size_t>(quantity.axis)]);
 }
 
 ProgramValue nodeValue(const Quantity& quantity, const AnalysisResults& analysis) {

@@ -8,6 +8,7 @@
 #include "report/calculation_sheet.h"
 #include "report/chosen_section_summary.h"
 #include "workflow/result_pictures.h"
+#include "workflow/thrust_note.h"
 
 #include <algorithm>
 #include <optional>
@@ -279,6 +280,9 @@ PrintedReport printedReport(const Document& document, const DesignState& state,
     }
     for (const std::string& shortfall : completeCheckShortfalls(document, state)) {
         printed.description.emplace_back("Would fail", shortfall);
+    }
+    if (const std::optional<std::string> thrust = thrustNote(document, state)) {
+        printed.description.emplace_back("Thrust", *thrust);
     }
     for (const std::string& line : chosenSectionSummary(state)) {
         printed.description.emplace_back("Complete checks", line);

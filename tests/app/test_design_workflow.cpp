@@ -367,6 +367,30 @@ TEST_F(DesignWorkflowTest, TwoProgramsDesigningAtOnceGetTheDesignsOfRunsAlone) {
     EXPECT_TRUE(otherPrompts.messages.empty());
 }
 
+// The three-node truss with its roller made a pin: the report window says, under the summary,
+// what the two held supports carry (1000 kg over a 4 m span and a 1.5 m rise push them out by
+// 1000 / 2 x 2 / 1.5 = 667 kg) and how to release it.
+TEST_F(DesignWorkflowTest, TheReportSaysWhatTwoSupportsHoldingXCarry) {
+    prompts.fileNames.push_back(QStringLiteral(KAV_SOURCE_DIR "/examples/three-node-truss.SDS"));
+    click(main, "Command2");
+    ASSERT_EQ(document().nodeCount, "3");
+    document().supportTable.setTextMatrix(2, 2, "1");
+    document().changed(DocumentPart::Geometry);
+    runAnalysis();
+    click(analysis, "Command1");
+    click(analysis, "Command2");
+    click(main, "Command12");
+    FrmReport* report = application.reportWindow();
+    ASSERT_TRUE(report->isVisible());
+    auto* notes = child<QListWidget>(report, "ListDesignNotes");
+    EXPECT_TRUE(notes->isVisible());
+    ASSERT_GT(notes->count(), 0);
+    EXPECT_EQ(notes->item(notes->count() - 1)->text(),
+              QStringLiteral("Thrust: the supports at nodes 1 and 2 both hold X and carry a thrust "
+                             "of 667 kg; a pin and a roller (--bearings pin-roller) would release "
+                             "it"));
+}
+
 TEST_F(DesignWorkflowTest, TheResultsAreDrawnOnceADesignIsThere) {
     auto* results = child<QComboBox>(main, "cboResults");
     EXPECT_FALSE(results->isEnabled()) << "nothing to show before the design";

@@ -15,6 +15,7 @@
 #include "windows/generators/frm_generator.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QToolButton>
@@ -35,6 +36,16 @@ protected:
             const std::string name = "Text" + std::to_string(number);
             typeInto(window, name.c_str(), QString::fromLatin1(texts[number - 1]));
         }
+    }
+
+    /// Chooses a "Bearings" entry as a user would, from the default "Fixed".
+    void chooseBearings(QWidget* window, const QString& text) {
+        auto* box = child<QComboBox>(window, "ComboBearings");
+        EXPECT_EQ(box->currentText(), QStringLiteral("Fixed")) << "the default";
+        const int index = box->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        box->setCurrentIndex(index);
+        emit box->activated(index);
     }
 
     QString mainCaption() { return child<QLabel>(main, "Label2")->text(); }
@@ -284,6 +295,61 @@ TEST_F(GeneratorWindowsTest, SeparateLoadCasesGiveTheDeadAndLiveCases) {
     ASSERT_TRUE(main->isVisible());
     EXPECT_EQ(document().nodeCount, "44");
     EXPECT_EQ(caseNames(), "D Lr 0");
+}
+
+// "Bearings" starts at "Fixed" in every window and stands the generated structure on what is
+// chosen: a Howe roof on a pin and a roller, the advisor's truss on two pins, a portal on
+// pinned column bases.
+/// "node FX FY Moment" of the two support rows, the codes run together: "2 110, 10 010".
+std::string supportRows(const Document& document) {
+    const GridTable& table = document.supportTable;
+    std::string rows;
+    for (int row = 1; row <= 2; ++row) {
+        rows += (row > 1 ? ", " : "") + table.textMatrix(row, 1) + " " + table.textMatrix(row, 2) +
+                table.textMatrix(row, 3) + table.textMatrix(row, 4);
+    }
+    return rows;
+}
+
+TEST_F(GeneratorWindowsTest, TheBearingsBoxOfATrussAndOfTheAdvisorChoosesTheSupports) {
+    click(geometry, "Command7"); // "Howe Roof"
+    FrmGenerator* howe = application.generatorWindow(GeneratorWindow::HoweRoof);
+    ASSERT_TRUE(howe->isVisible());
+    EXPECT_EQ(child<QComboBox>(howe, "ComboBearings")->count(), 3);
+    typeFields(howe, {"1", "8", "1", "1", "8", "1", "1", "0.5", "3", "5", "50", "100"});
+    chooseBearings(howe, QStringLiteral("Pin-roller"));
+    click(howe, "Command1"); // "Apply"
+    ASSERT_TRUE(geometry->isVisible());
+    EXPECT_EQ(supportRows(document()), "2 110, 10 010");
+
+    click(geometry, "Command3"); // back to the main window
+    click(main, "Command4");     // "Advisor"
+    FrmAdvisor* advisor = application.advisorWindow();
+    ASSERT_TRUE(advisor->isVisible());
+    QTest::mouseClick(child<QRadioButton>(advisor, "Option1"), Qt::LeftButton);
+    chooseBearings(advisor, QStringLiteral("Pin-pin"));
+    click(advisor, "Command1"); // "OK"
+    ASSERT_TRUE(main->isVisible());
+    EXPECT_EQ(supportRows(document()), "43 110, 44 110") << "the column feet";
+}
+
+TEST_F(GeneratorWindowsTest, TheBearingsBoxOfThePortalPinsItsColumnBases) {
+    QTest::mouseClick(child<QRadioButton>(geometry, "Option3"), Qt::LeftButton); // Frame
+    click(geometry, "Command5");
+    FrmGenerator* portal = application.generatorWindow(GeneratorWindow::Portal);
+    ASSERT_TRUE(portal->isVisible());
+    EXPECT_EQ(child<QComboBox>(portal, "ComboBearings")->count(), 2);
+    const char* fields[][2] = {{"Text1", "1"},   {"Text2", "6"},   {"Text3", "1"},
+                               {"Text7", "1"},   {"Text9", "4"},   {"Text10", "5"},
+                               {"Text11", "50"}, {"Text12", "100"}};
+    for (const auto& [name, text] : fields) {
+        typeInto(portal, name, QString::fromLatin1(text));
+    }
+    QTest::mouseClick(child<QCheckBox>(portal, "Check1"), Qt::LeftButton);
+    chooseBearings(portal, QStringLiteral("Pinned"));
+    click(portal, "Command1");
+    ASSERT_TRUE(geometry->isVisible());
+    EXPECT_EQ(supportRows(document()), "10 110, 11 110") << "the column feet";
 }
 
 TEST_F(GeneratorWindowsTest, AnAnalysedTrussIsBracedFromItsMember) {

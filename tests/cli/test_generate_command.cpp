@@ -2,10 +2,12 @@
 // from the command line, checked through `kav show`, `kav forces` and `kav design`.
 
 #include "model/project_file.h"
+#include "support/files.h"
 #include "support/run_command.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -202,6 +204,92 @@ TEST_F(KavGenerateCommand, EachWindowGivesItsWorkedExampleAndTakesItsKind) {
                   (Cells{shown.texts.at("No. Point Load"), row.lastLoad[0], row.lastLoad[1],
                          row.lastLoad[2]}));
     }
+}
+
+// The advisor's Howe roof (2 20 2, 5 m bays: 20 panels, lower chord 1-20, upper chord 21-40)
+// without its columns, on the lower chord nodes 2 and 20. Both supports holding X make it an
+// arch: the thrust puts the bottom chord in compression and eases the top chord, and the design
+// says so. A pin and a roller give the simply supported truss: bottom chord in tension, top
+// chord in compression, no note. "fixed" is the default, byte for byte.
+TEST_F(KavGenerateCommand, TheBearingsOfAHoweRoofAndItsThrust) {
+    ASSERT_EQ(kav("advisor howe 2 20 2 5 5 " + path("advised.SDS")).exitCode, 0);
+    const auto axial = [this](int member) {
+        const auto forces = kav("forces " + path("runs/kav.out"));
+        EXPECT_EQ(forces.exitCode, 0) << forces.err;
+        const std::size_t line = forces.out.find("\n" + std::to_string(member) + "\t");
+        EXPECT_NE(line, std::string::npos) << member;
+        const auto cells =
+            tabCells(forces.out.substr(line + 1, forces.out.find('\n', line + 1) - line - 1));
+        return std::stod(cells.at(2)); // at its first node, compression above 0
+    };
+    struct Case {
+        std::string bearings;
+        Cells left, right;
+        bool note;
+    };
+    const Case cases[] = {
+        {"", {"2", "1", "1", "1"}, {"20", "1", "1", "1"}, true},
+        {"--bearings fixed", {"2", "1", "1", "1"}, {"20", "1", "1", "1"}, true},
+        {"--bearings pin-pin", {"2", "1", "1", "0"}, {"20", "1", "1", "0"}, true},
+        {"--bearings pin-roller", {"2", "1", "1", "0"}, {"20", "0", "1", "0"}, false},
+    };
+    std::map<std::string, std::array<double, 2>> chords; // midspan bottom and top chord
+    for (const Case& each : cases) {
+        const std::string name = "roof" + std::to_string(chords.size()) + ".SDS";
+        const auto result =
+            kav("generate howe --project " + path("advised.SDS") +
+                " Height=0 'Including Column=0' " + each.bearings + " " + path(name));
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        const ShownProject shown = show(name);
+        EXPECT_EQ(shown.row("SupportTable", 1), each.left) << each.bearings;
+        EXPECT_EQ(shown.row("SupportTable", 2), each.right) << each.bearings;
+        const auto design = kav("design " + path(name));
+        ASSERT_EQ(design.exitCode, 0) << design.err;
+        const bool noted =
+            design.err.find("kav: note: the supports at nodes 2 and 20 both hold X and carry a "
+                            "thrust of ") != std::string::npos;
+        EXPECT_EQ(noted, each.note) << each.bearings << "\n" << design.err;
+        chords[each.bearings] = {axial(10), axial(30)};
+    }
+    EXPECT_EQ(testing::readBytes(m_folder / "roof0.SDS"),
+              testing::readBytes(m_folder / "roof1.SDS"))
+        << "fixed is what a generator gave before";
+    EXPECT_GT(chords[""][0], 0.0) << "the thrust squeezes the bottom chord";
+    EXPECT_LT(chords["--bearings pin-roller"][0], 0.0) << "a simply supported truss stretches it";
+    EXPECT_GT(chords["--bearings pin-roller"][1], 3.0 * chords[""][1])
+        << "without the thrust the top chord carries the roof's moment alone";
+}
+
+TEST_F(KavGenerateCommand, AnUnknownBearingsWordIsRefusedAndNothingWritten) {
+    struct Case {
+        std::string arguments;
+        std::string err;
+    };
+    const std::string howe = "generate howe L1=1 L2=8 L3=1 No.Web1=1 No.Web2=8 No.Web3=1 Slope=1 "
+                             "Depth=0.5 'Bay Spancing=5' 'Dead Load=50' 'Live Load=100' Height=0 ";
+    const Case cases[] = {
+        {howe + "--bearings pinned", "kav: --bearings: must be fixed, pin-pin or pin-roller\n"},
+        {howe + "--bearings Pin-Roller", "kav: --bearings: must be fixed, pin-pin or pin-roller\n"},
+        {"generate portal L1=1.5 L2=8 L3=1.5 Slope=1.2 Height=0 'Bay Spancing=6' "
+         "'Dead Load=30' 'Live Load=50' --bearings pin-roller",
+         "kav: --bearings: must be fixed or pinned\n"},
+        {"generate bracing Length=5 --bearings fixed",
+         "kav: --bearings: the Bracing window has no bearings to choose\n"},
+        {"advisor howe 2 20 2 5 5 --bearings hinged",
+         "kav: --bearings: must be fixed, pin-pin or pin-roller\n"},
+    };
+    for (const Case& each : cases) {
+        const auto result = kav(each.arguments + " " + path("out.SDS"));
+        EXPECT_EQ(result.exitCode, 1) << each.arguments;
+        EXPECT_EQ(result.err, each.err) << each.arguments;
+        EXPECT_FALSE(std::filesystem::exists(m_folder / "out.SDS")) << each.arguments;
+    }
+    const auto portal = kav("generate portal L1=1.5 L2=8 L3=1.5 Slope=1.2 Height=4 "
+                            "'Bay Spancing=6' 'Dead Load=30' 'Live Load=50' --columns "
+                            "--bearings pinned " +
+                            path("portal.SDS"));
+    ASSERT_EQ(portal.exitCode, 0) << portal.err;
+    EXPECT_EQ(show("portal.SDS").row("SupportTable", 2), (Cells{"13", "1", "1", "0"}));
 }
 
 // "No.Web1" and "No.Web2" both 0 leave no truss: refused with exit 1, where the command used

@@ -42,7 +42,7 @@ TEST(GeneratedModel, WritingReplacesTheTablesAndKeepsTheReleases) {
     model.y = {0.0f, 0.0f, 1.125f, 0.0f};
     model.addMember(1, 2, 1);
     model.addMember(2, 3, 1);
-    setFixedSupports(model, 1, 3);
+    setSupports(model, 1, 3, Bearings::Fixed);
     ASSERT_TRUE(addTributaryLoads(model, 1, 3, 100.0f).passed());
     writeGeneratedModel(document, model);
 

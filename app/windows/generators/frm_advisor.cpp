@@ -5,12 +5,14 @@
 #include "shell/kav_application.h"
 #include "shell/qt_text.h"
 #include "windows/frm_input.h"
+#include "windows/generators/bearings_box.h"
 #include "windows/generators/frm_optimise.h"
 #include "windows/window_support.h"
 #include "workflow/main_workflow.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,6 +85,10 @@ FrmAdvisor::FrmAdvisor(KavApplication& application) : m_application(application)
     m_refusal->setStyleSheet(QStringLiteral("color: #C00000;"));
     m_refusal->setWordWrap(true);
     placeInTwips(m_refusal, 4440, 1800, 3360, 1200);
+    m_bearings =
+        addBearingsBox(this, GeneratorWindow::Advisor, 4440, 3240, [this](Bearings bearings) {
+            m_application.document().advisor.bearings = bearings;
+        });
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));
@@ -114,6 +120,7 @@ void FrmAdvisor::showFields() {
         m_types[index]->setChecked(chosen);
         m_pictures[index]->setVisible(chosen);
     }
+    showBearings(m_bearings, GeneratorWindow::Advisor, advisor.bearings);
 }
 
 void FrmAdvisor::showEvent(QShowEvent* event) {

@@ -11,6 +11,7 @@
 #include <array>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -42,6 +43,7 @@ private:
     std::array<QLabel*, 3> m_pictures{};
     std::array<QLineEdit*, 5> m_texts{};
     std::optional<LoadCaseTicks> m_loadCases;
+    QComboBox* m_bearings = nullptr;
     QLabel* m_refusal = nullptr;
     FrmOptimise* m_optimise = nullptr;
 };

@@ -8,10 +8,12 @@
 #include "shell/kav_application.h"
 #include "shell/qt_text.h"
 #include "windows/frm_node.h"
+#include "windows/generators/bearings_box.h"
 #include "windows/window_support.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -89,6 +91,9 @@ FrmGenerator::FrmGenerator(KavApplication& application, GeneratorWindow window)
     });
     m_loadCases.emplace(this, LoadCaseTicks::Place{240, 3780, 3720},
                         LoadCaseTicks::Place{480, 4080, 3480});
+    // Held for the run like the ticks; the support table saves what it gave.
+    m_bearings = addBearingsBox(this, window, 240, 4410,
+                                [this](Bearings bearings) { fields().bearings = bearings; });
 
     m_notePicture = new QLabel(this);
     m_notePicture->setObjectName(QStringLiteral("Image2"));
@@ -108,7 +113,7 @@ FrmGenerator::FrmGenerator(KavApplication& application, GeneratorWindow window)
     m_refusal->setObjectName(QStringLiteral("Label15"));
     m_refusal->setStyleSheet(QStringLiteral("color: #C00000;"));
     m_refusal->setWordWrap(true);
-    placeInTwips(m_refusal, 240, 4500, 4560, 600);
+    placeInTwips(m_refusal, 240, 4770, 4560, 600);
 
     buildFields();
 
@@ -177,6 +182,7 @@ void FrmGenerator::showFields() {
     m_includingColumn->setCheckState(tick == CheckState::Ticked   ? Qt::Checked
                                      : tick == CheckState::Greyed ? Qt::PartiallyChecked
                                                                   : Qt::Unchecked);
+    showBearings(m_bearings, m_window, fields().bearings);
 }
 
 void FrmGenerator::showEvent(QShowEvent* event) {

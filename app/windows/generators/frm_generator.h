@@ -14,6 +14,7 @@
 #include <map>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 
@@ -34,7 +35,7 @@ protected:
 
 private:
     void buildFields();
-    /// Shows the window's field texts and tick as the document holds them.
+    /// Shows the window's field texts, tick and bearings as the document holds them.
     void showFields();
     void apply();
     void returnToGeometryWindow();
@@ -45,6 +46,7 @@ private:
     std::map<int, QLineEdit*> m_texts; ///< by control number
     QCheckBox* m_includingColumn = nullptr;
     std::optional<LoadCaseTicks> m_loadCases;
+    QComboBox* m_bearings = nullptr;
     QLabel* m_notePicture = nullptr;
     QLabel* m_note = nullptr;
     QLabel* m_refusal = nullptr;

@@ -19,6 +19,7 @@
 #include "workflow/main_workflow.h"
 #include "workflow/printed_report.h"
 #include "workflow/report_database_steps.h"
+#include "workflow/thrust_note.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -289,6 +290,9 @@ void FrmReport::showDesignNotes() {
     if (!shortfalls.empty()) {
         lines.emplace_back("The complete checks (3. KAV Section) would fail:");
         lines.insert(lines.end(), shortfalls.begin(), shortfalls.end());
+    }
+    if (const std::optional<std::string> thrust = thrustNote(m_application.document(), state)) {
+        lines.push_back("Thrust: " + *thrust);
     }
     // The summary gives up the lower part of its pane while there is something to say.
     placeInTwips(m_summary, 5160, 420, 6780, lines.empty() ? 4920 : 3360);
