@@ -13,20 +13,23 @@
 // half at each end node; the node loads are the sums of those halves, FX and FY in kg in the
 // model's axes (FY positive up). Computed in double precision from the model's coordinates.
 // Out of the building is up for a roof member (away from the ridge for an upright one) and
-// away from the ridge for a wall member.
+// away from the middle between the walls for a wall member.
 //
 // Windward and leeward. The ridge is the highest node of the roof members; when more than one
 // node shares the highest level (a flat top), the midpoint between the outermost of them. With
 // wind from the left, a member whose midpoint lies left of the ridge is windward, every other
 // member leeward; with wind from the right the sides swap, so a member whose midpoint lies on
-// the ridge is leeward either way. Wind parallel to the ridge puts one Cpe on the whole roof
-// and the side walls' Cpe on both walls.
+// the ridge is leeward either way. A wall is windward or leeward by its side of the middle
+// between the walls (the leftmost and rightmost wall node), so the low wall of a mono-pitch
+// roof, left of its ridge, is still the leeward wall with wind from the left. Wind parallel to
+// the ridge puts one Cpe on the whole roof and the side walls' Cpe on both walls.
 //
 // Overhangs. A roof member whose midpoint lies outside the walls (left of the leftmost wall
 // node or right of the rightmost) is an overhang: open below, it takes no Cpi but the pressure
-// under it, w = q (Cpe - Cp,under) s: +0.8 under the windward overhang (ASCE 7-16 Section
-// 27.3.3, pressure pushing up), the leeward wall's Cpe under the leeward one, the side walls'
-// Cpe under both with wind parallel to the ridge.
+// under it, w = q (Cpe - Cp,under) s, Cpe that of its roof surface: +0.8 under the overhang on
+// the windward wall's side (ASCE 7-16 Section 27.3.3, pressure pushing up), the leeward wall's
+// Cpe under the one on the leeward side, the side walls' Cpe under both with wind parallel to
+// the ridge.
 //
 // The cases. Cpi is taken as +|Cpi| and -|Cpi|, each its own case ("+Cpi", "-Cpi"; one case
 // without the suffix when Cpi is 0). From the left and from the right, with the windward Cpe
@@ -139,7 +142,8 @@ inline constexpr double largestRoofWindLoad = 1e6;
 
 /// Every case for the members of the model named: checks, reading, loads, and a refusal
 /// (naming the field "Pressure") of loads that are not finite or reach largestRoofWindLoad in
-/// any case. Overhangs asked for without walls are refused (naming "Overhangs").
+/// any case. Refused too: a wall that is a roof member or lies flatter than 45 degrees (naming
+/// "Walls"), overhangs asked for without walls (naming "Overhangs").
 RoofWindOutcome roofWind(const Document& document, const RoofWindInput& input,
                          const RoofWindMembers& members);
 

@@ -153,17 +153,18 @@ TEST(WorkedWindCheck, UpliftReversesTheBottomChordAndEveryMemberPassesEveryCombi
         SCOPED_TRACE(std::string("q = ") + c.pressure);
         const Document project = howeRoofWithWind(c.pressure);
         const std::vector<LoadCombination>& combinations = project.loadCases.combinations;
-        ASSERT_EQ(combinations.size(), 8u); // D, D + L, and three with each wind
+        // D, D + L, and three with each wind: from the left and the right, +Cpi and -Cpi.
+        ASSERT_EQ(combinations.size(), 14u);
         const std::map<std::string, AnalysisResults> cases = caseForces(project);
         const std::vector<int> chord = bottomChord(project);
         ASSERT_EQ(chord.size(), 20u);
 
-        // 0.6D + 0.6W left puts the middle of the bottom chord, in tension under D + L, into
-        // compression.
+        // 0.6D + 0.6W left +Cpi puts the middle of the bottom chord, in tension under D + L,
+        // into compression.
         const LoadCombination& gravity = combinations[1];
         ASSERT_EQ(gravity.name, "D + L");
-        const LoadCombination& uplift = combinations[6];
-        ASSERT_EQ(uplift.name, "0.6D + 0.6W left");
+        const LoadCombination& uplift = combinations[10];
+        ASSERT_EQ(uplift.name, "0.6D + 0.6W left +Cpi");
         EXPECT_LT(combinedForce(cases, gravity, 10), 0.0f);
         EXPECT_GT(combinedForce(cases, uplift, 10), 0.0f);
 
