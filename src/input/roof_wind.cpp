@@ -200,6 +200,99 @@ RoofWindLoads caseLoads(const CaseCoefficients& c, const std::vector<RoofMember>
     return result;
 }
 
+std::string membersField(const std::string& text) {
+    return "Members: " + text;
+}
+
+bool isNumberAbove0(double value) {
+    return std::isfinite(value) && value > 0.0;
+}
+
+std::optional<int> wholeNumber(std::string_view text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The member a row joins, as its two node numbers; nothing when the member is not there.
+std::optional<std::pair<int, int>> nodesOf(const Document& document,
+                                           const FirstRowIndex& memberRows, int member) {
+    const std::optional<int> row = memberRows.find(member);
+    if (!row) {
+        return std::nullopt;
+    }
+    const auto node = [&](int column) {
+        return readWholeNumber(document.memberTable.textMatrix(*row, column)).value_or(0);
+    };
+    return std::pair{node(columns::member::node1), node(columns::member::node2)};
+}
+
+bool joins(const Document& document, const FirstRowIndex& memberRows, int member, int first,
+           int second) {
+    return nodesOf(document, memberRows, member) == std::pair{first, second};
+}
+
+int memberCountOf(const Document& document) {
+    int count = 0;
+    for (int row = 1; row < document.memberTable.rows(); ++row) {
+        count += numberInCell(document.memberTable, row, columns::member::element) ? 1 : 0;
+    }
+    return count;
+}
+
+// Members 1..n joining nodes i and i + 1, as the lower chord of a truss and the rafters of a
+// portal are numbered.
+bool isChain(const Document& document, const FirstRowIndex& memberRows, int n) {
+    for (int i = 1; i <= n; ++i) {
+        if (!joins(document, memberRows, i, i, i + 1)) {
+            return false;
+        }
+    }
+    return n >= 1;
+}
+
+// A truss of n panels has 2n chord members, n + 1 verticals and n diagonals, and two columns
+// when it stands on them.
+std::vector<int> trussUpperChord(const Document& document, const FirstRowIndex& memberRows) {
+    const int count = memberCountOf(document);
+    const int n = (count - 1) % 4 == 0 ? (count - 1) / 4 : (count - 3) / 4;
+    if (!isChain(document, memberRows, n)) {
+        return {};
+    }
+    std::vector<int> upper;
+    for (int i = 1; i <= n; ++i) {
+        if (!joins(document, memberRows, n + i, n + 1 + i, n + 2 + i)) {
+            return {};
+        }
+        upper.push_back(n + i);
+    }
+    return upper;
+}
+
+// The rafters 1..n, then at most the two columns, each from its foot (node n + 2 or n + 3).
+std::vector<int> portalRafters(const Document& document, const FirstRowIndex& memberRows) {
+    const int count = memberCountOf(document);
+    int n = count;
+    if (!isChain(document, memberRows, n)) {
+        n = count - 2;
+        const auto leftColumn = nodesOf(document, memberRows, n + 1);
+        const auto rightColumn = nodesOf(document, memberRows, n + 2);
+        if (!isChain(document, memberRows, n) || !leftColumn || !rightColumn ||
+            leftColumn->first != n + 2 || rightColumn->first != n + 3) {
+            return {};
+        }
+    }
+    std::vector<int> rafters;
+    for (int i = 1; i <= n; ++i) {
+        rafters.push_back(i);
+    }
+    return rafters;
+}
+
 } // namespace
 
 std::vector<int> generatedRoofMembers(const Document& document) {
@@ -336,15 +429,13 @@ RoofWindOutcome roofWind(const Document& document, const RoofWindInput& input,
             outcome.messages.push_back("Walls" + message.substr(message.find(':')));
         }
         for (const RoofMember& wall : walls) {
-            if (std::fabs(wall.x2 - wall.x1) > std::fabs(wall.y2 - wall.y1)) {
-                outcome.messages.push_back("Walls: member " + std::to_string(wall.member) +
+            const std::string name = "Walls: member " + std::to_string(wall.member);
+            if (std::find(members.roof.begin(), members.roof.end(), wall.member) !=
+                members.roof.end()) {
+                outcome.messages.push_back(name + " is a roof member too");
+            } else if (std::fabs(wall.x2 - wall.x1) > std::fabs(wall.y2 - wall.y1)) {
+                outcome.messages.push_back(name +
                                            " lies flatter than 45 degrees: a wall stands upright");
-            }
-        }
-        for (int wall : members.walls) {
-            if (std::find(members.roof.begin(), members.roof.end(), wall) != members.roof.end()) {
-                outcome.messages.push_back("Walls: member " + std::to_string(wall) +
-                                           " is a roof member too");
             }
         }
     }

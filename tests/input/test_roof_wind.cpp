@@ -155,7 +155,7 @@ TEST(RoofWind, SymmetricGableMirrorsFromLeftToRight) {
 //                  4 (714, 408), 5 (408, 0); uplift 672
 //   W left B -Cpi: c = 0.48 on rafter 1 pushes it down, 288 kg at each end:
 //                  1 (588, 0), 2 (588 + 216, -288), 3 (216 + 144, -288 + 192), 4 (336, 192),
-//                  5 (192, 0); uplift -96
+//                  5 (192, 0); uplift -192
 //   W parallel +Cpi: roof c = -1.08, walls -0.88: 1 (-528, 0), 2 (-528 - 486, 648), 3 (0, 1296),
 //                  4 (1014, 648), 5 (528, 0); uplift 2592
 //   W parallel -Cpi: roof -0.72, walls -0.52: 1 (-312, 0), 2 (-312 - 324, 432), 3 (0, 864),
@@ -204,7 +204,7 @@ TEST(RoofWind, EveryCaseOfAPortalByHand) {
          672},
         {"W left B -Cpi",
          {{1, 588, 0}, {2, 804, -288}, {3, 360, -96}, {4, 336, 192}, {5, 192, 0}},
-         -96},
+         -192},
         {"W right +Cpi",
          {{1, -408, 0}, {2, -714, 408}, {3, 180, 1056}, {4, 114, 648}, {5, -372, 0}},
          2112},
@@ -324,7 +324,6 @@ TEST(RoofWind, BadInputIsRefusedNamingTheField) {
 }
 
 TEST(RoofWind, HostileNumbersAreRefusedInEveryCaseNamingTheField) {
-    const double notANumber = std::numeric_limits<double>::quiet_NaN();
     const auto with = [](auto change) {
         RoofWindInput input = portalWind();
         change(input);
@@ -345,9 +344,9 @@ TEST(RoofWind, HostileNumbersAreRefusedInEveryCaseNamingTheField) {
         {"negative spacing", with([](RoofWindInput& i) { i.baySpacing = -5.0; }),
          "Bay spacing s: must be a number above 0 (m)"},
         {"second windward not a number",
-         with([](RoofWindInput& i) { i.windwardCpeSecond = notANumber; }),
+         with([](RoofWindInput& i) { i.windwardCpeSecond = std::numeric_limits<double>::quiet_NaN(); }),
          "Second windward Cpe: must be a number"},
-        {"parallel not a number", with([](RoofWindInput& i) { i.parallelCpe = notANumber; }),
+        {"parallel not a number", with([](RoofWindInput& i) { i.parallelCpe = std::numeric_limits<double>::quiet_NaN(); }),
          "Parallel Cpe: must be a number"},
         {"side wall infinite",
          with([](RoofWindInput& i) { i.sideWallCpe = std::numeric_limits<double>::infinity(); }),
