@@ -20,8 +20,8 @@ struct WindArguments {
     std::map<std::string, std::string> options; ///< "--pressure" -> "60"; a flag -> ""
 };
 
-const char* const typedOptions[] = {"--windward", "--leeward", "--internal", "--windward2",
-                                    "--parallel", "--leeward-wall"};
+const char* const typedOptions[] = {"--windward",  "--leeward",  "--internal",
+                                    "--windward2", "--parallel", "--leeward-wall"};
 const char* const derivedOptions[] = {"--h-over-l", "--l-over-b", "--slope", "--enclosure"};
 const char* const otherOptions[] = {"--pressure", "--spacing", "--members", "--walls"};
 const char* const flags[] = {"--derive", "--overhangs"};

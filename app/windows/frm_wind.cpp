@@ -56,8 +56,8 @@ FrmWind::FrmWind(KavApplication& application, QWidget* parent)
         return box;
     };
 
-    m_pressure = addField(QStringLiteral("Pressure qh (kg/m^2)"),
-                          QStringLiteral("TextPressure"), leftLabel, leftTop, fieldWidth);
+    m_pressure = addField(QStringLiteral("Pressure qh (kg/m^2)"), QStringLiteral("TextPressure"),
+                          leftLabel, leftTop, fieldWidth);
     m_spacing = addField(QStringLiteral("Bay spacing s (m)"), QStringLiteral("TextSpacing"),
                          leftLabel, leftTop, fieldWidth);
     m_members = addField(QStringLiteral("Roof members"), QStringLiteral("TextMembers"), leftLabel,
@@ -91,12 +91,12 @@ FrmWind::FrmWind(KavApplication& application, QWidget* parent)
     m_slope = addField(QStringLiteral("Roof slope (degrees)"), QStringLiteral("TextSlope"),
                        rightLabel, rightTop, fieldWidth);
     m_slope->setPlaceholderText(QStringLiteral("the roof's"));
-    m_heightOverLength = addField(QStringLiteral("h/L (height / span)"),
-                                  QStringLiteral("TextHeightOverLength"), rightLabel, rightTop,
-                                  fieldWidth);
-    m_lengthOverBreadth = addField(QStringLiteral("L/B (span / length)"),
-                                   QStringLiteral("TextLengthOverBreadth"), rightLabel, rightTop,
-                                   fieldWidth);
+    m_heightOverLength =
+        addField(QStringLiteral("h/L (height / span)"), QStringLiteral("TextHeightOverLength"),
+                 rightLabel, rightTop, fieldWidth);
+    m_lengthOverBreadth =
+        addField(QStringLiteral("L/B (span / length)"), QStringLiteral("TextLengthOverBreadth"),
+                 rightLabel, rightTop, fieldWidth);
     auto* enclosureLabel = new QLabel(QStringLiteral("Enclosure"), this);
     placeInTwips(enclosureLabel, rightLabel, rightTop + 30, 1200, 285);
     m_enclosure = new QComboBox(this);

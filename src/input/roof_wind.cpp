@@ -70,8 +70,8 @@ std::pair<double, double> outwardNormal(const RoofMember& member, double ridge, 
     double nx = -dy / length;
     double ny = dx / length;
     const double away = nx * (middleOf(member) - ridge);
-    const bool flip = wall ? (away < 0.0 || (away == 0.0 && ny < 0.0))
-                           : (ny < 0.0 || (ny == 0.0 && away < 0.0));
+    const bool flip =
+        wall ? (away < 0.0 || (away == 0.0 && ny < 0.0)) : (ny < 0.0 || (ny == 0.0 && away < 0.0));
     return flip ? std::pair{-nx, -ny} : std::pair{nx, ny};
 }
 
@@ -469,8 +469,8 @@ std::vector<int> recognisedWallMembers(const Document& document, const std::vect
     const FirstRowIndex nodeRows(document.nodeTable, columns::node::number);
     std::set<int> supported;
     for (int row = 1; row < document.supportTable.rows(); ++row) {
-        if (const auto node = readWholeNumber(
-                document.supportTable.textMatrix(row, columns::support::node))) {
+        if (const auto node =
+                readWholeNumber(document.supportTable.textMatrix(row, columns::support::node))) {
             supported.insert(*node);
         }
     }

@@ -58,11 +58,11 @@ struct RoofMember {
 };
 
 struct RoofWindInput {
-    double pressure = 0.0;    ///< q, kg/m^2, above 0
-    double baySpacing = 0.0;  ///< s, m, above 0
-    double windwardCpe = 0.0; ///< Cpe of the windward roof surface (suction below 0)
-    double leewardCpe = 0.0;  ///< Cpe of the leeward roof surface
-    double internalCpi = 0.0; ///< Cpi; taken as +|Cpi| and -|Cpi|
+    double pressure = 0.0;                   ///< q, kg/m^2, above 0
+    double baySpacing = 0.0;                 ///< s, m, above 0
+    double windwardCpe = 0.0;                ///< Cpe of the windward roof surface (suction below 0)
+    double leewardCpe = 0.0;                 ///< Cpe of the leeward roof surface
+    double internalCpi = 0.0;                ///< Cpi; taken as +|Cpi| and -|Cpi|
     std::optional<double> windwardCpeSecond; ///< the windward roof's second Cpe
     std::optional<double> parallelCpe;       ///< the roof's Cpe with wind parallel to the ridge
     double windwardWallCpe = 0.8;
@@ -97,8 +97,8 @@ struct RoofWindLoads {
     double leewardCpe = 0.0;
     double windwardWallCpe = 0.0; ///< the side walls' with wind parallel to the ridge
     double leewardWallCpe = 0.0;
-    double internalCpi = 0.0;        ///< signed
-    std::vector<RoofNodeLoad> loads; ///< by node number
+    double internalCpi = 0.0;         ///< signed
+    std::vector<RoofNodeLoad> loads;  ///< by node number
     std::vector<int> windwardMembers; ///< roof and overhangs; all of them parallel to the ridge
     std::vector<int> leewardMembers;
     std::vector<int> windwardWalls; ///< both walls parallel to the ridge
@@ -127,8 +127,8 @@ bool isRoofWindCaseName(std::string_view name);
 
 /// Every case for members already checked (at least one roof member, none of zero length).
 std::vector<RoofWindLoads> roofWindCases(const std::vector<RoofMember>& roof,
-                                         const std::vector<RoofMember>& walls,
-                                         bool overhangs, const RoofWindInput& input);
+                                         const std::vector<RoofMember>& walls, bool overhangs,
+                                         const RoofWindInput& input);
 
 /// The members named, with the coordinates of their nodes from the node and member tables
 /// (first row of each number). Refused, each naming the field "Members": an empty list, a

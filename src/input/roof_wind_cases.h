@@ -28,12 +28,12 @@ namespace kav {
 /// read: the slope (blank: the roof's, roofSlopeDegrees), h/L, L/B and the enclosure
 /// ("enclosed" or blank, "partial", "open") give them.
 struct RoofWindTexts {
-    std::string pressure; ///< q, kg/m^2
-    std::string spacing;  ///< s, m
-    std::string windward; ///< Cpe
-    std::string leeward;  ///< Cpe
-    std::string internal; ///< Cpi
-    std::string members;  ///< "21-30", see parseMemberList
+    std::string pressure;       ///< q, kg/m^2
+    std::string spacing;        ///< s, m
+    std::string windward;       ///< Cpe
+    std::string leeward;        ///< Cpe
+    std::string internal;       ///< Cpi
+    std::string members;        ///< "21-30", see parseMemberList
     std::string windwardSecond; ///< Cpe
     std::string parallel;       ///< Cpe
     std::string leewardWall;    ///< Cpe

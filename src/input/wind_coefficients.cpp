@@ -111,8 +111,8 @@ GableCoefficients asce7GableCoefficients(const BuildingShape& shape) {
         c.leewardRoof = tableValue(leeward, slope, hl);
     }
     c.parallelRoof = firstZone(hl * shape.lengthOverBreadth);
-    c.leewardWall = along(std::array{1.0, 2.0, 4.0}, std::array{-0.5, -0.3, -0.2},
-                          shape.lengthOverBreadth);
+    c.leewardWall =
+        along(std::array{1.0, 2.0, 4.0}, std::array{-0.5, -0.3, -0.2}, shape.lengthOverBreadth);
     c.internal = internalCoefficient(shape.enclosure);
     return c;
 }

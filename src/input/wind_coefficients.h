@@ -41,21 +41,21 @@ enum class Enclosure { Enclosed, PartiallyEnclosed, Open };
 /// horizontal dimension L across the ridge, and L over B, the dimension along the ridge.
 struct BuildingShape {
     double slopeDegrees = 0.0;
-    double heightOverLength = 0.0; ///< h/L, above 0
+    double heightOverLength = 0.0;  ///< h/L, above 0
     double lengthOverBreadth = 0.0; ///< L/B, above 0
     Enclosure enclosure = Enclosure::Enclosed;
 };
 
 /// The coefficients of a gable roof building (Cp, without the gust factor G).
 struct GableCoefficients {
-    double windwardRoof = 0.0;                 ///< the suction value (or the only one)
-    std::optional<double> windwardRoofSecond;  ///< the second value, when the figure gives two
+    double windwardRoof = 0.0;                ///< the suction value (or the only one)
+    std::optional<double> windwardRoofSecond; ///< the second value, when the figure gives two
     double leewardRoof = 0.0;
-    double parallelRoof = 0.0;                 ///< wind parallel to the ridge
+    double parallelRoof = 0.0; ///< wind parallel to the ridge
     double windwardWall = 0.8;
     double leewardWall = -0.5;
     double sideWall = -0.7;
-    double internal = 0.18;                    ///< GCpi, taken with both signs
+    double internal = 0.18; ///< GCpi, taken with both signs
 };
 
 /// The gust factor of a rigid building (ASCE 7-16 Section 26.11.1), applied to the derived

@@ -144,8 +144,8 @@ TEST_F(LoadCaseWindowsTest, TheWindWindowDerivesTheCoefficientsAndLoadsTheWallsA
     EXPECT_FALSE(child<QWidget>(wind, "TextWindward2")->isEnabled());
     EXPECT_TRUE(child<QWidget>(wind, "ComboEnclosure")->isEnabled());
 
-    const char* fields[][2] = {{"TextPressure", "60"},        {"TextSpacing", "5"},
-                               {"TextMembers", "2-3"},        {"TextSlope", "20"},
+    const char* fields[][2] = {{"TextPressure", "60"},          {"TextSpacing", "5"},
+                               {"TextMembers", "2-3"},          {"TextSlope", "20"},
                                {"TextHeightOverLength", "0.5"}, {"TextLengthOverBreadth", "x"}};
     for (const auto& [name, text] : fields) {
         typeInto(wind, name, QString::fromLatin1(text));

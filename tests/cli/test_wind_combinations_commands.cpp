@@ -162,12 +162,15 @@ TEST(KavWindCommand, BadInputWritesNothing) {
         {truss() + out + " --pressure 60 --derive --h-over-l 0.5 --spacing 5", 64, ""},
         {truss() + out + wind + " --h-over-l 0.5 --spacing 5", 64, ""},
         {truss() + out + wind + " --overhangs yes --spacing 5", 64, ""},
-        {truss() + out + " --pressure 60 --derive --h-over-l 1e308 --l-over-b nan --slope -5"
-                         " --spacing 5 --members 2-3",
-         1, "kav: Slope: must be a number from 0 to 90 (degrees)\nkav: h/L: must be a number above "
-            "0, at most 100\nkav: L/B: must be a number above 0, at most 100\n"},
-        {truss() + out + " --pressure 60 --derive --h-over-l 0.5 --l-over-b 1 --enclosure closed"
-                         " --spacing 5 --members 2-3",
+        {truss() + out +
+             " --pressure 60 --derive --h-over-l 1e308 --l-over-b nan --slope -5"
+             " --spacing 5 --members 2-3",
+         1,
+         "kav: Slope: must be a number from 0 to 90 (degrees)\nkav: h/L: must be a number above "
+         "0, at most 100\nkav: L/B: must be a number above 0, at most 100\n"},
+        {truss() + out +
+             " --pressure 60 --derive --h-over-l 0.5 --l-over-b 1 --enclosure closed"
+             " --spacing 5 --members 2-3",
          1, "kav: Enclosure: must be enclosed, partial or open\n"},
         {truss() + out + wind + " --spacing -5 --members 2-3", 1,
          "kav: Bay spacing s: must be a number above 0 (m)\n"},
@@ -203,7 +206,8 @@ TEST(KavCombinationsCommand, SetsAPresetOverTheCasesAndPrintsIt) {
                              quoted(folder / "combined.SDS") + " --preset stress-increase",
                          folder);
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    const auto expected = stressIncreasePreset({"D", "W left", "W right"});
+    const auto expected =
+        stressIncreasePreset({"D", "W left +Cpi", "W left -Cpi", "W right +Cpi", "W right -Cpi"});
     EXPECT_TRUE(result.out.starts_with("Combination\tFactors\tAllowable stress factor\n"));
     EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'),
               static_cast<long>(expected.size()) + 1);

@@ -162,7 +162,7 @@ TEST(RoofWind, SymmetricGableMirrorsFromLeftToRight) {
 //                  4 (636, 432), 5 (312, 0)
 // With the overhang: open below, no Cpi; windward c = -0.9 - 0.8 = -1.7, (-382.5, 510) at nodes
 // 6 and 2; leeward (wind from the right) c = -0.5 - (-0.5) = 0.
-const std::vector<Node> portalNodes = {{1, 0, 0}, {2, 0, 4},  {3, 4, 7},
+const std::vector<Node> portalNodes = {{1, 0, 0}, {2, 0, 4}, {3, 4, 7},
                                        {4, 8, 4}, {5, 8, 0}, {6, -2, 2.5}};
 const std::vector<Member> portalMembers = {{1, 2, 3}, {2, 3, 4}, {3, 1, 2}, {4, 5, 4}, {5, 6, 2}};
 
@@ -184,11 +184,11 @@ RoofWindInput portalWind() {
 TEST(RoofWind, EveryCaseOfAPortalByHand) {
     const RoofWindOutcome outcome = roofWind(portal(), portalWind(), {{1, 2}, {3, 4}, false});
     ASSERT_TRUE(outcome.ok()) << outcome.messages.front();
-    EXPECT_EQ(roofWindCaseNames(portalWind()),
-              (std::vector<std::string>{"W left +Cpi", "W left -Cpi", "W left B +Cpi",
-                                        "W left B -Cpi", "W right +Cpi", "W right -Cpi",
-                                        "W right B +Cpi", "W right B -Cpi", "W parallel +Cpi",
-                                        "W parallel -Cpi"}));
+    EXPECT_EQ(
+        roofWindCaseNames(portalWind()),
+        (std::vector<std::string>{"W left +Cpi", "W left -Cpi", "W left B +Cpi", "W left B -Cpi",
+                                  "W right +Cpi", "W right -Cpi", "W right B +Cpi",
+                                  "W right B -Cpi", "W parallel +Cpi", "W parallel -Cpi"}));
     ASSERT_EQ(outcome.cases.size(), 10u);
     struct Row {
         const char* name;
@@ -196,11 +196,14 @@ TEST(RoofWind, EveryCaseOfAPortalByHand) {
         double uplift;
     };
     const Row rows[] = {
-        {"W left +Cpi", {{1, 372, 0}, {2, -114, 648}, {3, -180, 1056}, {4, 714, 408}, {5, 408, 0}},
+        {"W left +Cpi",
+         {{1, 372, 0}, {2, -114, 648}, {3, -180, 1056}, {4, 714, 408}, {5, 408, 0}},
          2112},
-        {"W left -Cpi", {{1, 588, 0}, {2, 264, 432}, {3, -180, 624}, {4, 336, 192}, {5, 192, 0}},
+        {"W left -Cpi",
+         {{1, 588, 0}, {2, 264, 432}, {3, -180, 624}, {4, 336, 192}, {5, 192, 0}},
          1248},
-        {"W left B +Cpi", {{1, 372, 0}, {2, 426, -72}, {3, 360, 336}, {4, 714, 408}, {5, 408, 0}},
+        {"W left B +Cpi",
+         {{1, 372, 0}, {2, 426, -72}, {3, 360, 336}, {4, 714, 408}, {5, 408, 0}},
          672},
         {"W left B -Cpi",
          {{1, 588, 0}, {2, 804, -288}, {3, 360, -96}, {4, 336, 192}, {5, 192, 0}},
@@ -234,8 +237,8 @@ TEST(RoofWind, TheWindwardOverhangIsPushedUpFromBelowWithoutCpi) {
     for (const char* name : {"W left +Cpi", "W left -Cpi"}) {
         SCOPED_TRACE(name);
         const RoofWindLoads& loads = caseOf(outcome.cases, name);
-        const RoofWindLoads& without = caseOf(
-            roofWind(portal(), portalWind(), {{1, 2}, {3, 4}, false}).cases, name);
+        const RoofWindLoads& without =
+            caseOf(roofWind(portal(), portalWind(), {{1, 2}, {3, 4}, false}).cases, name);
         EXPECT_EQ(loads.overhangs, std::vector<int>{5});
         ASSERT_EQ(loads.loads.size(), 6u);
         EXPECT_NEAR(loads.loads[1].fx, without.loads[1].fx - 382.5, forceTolerance);
@@ -268,10 +271,18 @@ TEST(RoofWind, WallsAreTheUprightMembersStandingOnAFoot) {
 
 TEST(RoofWind, TheCaseNamesTheToolOwns) {
     const std::pair<const char*, bool> rows[] = {
-        {"W left", true},           {"W right", true},         {"W left +Cpi", true},
-        {"W right B -Cpi", true},   {"W parallel -Cpi", true}, {"W parallel", true},
-        {"W parallel B +Cpi", false}, {"W left gust", false},  {"W", false},
-        {"W left +Cpi ", false},    {"D", false},              {"W leftB", false},
+        {"W left", true},
+        {"W right", true},
+        {"W left +Cpi", true},
+        {"W right B -Cpi", true},
+        {"W parallel -Cpi", true},
+        {"W parallel", true},
+        {"W parallel B +Cpi", false},
+        {"W left gust", false},
+        {"W", false},
+        {"W left +Cpi ", false},
+        {"D", false},
+        {"W leftB", false},
     };
     for (const auto& [name, owned] : rows) {
         EXPECT_EQ(isRoofWindCaseName(name), owned) << name;
@@ -343,10 +354,12 @@ TEST(RoofWind, HostileNumbersAreRefusedInEveryCaseNamingTheField) {
          "Wind pressure q: must be a number above 0 (kg/m^2)"},
         {"negative spacing", with([](RoofWindInput& i) { i.baySpacing = -5.0; }),
          "Bay spacing s: must be a number above 0 (m)"},
-        {"second windward not a number",
-         with([](RoofWindInput& i) { i.windwardCpeSecond = std::numeric_limits<double>::quiet_NaN(); }),
+        {"second windward not a number", with([](RoofWindInput& i) {
+             i.windwardCpeSecond = std::numeric_limits<double>::quiet_NaN();
+         }),
          "Second windward Cpe: must be a number"},
-        {"parallel not a number", with([](RoofWindInput& i) { i.parallelCpe = std::numeric_limits<double>::quiet_NaN(); }),
+        {"parallel not a number",
+         with([](RoofWindInput& i) { i.parallelCpe = std::numeric_limits<double>::quiet_NaN(); }),
          "Parallel Cpe: must be a number"},
         {"side wall infinite",
          with([](RoofWindInput& i) { i.sideWallCpe = std::numeric_limits<double>::infinity(); }),

@@ -83,9 +83,8 @@ TEST(RoofWindCases, AProjectOfOneSetOfLoadsGetsItAsDAndTheWindCases) {
         (std::vector<std::string>{"1 -324.00 972.00", "2 -120.00 1584.00", "3 204.00 612.00"}));
     EXPECT_EQ(caseNamed(document, "W left +Cpi").pointLoadCount, "3");
     // -Cpi: w = 60 (-0.9 + 0.18) 5 = -216 and 60 (-0.5 + 0.18) 5 = -96 kg/m, F = -w (-dy, dx).
-    EXPECT_EQ(
-        pointLoads(caseNamed(document, "W left -Cpi").pointLoadTable),
-        (std::vector<std::string>{"1 -216.00 648.00", "2 -120.00 936.00", "3 96.00 288.00"}));
+    EXPECT_EQ(pointLoads(caseNamed(document, "W left -Cpi").pointLoadTable),
+              (std::vector<std::string>{"1 -216.00 648.00", "2 -120.00 936.00", "3 96.00 288.00"}));
     EXPECT_EQ(
         pointLoads(caseNamed(document, "W right +Cpi").pointLoadTable),
         (std::vector<std::string>{"1 -204.00 612.00", "2 120.00 1584.00", "3 324.00 972.00"}));
@@ -161,12 +160,10 @@ TEST(RoofWindCases, CoefficientsDerivedFromTheShape) {
     EXPECT_NE(outcome.summary.find("W parallel -Cpi (added): roof members 1-2 (Cpe -0.765)"),
               std::string::npos);
     EXPECT_EQ(document.loadCases.cases.size(), 11u);
-    EXPECT_EQ(
-        pointLoads(caseNamed(document, "W left +Cpi").pointLoadTable),
-        (std::vector<std::string>{"1 -156.00 468.00", "2 51.00 1089.00", "3 207.00 621.00"}));
-    EXPECT_EQ(
-        pointLoads(caseNamed(document, "W left B -Cpi").pointLoadTable),
-        (std::vector<std::string>{"1 54.00 -162.00", "2 153.00 135.00", "3 99.00 297.00"}));
+    EXPECT_EQ(pointLoads(caseNamed(document, "W left +Cpi").pointLoadTable),
+              (std::vector<std::string>{"1 -156.00 468.00", "2 51.00 1089.00", "3 207.00 621.00"}));
+    EXPECT_EQ(pointLoads(caseNamed(document, "W left B -Cpi").pointLoadTable),
+              (std::vector<std::string>{"1 54.00 -162.00", "2 153.00 135.00", "3 99.00 297.00"}));
 
     // The slope from the roof: atan(2 / 6).
     Document fromModel = gable();
@@ -218,7 +215,8 @@ TEST(RoofWindCases, RefusedInputWritesNothing) {
         {"a shape out of range",
          {"60", "5", "", "", "", "1-2", "", "", "", "", false, true, "91", "0", "nan", "closed"},
          {"Slope: must be a number from 0 to 90 (degrees)",
-          "h/L: must be a number above 0, at most 100", "L/B: must be a number above 0, at most 100",
+          "h/L: must be a number above 0, at most 100",
+          "L/B: must be a number above 0, at most 100",
           "Enclosure: must be enclosed, partial or open"}},
         {"a pressure whose loads no cell holds",
          {"1e308", "5", "-0.9", "-0.5", "0.18", "1-2"},

@@ -29,10 +29,12 @@ TEST(WindCoefficients, TheRoofAgainstTheFigure) {
         double windward, second, leeward; // second NaN: the figure gives one value
     };
     const Row rows[] = {
-        {10, 0.25, -0.7, -0.18, -0.3},  {20, 0.5, -0.4, 0.0, -0.6},    {25, 0.25, -0.2, 0.3, -0.6},
-        {45, 1.0, 0.0, 0.3, -0.6},      {15, 2.0, -1.0, -0.18, -0.6},  {12.5, 0.25, -0.6, -0.09, -0.4},
-        {30, 0.75, -0.25, 0.2, -0.6},   {12.5, 0.1, -0.6, -0.09, -0.4}, {50, 1.0, 0.4, none, -0.6},
-        {75, 0.5, 0.75, none, -0.6},    {5, 0.75, -1.1, -0.18, -0.6},  {0, 0.25, -0.9, -0.18, -0.5},
+        {10, 0.25, -0.7, -0.18, -0.3}, {20, 0.5, -0.4, 0.0, -0.6},
+        {25, 0.25, -0.2, 0.3, -0.6},   {45, 1.0, 0.0, 0.3, -0.6},
+        {15, 2.0, -1.0, -0.18, -0.6},  {12.5, 0.25, -0.6, -0.09, -0.4},
+        {30, 0.75, -0.25, 0.2, -0.6},  {12.5, 0.1, -0.6, -0.09, -0.4},
+        {50, 1.0, 0.4, none, -0.6},    {75, 0.5, 0.75, none, -0.6},
+        {5, 0.75, -1.1, -0.18, -0.6},  {0, 0.25, -0.9, -0.18, -0.5},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.slope << " degrees, h/L " << row.heightOverLength);
@@ -54,12 +56,12 @@ TEST(WindCoefficients, WallsParallelWindAndInternalPressure) {
         double leewardWall, parallelRoof;
     };
     const Row rows[] = {
-        {0.25, 0.5, -0.5, -0.9}, {0.5, 1.0, -0.5, -0.9}, {0.5, 1.5, -0.4, -1.1},
+        {0.25, 0.5, -0.5, -0.9}, {0.5, 1.0, -0.5, -0.9},  {0.5, 1.5, -0.4, -1.1},
         {0.5, 2.0, -0.3, -1.3},  {0.5, 3.0, -0.25, -1.3}, {0.1, 6.0, -0.2, -0.98},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(testing::Message() << "h/L " << row.heightOverLength << ", L/B "
-                                        << row.lengthOverBreadth);
+        SCOPED_TRACE(testing::Message()
+                     << "h/L " << row.heightOverLength << ", L/B " << row.lengthOverBreadth);
         const GableCoefficients c =
             asce7GableCoefficients({20.0, row.heightOverLength, row.lengthOverBreadth});
         EXPECT_NEAR(c.leewardWall, row.leewardWall, tolerance);
@@ -86,9 +88,11 @@ TEST(WindCoefficients, ShapesOutOfRangeAreRefusedNamingTheField) {
         {{-1.0, 0.5, 1.0}, {"Slope: must be a number from 0 to 90 (degrees)"}},
         {{nan, 0.0, 1e308},
          {"Slope: must be a number from 0 to 90 (degrees)",
-          "h/L: must be a number above 0, at most 100", "L/B: must be a number above 0, at most 100"}},
+          "h/L: must be a number above 0, at most 100",
+          "L/B: must be a number above 0, at most 100"}},
         {{30.0, -0.5, nan},
-         {"h/L: must be a number above 0, at most 100", "L/B: must be a number above 0, at most 100"}},
+         {"h/L: must be a number above 0, at most 100",
+          "L/B: must be a number above 0, at most 100"}},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(checkBuildingShape(row.shape), row.messages);
