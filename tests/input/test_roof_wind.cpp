@@ -62,8 +62,19 @@ Document modelOf(const std::vector<Node>& nodes, const std::vector<Member>& memb
     return document;
 }
 
+RoofWindInput inputOf(double pressure, double spacing, double windwardCpe, double leewardCpe,
+                      double internalCpi) {
+    RoofWindInput input;
+    input.pressure = pressure;
+    input.baySpacing = spacing;
+    input.windwardCpe = windwardCpe;
+    input.leewardCpe = leewardCpe;
+    input.internalCpi = internalCpi;
+    return input;
+}
+
 RoofWindInput windOf(double windwardCpe, double leewardCpe) {
-    return {60.0, 5.0, windwardCpe, leewardCpe, 0.18};
+    return inputOf(60.0, 5.0, windwardCpe, leewardCpe, 0.18);
 }
 
 void expectLoads(const RoofWindLoads& loads, const std::vector<RoofNodeLoad>& expected) {
@@ -314,12 +325,12 @@ TEST(RoofWind, BadInputIsRefusedNamingTheField) {
     };
     const Row rows[] = {
         {"pressure of 0",
-         {0.0, 5.0, -0.9, -0.5, 0.18},
+         inputOf(0.0, 5.0, -0.9, -0.5, 0.18),
          {1},
          {"Wind pressure q: must be a "
           "number above 0 (kg/m^2)"}},
         {"not a number",
-         {notANumber, 5.0, -0.9, notANumber, 0.18},
+         inputOf(notANumber, 5.0, -0.9, notANumber, 0.18),
          {1},
          {"Wind pressure q: must be a number above 0 (kg/m^2)", "Leeward Cpe: must be a number"}},
         {"no member", windOf(-0.9, -0.5), {7}, {"Members: member 7 does not exist"}},

@@ -42,8 +42,35 @@ Document gable() {
     return document;
 }
 
+/// The tool's texts in the order of its fields: q, s, windward, leeward, internal, members,
+/// second windward, parallel, leeward wall, walls, slope, h/L, L/B, enclosure.
+RoofWindTexts textsOf(const std::vector<std::string>& fields, bool overhangs = false,
+                      bool derive = false) {
+    std::string RoofWindTexts::*const order[] = {&RoofWindTexts::pressure,
+                                                 &RoofWindTexts::spacing,
+                                                 &RoofWindTexts::windward,
+                                                 &RoofWindTexts::leeward,
+                                                 &RoofWindTexts::internal,
+                                                 &RoofWindTexts::members,
+                                                 &RoofWindTexts::windwardSecond,
+                                                 &RoofWindTexts::parallel,
+                                                 &RoofWindTexts::leewardWall,
+                                                 &RoofWindTexts::walls,
+                                                 &RoofWindTexts::slope,
+                                                 &RoofWindTexts::heightOverLength,
+                                                 &RoofWindTexts::lengthOverBreadth,
+                                                 &RoofWindTexts::enclosure};
+    RoofWindTexts texts;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        texts.*order[i] = fields[i];
+    }
+    texts.overhangs = overhangs;
+    texts.derive = derive;
+    return texts;
+}
+
 RoofWindTexts gableWind() {
-    return {"60", "5", "-0.9", "-0.5", "0.18", "1-2"};
+    return textsOf({"60", "5", "-0.9", "-0.5", "0.18", "1-2"});
 }
 
 std::vector<std::string> pointLoads(const GridTable& table) {
@@ -183,43 +210,44 @@ TEST(RoofWindCases, RefusedInputWritesNothing) {
     };
     const Row rows[] = {
         {"pressure 0",
-         {"0", "5", "-0.9", "-0.5", "", "1-2"},
+         textsOf({"0", "5", "-0.9", "-0.5", "", "1-2"}),
          {"Wind pressure q: must be a number above 0 (kg/m^2)"}},
         {"texts not numbers",
-         {"60", "", "-0.9", "x", "0.18", "1-2"},
+         textsOf({"60", "", "-0.9", "x", "0.18", "1-2"}),
          {"Bay spacing s: must be a number above 0 (m)", "Leeward Cpe: must be a number"}},
         {"missing member",
-         {"60", "5", "-0.9", "-0.5", "", "1, 9"},
+         textsOf({"60", "5", "-0.9", "-0.5", "", "1, 9"}),
          {"Members: member 9 does not exist"}},
         {"zero length",
-         {"60", "5", "-0.9", "-0.5", "", "3"},
+         textsOf({"60", "5", "-0.9", "-0.5", "", "3"}),
          {"Members: member 3 has zero length"}},
         {"backward range",
-         {"60", "5", "-0.9", "-0.5", "", "2-1"},
+         textsOf({"60", "5", "-0.9", "-0.5", "", "2-1"}),
          {"Members: \"2-1\" runs backwards"}},
         {"no list, no generated roof",
-         {"60", "5", "-0.9", "-0.5", "", " "},
+         textsOf({"60", "5", "-0.9", "-0.5", "", " "}),
          {"Members: the model is not a generated roof, so give the members the wind acts on"}},
         {"a wall that does not exist",
-         {"60", "5", "-0.9", "-0.5", "", "1-2", "", "", "", "9"},
+         textsOf({"60", "5", "-0.9", "-0.5", "", "1-2", "", "", "", "9"}),
          {"Walls: member 9 does not exist"}},
         {"a wall that is a roof member",
-         {"60", "5", "-0.9", "-0.5", "", "1-2", "", "", "", "2"},
+         textsOf({"60", "5", "-0.9", "-0.5", "", "1-2", "", "", "", "2"}),
          {"Walls: member 2 is a roof member too"}},
         {"overhangs without walls",
-         {"60", "5", "-0.9", "-0.5", "", "1-2", "", "", "", "none", true},
+         textsOf({"60", "5", "-0.9", "-0.5", "", "1-2", "", "", "", "none"}, true),
          {"Overhangs: the model has no walls to tell them by: give the wall members"}},
         {"second windward and leeward wall not numbers",
-         {"60", "5", "-0.9", "-0.5", "", "1-2", "x", "", "1e999"},
+         textsOf({"60", "5", "-0.9", "-0.5", "", "1-2", "x", "", "1e999"}),
          {"Second windward Cpe: must be a number", "Leeward wall Cpe: must be a number"}},
         {"a shape out of range",
-         {"60", "5", "", "", "", "1-2", "", "", "", "", false, true, "91", "0", "nan", "closed"},
+         textsOf({"60", "5", "", "", "", "1-2", "", "", "", "", "91", "0", "nan", "closed"}, false,
+                 true),
          {"Slope: must be a number from 0 to 90 (degrees)",
           "h/L: must be a number above 0, at most 100",
           "L/B: must be a number above 0, at most 100",
           "Enclosure: must be enclosed, partial or open"}},
         {"a pressure whose loads no cell holds",
-         {"1e308", "5", "-0.9", "-0.5", "0.18", "1-2"},
+         textsOf({"1e308", "5", "-0.9", "-0.5", "0.18", "1-2"}),
          {"Pressure: the loads reach inf kg at node 1 in \"W left +Cpi\", beyond the 1000000 kg "
           "a load cell holds: check q, the bay spacing and the coefficients"}},
     };

@@ -1,6 +1,6 @@
 // The worked check of a roof under wind: the advisor's Howe truss (cantilevers 2 m, span 20 m,
 // columns 5 m, bays 5 m) with its dead load 30 and live load 50 kg/m^2 as the cases D and L,
-// wind 60 kg/m^2 with Cpe -0.9 windward and -0.5 leeward and Cpi 0.18, and the ASCE 7
+// wind 60 kg/m^2 on the roof alone with Cpe -0.9 windward and -0.5 leeward and Cpi 0.18, and the ASCE 7
 // allowable-stress combinations. Every number the test judges the design by is worked out here
 // from the cases' own analyses, not read back from the design.
 
@@ -27,8 +27,14 @@ Document howeRoofWithWind(const std::string& pressure = "60") {
     document.advisor.texts = {"2", "20", "2", "5", "5"};
     document.advisor.type = AdvisorTrussType::HoweRoof;
     EXPECT_TRUE(acceptAdvice(document, GeneratedLoads::DeadAndLive));
-    const RoofWindCasesOutcome wind =
-        addRoofWindCases(document, {pressure, "5", "-0.9", "-0.5", "0.18", ""});
+    RoofWindTexts texts;
+    texts.pressure = pressure;
+    texts.spacing = "5";
+    texts.windward = "-0.9";
+    texts.leeward = "-0.5";
+    texts.internal = "0.18";
+    texts.walls = "none"; // the roof alone: the columns' wind eases the chord's compression
+    const RoofWindCasesOutcome wind = addRoofWindCases(document, texts);
     EXPECT_TRUE(wind.done()) << (wind.messages.empty() ? "" : wind.messages.front());
     EXPECT_TRUE(applyCombinationPreset(document, asce7PresetName).empty());
     return document;
