@@ -1,28 +1,45 @@
 #pragma once
-// The wind on a roof as point loads at its nodes, for wind from the left ("W left") and from
-// the right ("W right").
+// The wind on a roof building's frame as point loads at its nodes: the roof, the walls (the
+// columns the frame stands on) and the roof's overhangs, one load case for each wind the
+// building is designed for.
 //
 // Each loaded member of length L (m) carries the line load
 //   w = q (Cpe - Cpi) s                                                     kg/m
-// with q the design wind pressure (kg/m^2), s the bay spacing (m), Cpe the external pressure
-// coefficient of its roof surface and Cpi the internal one. Cpe - Cpi above 0 is pressure
-// toward the roof surface (into the roof), below 0 suction away from it. Its resultant acts
-// normal to the member,
-//   F = -w L n, n the member's unit normal pointing out of the roof (up)    kg
+// with q the velocity pressure (kg/m^2, strength level), s the bay spacing (m), Cpe the
+// external pressure coefficient of its surface and Cpi the internal one. Cpe - Cpi above 0 is
+// pressure toward the surface (into the building), below 0 suction away from it. Its
+// resultant acts normal to the member,
+//   F = -w L n, n the member's unit normal pointing out of the building    kg
 // half at each end node; the node loads are the sums of those halves, FX and FY in kg in the
 // model's axes (FY positive up). Computed in double precision from the model's coordinates.
+// Out of the building is up for a roof member (away from the ridge for an upright one) and
+// away from the middle between the walls for a wall member.
 //
-// Windward and leeward. The ridge is the highest node of the loaded members; when more than
-// one node shares the highest level (a flat top), the midpoint between the outermost of them.
-// With wind from the left, a member whose midpoint lies left of the ridge is windward and takes
-// the windward Cpe, every other member the leeward Cpe; with wind from the right the sides swap,
-// so a member whose midpoint lies on the ridge is leeward either way.
+// Windward and leeward. The ridge is the highest node of the roof members; when more than one
+// node shares the highest level (a flat top), the midpoint between the outermost of them. With
+// wind from the left, a member whose midpoint lies left of the ridge is windward, every other
+// member leeward; with wind from the right the sides swap, so a member whose midpoint lies on
+// the ridge is leeward either way. A wall is windward or leeward by its side of the middle
+// between the walls (the leftmost and rightmost wall node), so the low wall of a mono-pitch
+// roof, left of its ridge, is still the leeward wall with wind from the left. Wind parallel to
+// the ridge puts one Cpe on the whole roof and the side walls' Cpe on both walls.
 //
-// Internal pressure. Cpi is given as a magnitude and taken with both signs; each direction
-// keeps the sign that gives the larger total uplift (the sum of FY), +Cpi on a tie.
+// Overhangs. A roof member whose midpoint lies outside the walls (left of the leftmost wall
+// node or right of the rightmost) is an overhang: open below, it takes no Cpi but the pressure
+// under it, w = q (Cpe - Cp,under) s, Cpe that of its roof surface: +0.8 under the overhang on
+// the windward wall's side (ASCE 7-16 Section 27.3.3, pressure pushing up), the leeward wall's
+// Cpe under the one on the leeward side, the side walls' Cpe under both with wind parallel to
+// the ridge.
+//
+// The cases. Cpi is taken as +|Cpi| and -|Cpi|, each its own case ("+Cpi", "-Cpi"; one case
+// without the suffix when Cpi is 0). From the left and from the right, with the windward Cpe
+// and, when given, with the second windward Cpe ("B"); parallel to the ridge when its Cpe is
+// given. The names: "W left +Cpi", "W left -Cpi", "W left B +Cpi", "W left B -Cpi", the same
+// with "right", "W parallel +Cpi", "W parallel -Cpi".
 
 #include "model/document.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,14 +58,30 @@ struct RoofMember {
 };
 
 struct RoofWindInput {
-    double pressure = 0.0;    ///< q, kg/m^2, above 0
-    double baySpacing = 0.0;  ///< s, m, above 0
-    double windwardCpe = 0.0; ///< Cpe of the windward roof surface (suction below 0)
-    double leewardCpe = 0.0;  ///< Cpe of the leeward roof surface
-    double internalCpi = 0.0; ///< Cpi; taken as +|Cpi| and -|Cpi|
+    double pressure = 0.0;                   ///< q, kg/m^2, above 0
+    double baySpacing = 0.0;                 ///< s, m, above 0
+    double windwardCpe = 0.0;                ///< Cpe of the windward roof surface (suction below 0)
+    double leewardCpe = 0.0;                 ///< Cpe of the leeward roof surface
+    double internalCpi = 0.0;                ///< Cpi; taken as +|Cpi| and -|Cpi|
+    std::optional<double> windwardCpeSecond; ///< the windward roof's second Cpe
+    std::optional<double> parallelCpe;       ///< the roof's Cpe with wind parallel to the ridge
+    double windwardWallCpe = 0.8;
+    double leewardWallCpe = -0.5;
+    double sideWallCpe = -0.7;
 };
 
-enum class WindDirection { FromLeft, FromRight };
+/// Cp under the windward overhang (ASCE 7-16 Section 27.3.3), pushing up.
+inline constexpr double windwardSoffitCp = 0.8;
+
+enum class WindDirection { FromLeft, FromRight, Parallel };
+
+/// The members the wind acts on: the roof, the walls (upright members, the columns), and
+/// whether the roof members outside the walls are loaded as overhangs.
+struct RoofWindMembers {
+    std::vector<int> roof;
+    std::vector<int> walls;
+    bool overhangs = false;
+};
 
 struct RoofNodeLoad {
     int node = 0;
@@ -56,21 +89,28 @@ struct RoofNodeLoad {
     double fy = 0.0; ///< kg, positive up
 };
 
-/// The wind from one side.
+/// One wind case: its name, what each surface took and the node loads.
 struct RoofWindLoads {
-    std::string caseName;            ///< "W left" or "W right"
-    double internalCpi = 0.0;        ///< the signed Cpi kept
-    std::vector<RoofNodeLoad> loads; ///< by node number
-    std::vector<int> windwardMembers;
+    std::string caseName; ///< "W left +Cpi", ...
+    WindDirection direction = WindDirection::FromLeft;
+    double windwardCpe = 0.0; ///< of the roof; the whole roof's with wind parallel to the ridge
+    double leewardCpe = 0.0;
+    double windwardWallCpe = 0.0; ///< the side walls' with wind parallel to the ridge
+    double leewardWallCpe = 0.0;
+    double internalCpi = 0.0;         ///< signed
+    std::vector<RoofNodeLoad> loads;  ///< by node number
+    std::vector<int> windwardMembers; ///< roof and overhangs; all of them parallel to the ridge
     std::vector<int> leewardMembers;
+    std::vector<int> windwardWalls; ///< both walls parallel to the ridge
+    std::vector<int> leewardWalls;
+    std::vector<int> overhangs;
     double uplift = 0.0; ///< sum of FY, kg (positive up)
 };
 
 /// A refused input gives messages, one per fault, each opening with the field it names.
 struct RoofWindOutcome {
     std::vector<std::string> messages;
-    RoofWindLoads fromLeft;
-    RoofWindLoads fromRight;
+    std::vector<RoofWindLoads> cases; ///< in the order of the header's names
 
     bool ok() const { return messages.empty(); }
 };
@@ -78,11 +118,17 @@ struct RoofWindOutcome {
 /// The faults of the numbers: q or s not a number above 0, a coefficient not a number.
 std::vector<std::string> checkRoofWindInput(const RoofWindInput& input);
 
-/// The loads of one direction on members already checked (at least one, none of zero length):
-/// w = q (Cpe - Cpi) s (kg/m); F = -w L n (kg), F/2 at each end node, summed per node
-/// (an upright member's normal points away from the ridge).
-RoofWindLoads roofWindLoads(const std::vector<RoofMember>& members, const RoofWindInput& input,
-                            WindDirection direction);
+/// The names of the cases of the input, in the order they are written.
+std::vector<std::string> roofWindCaseNames(const RoofWindInput& input);
+
+/// True for a name the wind tool writes or wrote: "W left", "W right" (its earlier cases) and
+/// the names above; a case of any other name is the user's.
+bool isRoofWindCaseName(std::string_view name);
+
+/// Every case for members already checked (at least one roof member, none of zero length).
+std::vector<RoofWindLoads> roofWindCases(const std::vector<RoofMember>& roof,
+                                         const std::vector<RoofMember>& walls, bool overhangs,
+                                         const RoofWindInput& input);
 
 /// The members named, with the coordinates of their nodes from the node and member tables
 /// (first row of each number). Refused, each naming the field "Members": an empty list, a
@@ -94,10 +140,22 @@ std::vector<RoofMember> readRoofMembers(const Document& document, const std::vec
 /// load cell or the deck's field.
 inline constexpr double largestRoofWindLoad = 1e6;
 
-/// Both directions for the members of the model named: checks, reading, loads, and a refusal
-/// (naming the field "Pressure") of loads that are not finite or reach largestRoofWindLoad.
+/// Every case for the members of the model named: checks, reading, loads, and a refusal
+/// (naming the field "Pressure") of loads that are not finite or reach largestRoofWindLoad in
+/// any case. Refused too: a wall that is a roof member or lies flatter than 45 degrees (naming
+/// "Walls"), overhangs asked for without walls (naming "Overhangs").
 RoofWindOutcome roofWind(const Document& document, const RoofWindInput& input,
-                         const std::vector<int>& members);
+                         const RoofWindMembers& members);
+
+/// The walls of a model: its upright members standing on a foot, a supported node that no
+/// other member meets (the columns of a portal or of a truss on columns; a truss's end post
+/// stands on a node its chord meets too), roof members excepted.
+std::vector<int> recognisedWallMembers(const Document& document, const std::vector<int>& roof);
+
+/// The roof's slope (degrees): atan(rise / run), the rise from the lowest roof node to the
+/// ridge, the run the longer horizontal distance from the ridge to an end of the roof; 0 for a
+/// flat roof.
+double roofSlopeDegrees(const std::vector<RoofMember>& roof);
 
 /// The members that carry the roof of a generated model: the upper chord of a lattice, Howe or
 /// arch truss (MainTrussName names one and the member table has its numbering: n lower chord

@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <set>
 
 namespace kav {
 
@@ -52,11 +54,154 @@ std::string listOrNone(const std::vector<int>& members) {
     return members.empty() ? "none" : compactMemberList(members);
 }
 
-std::string directionSummary(const RoofWindLoads& wind, bool replaced) {
-    return wind.caseName + (replaced ? " (replaced)" : " (added)") + ": windward members " +
-           listOrNone(wind.windwardMembers) + ", leeward members " +
-           listOrNone(wind.leewardMembers) + ", internal Cpi " + shortestDouble(wind.internalCpi) +
-           ", total uplift " + formatMask(wind.uplift, "0.00") + " kg\n";
+bool isBlank(const std::string& text) {
+    return text.find_first_not_of(" \t") == std::string::npos;
+}
+
+/// A coefficient as the summary shows it: six places at most, so 0.85 x 0.8 shows as 0.68.
+std::string coefficientText(double value) {
+    constexpr double places = 1e6;
+    return shortestDouble(std::round(value * places) / places + 0.0);
+}
+
+std::string signedCoefficientText(double value) {
+    return (value > 0.0 ? "+" : "") + coefficientText(value);
+}
+
+std::string caseSummary(const RoofWindLoads& wind, bool replaced) {
+    std::string line = wind.caseName + (replaced ? " (replaced): " : " (added): ");
+    const auto withCpe = [](const std::vector<int>& members, double cpe) {
+        return listOrNone(members) + " (Cpe " + coefficientText(cpe) + ")";
+    };
+    if (wind.direction == WindDirection::Parallel) {
+        line += "roof members " + withCpe(wind.windwardMembers, wind.windwardCpe);
+        if (!wind.windwardWalls.empty()) {
+            line += ", side walls " + withCpe(wind.windwardWalls, wind.windwardWallCpe);
+        }
+    } else {
+        line += "windward members " + withCpe(wind.windwardMembers, wind.windwardCpe) +
+                ", leeward members " + withCpe(wind.leewardMembers, wind.leewardCpe);
+        if (!wind.windwardWalls.empty() || !wind.leewardWalls.empty()) {
+            line += ", windward wall " + withCpe(wind.windwardWalls, wind.windwardWallCpe) +
+                    ", leeward wall " + withCpe(wind.leewardWalls, wind.leewardWallCpe);
+        }
+    }
+    if (!wind.overhangs.empty()) {
+        line += ", overhangs " + compactMemberList(wind.overhangs);
+    }
+    return line + ", internal Cpi " + signedCoefficientText(wind.internalCpi) + ", total uplift " +
+           formatMask(wind.uplift, "0.00") + " kg\n";
+}
+
+std::optional<Enclosure> enclosureOf(const std::string& text) {
+    if (isBlank(text) || text == "enclosed") {
+        return Enclosure::Enclosed;
+    }
+    if (text == "partial") {
+        return Enclosure::PartiallyEnclosed;
+    }
+    if (text == "open") {
+        return Enclosure::Open;
+    }
+    return std::nullopt;
+}
+
+const char* enclosureName(Enclosure enclosure) {
+    switch (enclosure) {
+    case Enclosure::PartiallyEnclosed:
+        return "partially enclosed";
+    case Enclosure::Open:
+        return "open";
+    case Enclosure::Enclosed:
+        break;
+    }
+    return "enclosed";
+}
+
+/// The coefficients of ASCE 7-16 for the shape the texts give, into the input; the summary's
+/// line of what was derived. Faults go to the messages.
+std::string deriveCoefficients(const Document& document, const RoofWindTexts& texts,
+                               const std::vector<int>& roof, RoofWindInput& input,
+                               std::vector<std::string>& messages) {
+    BuildingShape shape;
+    if (isBlank(texts.slope)) {
+        std::vector<std::string> roofMessages;
+        const std::vector<RoofMember> members = readRoofMembers(document, roof, roofMessages);
+        shape.slopeDegrees = members.empty() ? 0.0 : roofSlopeDegrees(members);
+    } else {
+        shape.slopeDegrees = fieldValue(texts.slope);
+    }
+    shape.heightOverLength = fieldValue(texts.heightOverLength);
+    shape.lengthOverBreadth = fieldValue(texts.lengthOverBreadth);
+    std::vector<std::string> shapeMessages = checkBuildingShape(shape);
+    const std::optional<Enclosure> enclosure = enclosureOf(texts.enclosure);
+    if (!enclosure) {
+        shapeMessages.emplace_back("Enclosure: must be enclosed, partial or open");
+    }
+    if (!shapeMessages.empty()) {
+        messages.insert(messages.end(), shapeMessages.begin(), shapeMessages.end());
+        return "";
+    }
+    shape.enclosure = *enclosure;
+    const GableCoefficients cp = asce7GableCoefficients(shape);
+    const double g = rigidGustFactor;
+    input.windwardCpe = g * cp.windwardRoof;
+    if (cp.windwardRoofSecond) {
+        input.windwardCpeSecond = g * *cp.windwardRoofSecond;
+    }
+    input.leewardCpe = g * cp.leewardRoof;
+    input.parallelCpe = g * cp.parallelRoof;
+    input.windwardWallCpe = g * cp.windwardWall;
+    input.leewardWallCpe = g * cp.leewardWall;
+    input.sideWallCpe = g * cp.sideWall;
+    input.internalCpi = cp.internal;
+    std::string windward = coefficientText(cp.windwardRoof);
+    if (cp.windwardRoofSecond) {
+        windward += " and " + coefficientText(*cp.windwardRoofSecond);
+    }
+    return "Coefficients of ASCE 7-16 Figure 27.3-1 for slope " +
+           formatMask(shape.slopeDegrees, "0.00") + " degrees, h/L " +
+           coefficientText(shape.heightOverLength) + ", L/B " +
+           coefficientText(shape.lengthOverBreadth) + ": Cp windward roof " + windward +
+           ", leeward roof " + coefficientText(cp.leewardRoof) + ", roof parallel to the ridge " +
+           coefficientText(cp.parallelRoof) + ", walls " + coefficientText(cp.windwardWall) +
+           " windward, " + coefficientText(cp.leewardWall) + " leeward, " +
+           coefficientText(cp.sideWall) + " side; each times G " + coefficientText(g) +
+           ". Table 26.13-1, " + enclosureName(shape.enclosure) + ": GCpi +/-" +
+           coefficientText(cp.internal) + ".\n";
+}
+
+/// The typed coefficients into the input: blanks as the header says.
+void typedCoefficients(const RoofWindTexts& texts, RoofWindInput& input) {
+    input.windwardCpe = fieldValue(texts.windward);
+    input.leewardCpe = fieldValue(texts.leeward);
+    input.internalCpi = isBlank(texts.internal) ? 0.0 : fieldValue(texts.internal);
+    if (!isBlank(texts.windwardSecond)) {
+        input.windwardCpeSecond = fieldValue(texts.windwardSecond);
+    }
+    if (!isBlank(texts.parallel)) {
+        input.parallelCpe = fieldValue(texts.parallel);
+    }
+    if (!isBlank(texts.leewardWall)) {
+        input.leewardWallCpe = fieldValue(texts.leewardWall);
+    }
+}
+
+/// The wall members the texts name; messages name the field "Walls".
+std::vector<int> wallMembers(const Document& document, const std::string& text,
+                             const std::vector<int>& roof, std::vector<std::string>& messages) {
+    if (isBlank(text)) {
+        return recognisedWallMembers(document, roof);
+    }
+    if (text == "none") {
+        return {};
+    }
+    std::vector<std::string> listMessages;
+    std::vector<int> walls = parseMemberList(text, listMessages);
+    for (const std::string& message : listMessages) {
+        messages.push_back("Walls" + message.substr(message.find(':')));
+    }
+    return walls;
 }
 
 } // namespace
@@ -65,34 +210,38 @@ RoofWindCasesOutcome addRoofWindCases(Document& document, const RoofWindTexts& t
     RoofWindInput input;
     input.pressure = fieldValue(texts.pressure);
     input.baySpacing = fieldValue(texts.spacing);
-    input.windwardCpe = fieldValue(texts.windward);
-    input.leewardCpe = fieldValue(texts.leeward);
-    input.internalCpi = texts.internal.find_first_not_of(" \t") == std::string::npos
-                            ? 0.0
-                            : fieldValue(texts.internal);
 
-    std::vector<std::string> listMessages;
-    std::vector<int> members;
-    if (texts.members.find_first_not_of(" \t") == std::string::npos) {
-        members = generatedRoofMembers(document);
-        if (members.empty()) {
-            listMessages.push_back(
+    std::vector<std::string> messages;
+    RoofWindMembers members;
+    if (isBlank(texts.members)) {
+        members.roof = generatedRoofMembers(document);
+        if (members.roof.empty()) {
+            messages.emplace_back(
                 "Members: the model is not a generated roof, so give the members the wind acts on");
         }
     } else {
-        members = parseMemberList(texts.members, listMessages);
+        members.roof = parseMemberList(texts.members, messages);
     }
-    if (!listMessages.empty()) {
+    members.walls = wallMembers(document, texts.walls, members.roof, messages);
+    members.overhangs = texts.overhangs;
+    std::string preamble = std::string(strengthLevelNote) + "\n";
+    if (texts.derive) {
+        preamble += deriveCoefficients(document, texts, members.roof, input, messages);
+    } else {
+        typedCoefficients(texts, input);
+    }
+    if (!messages.empty()) {
         RoofWindOutcome refused;
         refused.messages = checkRoofWindInput(input);
-        refused.messages.insert(refused.messages.end(), listMessages.begin(), listMessages.end());
-        return writeRoofWindCases(document, refused);
+        refused.messages.insert(refused.messages.end(), messages.begin(), messages.end());
+        return writeRoofWindCases(document, refused, preamble);
     }
     const RoofWindOutcome wind = roofWind(document, input, members);
-    return writeRoofWindCases(document, wind);
+    return writeRoofWindCases(document, wind, preamble);
 }
 
-RoofWindCasesOutcome writeRoofWindCases(Document& document, const RoofWindOutcome& wind) {
+RoofWindCasesOutcome writeRoofWindCases(Document& document, const RoofWindOutcome& wind,
+                                        const std::string& preamble) {
     if (!wind.ok()) {
         return {wind.messages, ""};
     }
@@ -102,11 +251,32 @@ RoofWindCasesOutcome writeRoofWindCases(Document& document, const RoofWindOutcom
         summary = std::string("The loads the project had are now the load case \"") +
                   existingLoadsCase + "\".\n";
     }
+    summary += preamble;
     storeCurrentCase(document);
-    const bool leftReplaced = putCase(document, windCase(wind.fromLeft));
-    const bool rightReplaced = putCase(document, windCase(wind.fromRight));
-    summary += directionSummary(wind.fromLeft, leftReplaced);
-    summary += directionSummary(wind.fromRight, rightReplaced);
+    std::set<std::string> written;
+    for (const RoofWindLoads& loads : wind.cases) {
+        const bool replaced = putCase(document, windCase(loads));
+        summary += caseSummary(loads, replaced);
+        written.insert(loads.caseName);
+    }
+    // The cases the tool wrote before and writes no more, such as "W left" before the signs
+    // of Cpi were cases of their own.
+    std::vector<std::string> deleted;
+    for (int index = static_cast<int>(document.loadCases.cases.size()) - 1; index >= 0; --index) {
+        const std::string name = document.loadCases.cases[static_cast<std::size_t>(index)].name;
+        if (isRoofWindCaseName(name) && !written.contains(name)) {
+            deleteLoadCase(document, index);
+            deleted.insert(deleted.begin(), name);
+        }
+    }
+    if (!deleted.empty()) {
+        std::string names;
+        for (const std::string& name : deleted) {
+            names += (names.empty() ? "" : ", ") + name;
+        }
+        summary += "Deleted, as the tool no longer writes them: " + names +
+                   "; their factors left the combinations.\n";
+    }
 
     // The current case may be one just replaced: the force window shows its new loads.
     const LoadCase& shown =

@@ -8,8 +8,10 @@
 #include "model/project_file.h"
 #include "windows/frm_force.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -122,11 +124,55 @@ TEST_F(LoadCaseWindowsTest, TheWindWindowWritesTheCasesOrSaysWhyNot) {
     EXPECT_FALSE(wind->isVisible());
     EXPECT_EQ(prompts.messages.back().title, QStringLiteral("Wind"));
     EXPECT_TRUE(prompts.messages.back().text.contains(QStringLiteral("total uplift 1056.00 kg")));
-    EXPECT_EQ(caseItems(), (QStringList{QStringLiteral("D"), QStringLiteral("W left"),
-                                        QStringLiteral("W right")}));
+    EXPECT_EQ(caseItems(),
+              (QStringList{QStringLiteral("D"), QStringLiteral("W left +Cpi"),
+                           QStringLiteral("W left -Cpi"), QStringLiteral("W right +Cpi"),
+                           QStringLiteral("W right -Cpi")}));
     EXPECT_EQ(cases->currentIndex(), 0);
     EXPECT_EQ(shownLoad(), "-1000");
     EXPECT_TRUE(child<QWidget>(force, "CommandCombinations")->isEnabled());
+}
+
+TEST_F(LoadCaseWindowsTest, TheWindWindowDerivesTheCoefficientsAndLoadsTheWallsAndOverhangs) {
+    click(force, "CommandWind");
+    QWidget* wind = window("frmWind");
+    EXPECT_TRUE(child<QLabel>(wind, "LabelStrengthLevel")->text().contains("strength level"));
+    auto* derive = child<QCheckBox>(wind, "CheckDerive");
+    EXPECT_TRUE(child<QWidget>(wind, "TextWindward")->isEnabled());
+    EXPECT_FALSE(child<QWidget>(wind, "TextHeightOverLength")->isEnabled());
+    derive->setChecked(true);
+    EXPECT_FALSE(child<QWidget>(wind, "TextWindward2")->isEnabled());
+    EXPECT_TRUE(child<QWidget>(wind, "ComboEnclosure")->isEnabled());
+
+    const char* fields[][2] = {{"TextPressure", "60"},          {"TextSpacing", "5"},
+                               {"TextMembers", "2-3"},          {"TextSlope", "20"},
+                               {"TextHeightOverLength", "0.5"}, {"TextLengthOverBreadth", "x"}};
+    for (const auto& [name, text] : fields) {
+        typeInto(wind, name, QString::fromLatin1(text));
+    }
+    child<QComboBox>(wind, "ComboEnclosure")->setCurrentIndex(1);
+    click(wind, "CommandWindOK");
+    EXPECT_EQ(child<QLabel>(wind, "LabelMessages")->text(),
+              QStringLiteral("L/B: must be a number above 0, at most 100"));
+
+    typeInto(wind, "TextLengthOverBreadth", QStringLiteral("1"));
+    child<QCheckBox>(wind, "CheckOverhangs")->setChecked(true);
+    click(wind, "CommandWindOK");
+    EXPECT_EQ(child<QLabel>(wind, "LabelMessages")->text(),
+              QStringLiteral("Overhangs: the model has no walls to tell them by: give the wall "
+                             "members"));
+    typeInto(wind, "TextWalls", QStringLiteral("1"));
+    click(wind, "CommandWindOK");
+    EXPECT_TRUE(child<QLabel>(wind, "LabelMessages")->text().startsWith("Walls: member 1"));
+
+    child<QCheckBox>(wind, "CheckOverhangs")->setChecked(false);
+    typeInto(wind, "TextWalls", QStringLiteral("none"));
+    click(wind, "CommandWindOK");
+    EXPECT_FALSE(wind->isVisible());
+    const QString summary = prompts.messages.back().text;
+    EXPECT_TRUE(summary.contains(QStringLiteral("partially enclosed: GCpi +/-0.55")));
+    EXPECT_TRUE(summary.contains(QStringLiteral("W parallel -Cpi (added)")));
+    EXPECT_EQ(caseItems().size(), 11);
 }
 
 TEST_F(LoadCaseWindowsTest, TheWindWindowProposesTheGeneratedRoofAndItsSpacing) {

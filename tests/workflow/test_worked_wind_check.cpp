@@ -1,6 +1,6 @@
 // The worked check of a roof under wind: the advisor's Howe truss (cantilevers 2 m, span 20 m,
 // columns 5 m, bays 5 m) with its dead load 30 and live load 50 kg/m^2 as the cases D and L,
-// wind 60 kg/m^2 with Cpe -0.9 windward and -0.5 leeward and Cpi 0.18, and the ASCE 7
+// wind 60 kg/m^2 on the roof alone with Cpe -0.9 windward and -0.5 leeward and Cpi 0.18, and the ASCE 7
 // allowable-stress combinations. Every number the test judges the design by is worked out here
 // from the cases' own analyses, not read back from the design.
 
@@ -27,8 +27,14 @@ Document howeRoofWithWind(const std::string& pressure = "60") {
     document.advisor.texts = {"2", "20", "2", "5", "5"};
     document.advisor.type = AdvisorTrussType::HoweRoof;
     EXPECT_TRUE(acceptAdvice(document, GeneratedLoads::DeadAndLive));
-    const RoofWindCasesOutcome wind =
-        addRoofWindCases(document, {pressure, "5", "-0.9", "-0.5", "0.18", ""});
+    RoofWindTexts texts;
+    texts.pressure = pressure;
+    texts.spacing = "5";
+    texts.windward = "-0.9";
+    texts.leeward = "-0.5";
+    texts.internal = "0.18";
+    texts.walls = "none"; // the roof alone: the columns' wind eases the chord's compression
+    const RoofWindCasesOutcome wind = addRoofWindCases(document, texts);
     EXPECT_TRUE(wind.done()) << (wind.messages.empty() ? "" : wind.messages.front());
     EXPECT_TRUE(applyCombinationPreset(document, asce7PresetName).empty());
     return document;
@@ -153,17 +159,18 @@ TEST(WorkedWindCheck, UpliftReversesTheBottomChordAndEveryMemberPassesEveryCombi
         SCOPED_TRACE(std::string("q = ") + c.pressure);
         const Document project = howeRoofWithWind(c.pressure);
         const std::vector<LoadCombination>& combinations = project.loadCases.combinations;
-        ASSERT_EQ(combinations.size(), 8u); // D, D + L, and three with each wind
+        // D, D + L, and three with each wind: from the left and the right, +Cpi and -Cpi.
+        ASSERT_EQ(combinations.size(), 14u);
         const std::map<std::string, AnalysisResults> cases = caseForces(project);
         const std::vector<int> chord = bottomChord(project);
         ASSERT_EQ(chord.size(), 20u);
 
-        // 0.6D + 0.6W left puts the middle of the bottom chord, in tension under D + L, into
-        // compression.
+        // 0.6D + 0.6W left +Cpi puts the middle of the bottom chord, in tension under D + L,
+        // into compression.
         const LoadCombination& gravity = combinations[1];
         ASSERT_EQ(gravity.name, "D + L");
-        const LoadCombination& uplift = combinations[6];
-        ASSERT_EQ(uplift.name, "0.6D + 0.6W left");
+        const LoadCombination& uplift = combinations[10];
+        ASSERT_EQ(uplift.name, "0.6D + 0.6W left +Cpi");
         EXPECT_LT(combinedForce(cases, gravity, 10), 0.0f);
         EXPECT_GT(combinedForce(cases, uplift, 10), 0.0f);
 
