@@ -1,8 +1,8 @@
 #include "floor/floor_database.h"
 
 #include "fea/deck_writer.h"
-#include "model/field_readers.h"
 #include "model/beneath_path.h"
+#include "model/field_readers.h"
 #include "model/file_lock.h"
 #include "model/folder_instead_of_file.h"
 #include "model/numbers.h"

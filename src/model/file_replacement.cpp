@@ -39,8 +39,7 @@ FileReplacement::FileReplacement(const std::filesystem::path& path, std::string_
                                  SpecialFiles special)
     : m_named(quotedFileName(what, path)) {
     // Below the run folder no link is followed, the last component's included.
-    const std::filesystem::path target =
-        pathBelowRunFolder(path).empty() ? linkTarget(path) : path;
+    const std::filesystem::path target = pathBelowRunFolder(path).empty() ? linkTarget(path) : path;
     m_folder.emplace(HeldFolder::ofFile(target));
     m_name = target.filename().string();
     if (!m_folder->held()) {
@@ -69,8 +68,7 @@ FileReplacement::FileReplacement(const std::filesystem::path& path, std::string_
         }
     }
     try {
-        UniqueFile temporary =
-            createUniqueFile(*m_folder, m_name + ".", replacementExtension);
+        UniqueFile temporary = createUniqueFile(*m_folder, m_name + ".", replacementExtension);
         m_temporary = temporary.path.filename().string();
         m_descriptor = temporary.descriptor;
         m_temporaryRemoval = std::move(temporary.removal);

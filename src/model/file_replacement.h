@@ -63,9 +63,9 @@ private:
     bool openToWriteInto();
 
     std::optional<HeldFolder> m_folder; ///< the folder of the file replaced
-    std::string m_name; ///< the file replaced, in m_folder: a link's target, not the link
-    std::string m_named; ///< "the listing "path"", as the caller named it
-    std::string m_temporary; ///< the file beside it, in m_folder
+    std::string m_name;        ///< the file replaced, in m_folder: a link's target, not the link
+    std::string m_named;       ///< "the listing "path"", as the caller named it
+    std::string m_temporary;   ///< the file beside it, in m_folder
     bool m_writesInto = false; ///< a device, pipe or socket written into: nothing to rename
     InterruptRemoval m_temporaryRemoval; ///< the file beside it goes if the program is interrupted
     int m_descriptor = -1;

@@ -84,7 +84,7 @@ enum class InterruptEnding {
     /// _exit(interruptedExitStatus), whichever signal it was, or 0 once the last change was
     /// made (`kav`)
     ExitInterrupted,
-    EndBySignal,     ///< the signal's own default action: a desktop program killed as usual
+    EndBySignal, ///< the signal's own default action: a desktop program killed as usual
 };
 
 /// What a shell reports for Ctrl-C: one code for "interrupted", for SIGTERM as well.

@@ -3,6 +3,7 @@
 #include "model/code_page.h"
 #include "model/field_readers.h"
 #include "model/file_lock.h"
+#include "model/file_messages.h"
 #include "model/file_replacement.h"
 #include "model/folder_instead_of_file.h"
 #include "model/numbers.h"
@@ -205,7 +206,7 @@ std::string readReportDatabase(const std::filesystem::path& path, ReportDatabase
     }
     std::optional<std::string> bytes = readFileBytes(path);
     if (!bytes) {
-        return "cannot read the report database \"" + path.string() + "\"";
+        return "cannot read " + quotedFileName("the report database", path);
     }
     readDatabaseBytes(*bytes, database);
     return {};
@@ -347,8 +348,8 @@ std::string withoutRecords(std::string_view bytes, const std::set<int>& numbers)
     int number = 0;
     std::size_t start = 0;
     const auto take = [&](std::size_t end, std::size_t next) {
-        const bool deleted = holdsRecord(bytes.substr(start, end - start)) &&
-                             numbers.contains(++number);
+        const bool deleted =
+            holdsRecord(bytes.substr(start, end - start)) && numbers.contains(++number);
         if (!deleted) {
             kept.append(bytes.substr(start, next - start));
         }
@@ -382,12 +383,9 @@ std::string updateReportDatabase(const std::filesystem::path& path, ReportDataba
     if (!lock.failure().empty()) {
         return lock.failure();
     }
-    if (namesFolder(path)) {
-        return folderInsteadOfFileMessage("the report database", path);
-    }
     const std::optional<std::string> bytes = readFileBytes(path);
     if (!bytes) {
-        return "cannot read the report database \"" + path.string() + "\"";
+        return "cannot read " + quotedFileName("the report database", path);
     }
     ReportDatabase current;
     current.fileFound = true;
@@ -399,9 +397,8 @@ std::string updateReportDatabase(const std::filesystem::path& path, ReportDataba
             deleteReportDatabaseRow(current, *row);
         }
     }
-    std::string problem =
-        replaceFileContents(path, withoutRecords(*bytes, deletedNumbers), "the report database",
-                            SpecialFiles::Refuse, change);
+    std::string problem = replaceFileContents(path, withoutRecords(*bytes, deletedNumbers),
+                                              "the report database", SpecialFiles::Refuse, change);
     if (problem.empty()) {
         current.deletedRows.clear();
         SummarizeProject(current);

@@ -104,7 +104,7 @@ std::string shareRunFiles(const RunFilePaths& paths) {
     const FileLock lock(runFileFolder() / "kav.lock", "the run folder's lock");
     if (paths.sharedDeck) {
         if (std::string failure = replaceFileWithCopy(*paths.sharedDeck, paths.deck, "the deck",
-                                                           SpecialFiles::WriteInto);
+                                                      SpecialFiles::WriteInto);
             !failure.empty()) {
             return failure;
         }

@@ -106,9 +106,8 @@ TEST_F(KavSpecialOutputs, ADeckAndAListingAreWrittenIntoAPipe) {
     EXPECT_EQ(deck.bytes(), readBytes(m_folder / "kav.dat"));
     EXPECT_TRUE(std::filesystem::is_fifo(deck.path()));
 
-    ASSERT_EQ(run("design " + latticeTruss() + " --listing " + quoted(m_folder / "kav.out"))
-                  .exitCode,
-              0);
+    ASSERT_EQ(
+        run("design " + latticeTruss() + " --listing " + quoted(m_folder / "kav.out")).exitCode, 0);
     PipeReader listing(m_folder, "listing-pipe");
     const testing::CommandResult designed =
         run("design " + latticeTruss() + " --listing " + quoted(listing.path()));
@@ -142,8 +141,7 @@ TEST_F(KavSpecialOutputs, ADeviceIsWrittenIntoAndAFullOneIsAFailure) {
         GTEST_SKIP() << "no device node may be made and written here";
     }
     EXPECT_EQ(run("deck " + latticeTruss() + " " + quoted(null)).exitCode, 0);
-    const testing::CommandResult pdf =
-        run("design " + latticeTruss() + " --pdf " + quoted(full));
+    const testing::CommandResult pdf = run("design " + latticeTruss() + " --pdf " + quoted(full));
     EXPECT_NE(pdf.exitCode, 0);
     EXPECT_NE(pdf.err.find("cannot write the PDF report \"" + full.string() +
                            "\": " + std::strerror(ENOSPC)),

@@ -97,23 +97,22 @@ TEST(FileLock, AReadOnlyFileSystemIsReportedAsSuch) {
         folder.path(),
         [](const std::filesystem::path& mounted) {
             return appendWholeLines(mounted / "db.Rep", "b\r\n", "the report database") + "\n" +
-                   appendWholeLines(mounted / "new.Rep", "b\r\n", "the report database") +
-                   "\n" + replaceFileContents(mounted / "a.SDS", "new", "the project file");
+                   appendWholeLines(mounted / "new.Rep", "b\r\n", "the report database") + "\n" +
+                   replaceFileContents(mounted / "a.SDS", "new", "the project file");
         },
         messages);
     if (!mounted) {
         GTEST_SKIP() << "no read-only file system can be mounted here";
     }
     const std::filesystem::path mountedFolder = folder / "mounted";
-    EXPECT_EQ(messages, "cannot write the report database \"" +
-                            (mountedFolder / "db.Rep").string() +
-                            "\": the file system is read-only\n"
-                            "cannot open the report database \"" +
-                            (mountedFolder / "new.Rep").string() +
-                            "\": the file system is read-only\n"
-                            "cannot write the project file \"" +
-                            (mountedFolder / "a.SDS").string() +
-                            "\": the file system is read-only");
+    EXPECT_EQ(messages,
+              "cannot write the report database \"" + (mountedFolder / "db.Rep").string() +
+                  "\": the file system is read-only\n"
+                  "cannot open the report database \"" +
+                  (mountedFolder / "new.Rep").string() +
+                  "\": the file system is read-only\n"
+                  "cannot write the project file \"" +
+                  (mountedFolder / "a.SDS").string() + "\": the file system is read-only");
 }
 
 } // namespace

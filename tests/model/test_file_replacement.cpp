@@ -193,12 +193,11 @@ TEST(FileReplacement, ADeviceIsWrittenIntoWithItsErrorsOrRefusedNeverReplaced) {
     }
     EXPECT_EQ(replaceFileContents(null, "deck", "the analysis deck", SpecialFiles::WriteInto), "");
     EXPECT_EQ(replaceFileContents(full, "deck", "the analysis deck", SpecialFiles::WriteInto),
-              "cannot write the analysis deck \"" + full.string() + "\": " +
-                  std::strerror(ENOSPC));
+              "cannot write the analysis deck \"" + full.string() + "\": " + std::strerror(ENOSPC));
     for (const std::filesystem::path& node : {null, full}) {
-        EXPECT_NE(replaceFileContents(node, "project", "the project file").find(
-                      "is not a regular file"),
-                  std::string::npos);
+        EXPECT_NE(
+            replaceFileContents(node, "project", "the project file").find("is not a regular file"),
+            std::string::npos);
         EXPECT_TRUE(isCharacterDevice(node)) << node;
     }
     EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"full", "null"}));

@@ -151,7 +151,8 @@ TEST(ReportDatabase, DeleteActsInMemoryUntilUpdateRewritesTheFile) {
     EXPECT_EQ(readBytes(folder / "job.Rep"), exampleLines) << "the file keeps the line";
 
     ASSERT_EQ(updateReportDatabase(folder / "job.Rep", database), "");
-    EXPECT_EQ(readBytes(folder / "job.Rep"), "T2 H-100X100X17.2(kg/m) 17.20 4.00 68.80 1 4 68.8\r\n");
+    EXPECT_EQ(readBytes(folder / "job.Rep"),
+              "T2 H-100X100X17.2(kg/m) 17.20 4.00 68.80 1 4 68.8\r\n");
     EXPECT_EQ(database.unwrittenDeletions(), 0) << "written";
     ReportDatabase again;
     readReportDatabase(folder / "job.Rep", again);
@@ -269,7 +270,8 @@ TEST(ReportDatabase, ADeleteInterruptedAfterItsChangeSucceedsAndBeforeItChangesN
     writeBytes(file, exampleLines);
     EXPECT_EQ(interruptedDelete(file, interruptBeforeTheChange), 130);
     EXPECT_EQ(readBytes(file), exampleLines) << "nothing deleted";
-    EXPECT_EQ(interruptedDelete(file, interruptAfterTheChange), 0) << "deleted: a script must not delete again";
+    EXPECT_EQ(interruptedDelete(file, interruptAfterTheChange), 0)
+        << "deleted: a script must not delete again";
     EXPECT_EQ(readBytes(file), "T2 H-100X100X17.2(kg/m) 17.20 4.00 68.80 1 4 68.8\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
                             std::filesystem::directory_iterator()),
