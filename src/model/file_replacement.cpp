@@ -33,6 +33,11 @@ std::filesystem::path linkTarget(std::filesystem::path path) {
     return path;
 }
 
+/// A device, a pipe or a socket: a file that is neither regular, a folder nor a link.
+bool isSpecialFile(const struct stat& found) {
+    return !S_ISREG(found.st_mode) && !S_ISDIR(found.st_mode) && !S_ISLNK(found.st_mode);
+}
+
 } // namespace
 
 FileReplacement::FileReplacement(const std::filesystem::path& path, std::string_view what,
@@ -57,7 +62,7 @@ FileReplacement::FileReplacement(const std::filesystem::path& path, std::string_
         m_failure = linkNotFollowedMessage(m_named);
         return;
     }
-    if (exists && !S_ISREG(old.st_mode)) {
+    if (exists && isSpecialFile(old)) {
         if (special == SpecialFiles::Refuse) {
             m_failure = m_named + " is not a regular file: a device, a pipe or a socket is not "
                                   "replaced, nothing was written";
@@ -160,7 +165,7 @@ std::string FileReplacement::commit(Change change) {
 
 bool namesSpecialFile(const std::filesystem::path& path) {
     struct stat found {};
-    return ::stat(path.c_str(), &found) == 0 && !S_ISREG(found.st_mode) && !S_ISDIR(found.st_mode);
+    return ::stat(path.c_str(), &found) == 0 && isSpecialFile(found);
 }
 
 std::string replaceFileContents(const std::filesystem::path& path, std::string_view bytes,
