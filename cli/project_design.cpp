@@ -7,6 +7,7 @@
 #include "steel_grade_option.h"
 
 #include "floor/floor_database.h"
+#include "model/file_replacement.h"
 #include "model/folder_instead_of_file.h"
 #include "workflow/design_road.h"
 #include "workflow/run_files.h"
@@ -70,7 +71,11 @@ int designProject(const std::string& project, const DesignOptions& options,
     if (!paths) {
         return ExitFileError;
     }
-    if (listing) {
+    if (listing && namesSpecialFile(*listing)) {
+        // The design reads its forces back from the listing, which a pipe or a device cannot
+        // give: the run keeps a listing of its own and copies it there.
+        paths->sharedListing = *listing;
+    } else if (listing) {
         paths->listing = *listing;
         paths->sharedListing.reset();
     }

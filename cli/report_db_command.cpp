@@ -194,7 +194,10 @@ int runDelete(const Command& command, const std::vector<std::string>& arguments,
     for (const int number : numbers) {
         deleteReportDatabaseRow(*database, *firstRowOf(table, runningNumberColumn, number));
     }
-    const std::string failure = updateReportDatabase(resolveUserPath(name), *database);
+    // Once the file is replaced the rows are gone: a later interrupt must not tell a script
+    // to delete them again.
+    const std::string failure =
+        updateReportDatabase(resolveUserPath(name), *database, Change::Last);
     if (!failure.empty()) {
         err << "kav: " << failure << '\n';
         return ExitFileError;

@@ -175,7 +175,7 @@ std::string writeDxfFile(const CadDrawing& drawing, const std::filesystem::path&
     if (!failure.empty()) {
         return failure;
     }
-    return replaceFileContents(path, bytes, "the drawing");
+    return replaceFileContents(path, bytes, "the drawing", SpecialFiles::WriteInto);
 }
 
 std::filesystem::path proposedDxfFile(const Document& document) {

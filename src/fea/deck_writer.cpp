@@ -682,8 +682,8 @@ fea::AnalysisInput analysisInput(const Document& document) {
 }
 
 void WriteAnalysisDeck(const Document& document, const std::filesystem::path& path) {
-    std::string failure =
-        replaceFileContents(path, analysisDeckText(document), "the analysis deck");
+    std::string failure = replaceFileContents(path, analysisDeckText(document), "the analysis deck",
+                                              SpecialFiles::WriteInto);
     if (!failure.empty()) {
         throw AnalysisDeckFileError(failure);
     }

@@ -1,6 +1,7 @@
 #include "floor/floor_database.h"
 
 #include "fea/deck_writer.h"
+#include "model/beneath_path.h"
 #include "model/field_readers.h"
 #include "model/file_lock.h"
 #include "model/folder_instead_of_file.h"
@@ -370,7 +371,7 @@ FloorDatabaseReset resetFloorDatabase(const std::filesystem::path& file) {
     FloorDatabaseReset reset;
     reset.file = floorDatabaseFile(file);
     std::error_code error;
-    reset.removed = std::filesystem::remove(reset.file, error);
+    reset.removed = removeFile(reset.file, error);
     if (error) {
         reset.message = "The floor database " + quoted(reset.file) +
                         " could not be deleted: " + error.message();

@@ -1,5 +1,6 @@
 #include "model/file_lock.h"
 
+#include "model/beneath_path.h"
 #include "model/file_messages.h"
 #include "model/folder_instead_of_file.h"
 
@@ -21,12 +22,19 @@ bool sameFile(const struct stat& first, const struct stat& second) {
     return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
-int openForLock(const std::filesystem::path& path, int linkFlag) {
-    int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | linkFlag, 0666);
+/// The file opened for reading and writing, or for reading alone when it may not be written
+/// (writeError then says why: EACCES, or EROFS on a read-only file system).
+int openForLock(const HeldFolder& folder, const std::string& name, int linkFlag, int& writeError) {
+    writeError = 0;
+    int descriptor = folder.open(name, O_RDWR | O_CREAT | linkFlag, 0666);
     if (descriptor < 0 && (errno == EACCES || errno == EROFS)) {
         // A file the user may not write can still be locked and read; its writer then reports
         // why it cannot write.
-        descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | linkFlag);
+        writeError = errno;
+        descriptor = folder.open(name, O_RDONLY | linkFlag);
+        if (descriptor < 0 && errno == ENOENT) {
+            errno = writeError; // it could not be made: say why
+        }
     }
     return descriptor;
 }
@@ -35,13 +43,21 @@ int openForLock(const std::filesystem::path& path, int linkFlag) {
 
 FileLock::FileLock(const std::filesystem::path& path, std::string_view what, Links links) {
     const std::string named = quotedFileName(what, path);
-    const int linkFlag = links == Links::Refuse ? O_NOFOLLOW : 0;
+    // Below the run folder the held folder refuses every link, this one's too.
+    const HeldFolder folder = HeldFolder::ofFile(path);
+    if (!folder.held()) {
+        m_failure = folder.failure("cannot open", named);
+        return;
+    }
+    const std::string name = path.filename().string();
+    const bool refuseLinks = links == Links::Refuse || folder.refusesLinks();
+    const int linkFlag = refuseLinks ? O_NOFOLLOW : 0;
     for (int attempt = 0; attempt < lockAttempts; ++attempt) {
-        const int descriptor = openForLock(path, linkFlag);
+        const int descriptor = openForLock(folder, name, linkFlag, m_writeError);
         if (descriptor < 0) {
             const int error = errno;
-            if (error == ELOOP && links == Links::Refuse) {
-                m_failure = named + " is a symbolic link, which is not followed";
+            if (error == ELOOP && refuseLinks) {
+                m_failure = linkNotFollowedMessage(named);
             } else if (error == EISDIR) {
                 m_failure = folderInsteadOfFileMessage(what, path);
             } else {
@@ -66,11 +82,8 @@ FileLock::FileLock(const std::filesystem::path& path, std::string_view what, Lin
             return;
         }
         struct stat named_now {};
-        const int found = links == Links::Refuse ? ::lstat(path.c_str(), &named_now)
-                                                 : ::stat(path.c_str(), &named_now);
-        if (found == 0 && sameFile(held, named_now)) {
+        if (folder.status(name, named_now, !refuseLinks) == 0 && sameFile(held, named_now)) {
             m_descriptor = descriptor;
-            m_writable = (::fcntl(descriptor, F_GETFL) & O_ACCMODE) == O_RDWR;
             return;
         }
         ::close(descriptor); // replaced or removed while this run waited: lock what is there now
@@ -90,8 +103,8 @@ std::string appendWholeLines(const FileLock& lock, const std::filesystem::path& 
         return lock.failure();
     }
     const std::string failure = "cannot write " + quotedFileName(what, path);
-    if (!lock.writable()) {
-        return withErrorReason(failure, EACCES);
+    if (lock.writeError() != 0) {
+        return withErrorReason(failure, lock.writeError());
     }
     ignoreFileSizeSignal();
     const int descriptor = lock.descriptor();

@@ -18,6 +18,7 @@ public:
         Follow, ///< a symbolic link locks (and its user then changes) the file it points to
         Refuse, ///< a symbolic link as the last component is refused
     };
+    // Below the run folder no link is followed at all, whichever is asked (beneath_path.h).
 
     /// Blocks until the lock is held (or fails: see failure()); a missing file is created
     /// empty. `what` names the file for messages, e.g. "the report database".
@@ -31,11 +32,13 @@ public:
     const std::string& failure() const { return m_failure; }
     /// The locked file, open for reading, and for writing when writable() (-1: none is held).
     int descriptor() const { return m_descriptor; }
-    bool writable() const { return m_writable; }
+    bool writable() const { return m_descriptor >= 0 && m_writeError == 0; }
+    /// Why the file is held for reading only (EACCES, EROFS); 0 when it may be written.
+    int writeError() const { return m_writeError; }
 
 private:
     int m_descriptor = -1;
-    bool m_writable = false;
+    int m_writeError = 0;
     std::string m_failure;
 };
 

@@ -1,5 +1,6 @@
 #include "model/file_messages.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 
@@ -12,7 +13,8 @@ std::string quotedFileName(std::string_view what, const std::filesystem::path& p
 std::string withErrorReason(std::string message, int error) {
     if (error != 0) {
         message += ": ";
-        message += std::strerror(error);
+        // The system's "Read-only file system" reads as if the file were at fault.
+        message += error == EROFS ? "the file system is read-only" : std::strerror(error);
     }
     return message;
 }

@@ -11,7 +11,8 @@ namespace kav {
 /// `what` and the path in quotes: the report database "db.Rep".
 std::string quotedFileName(std::string_view what, const std::filesystem::path& path);
 
-/// The message, then ": " and the system's reason for the error number (none for 0).
+/// The message, then ": " and the system's reason for the error number (none for 0); EROFS
+/// says "the file system is read-only".
 std::string withErrorReason(std::string message, int error);
 
 /// A write past the process's file-size limit then fails with EFBIG instead of ending the

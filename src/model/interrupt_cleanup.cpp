@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace kav {
@@ -94,11 +95,13 @@ void InterruptRemoval::release() noexcept {
 namespace {
 
 std::atomic<InterruptEnding> chosenEnding{InterruptEnding::ExitInterrupted};
+std::atomic<bool> lastChangeMade{false};
+std::atomic<void (*)(bool)> lastChangeWatcher{nullptr};
 
 extern "C" void removeFilesAndEnd(int signalNumber) {
     registry.removeAll();
     if (chosenEnding.load() == InterruptEnding::ExitInterrupted) {
-        ::_exit(interruptedExitStatus);
+        ::_exit(lastChangeMade.load() ? 0 : interruptedExitStatus);
     }
     // The signal is blocked while its handler runs: raised again with the default action, it
     // ends the program as soon as the handler returns.
@@ -121,6 +124,33 @@ void handle(int signalNumber) {
 }
 
 } // namespace
+
+int makeLastChange(const std::function<int()>& change) {
+    void (*watcher)(bool) = lastChangeWatcher.load();
+    if (watcher != nullptr) {
+        watcher(false);
+    }
+    sigset_t interrupts;
+    sigemptyset(&interrupts);
+    sigaddset(&interrupts, SIGINT);
+    sigaddset(&interrupts, SIGTERM);
+    sigset_t previous;
+    ::pthread_sigmask(SIG_BLOCK, &interrupts, &previous);
+    const int error = change();
+    if (error == 0) {
+        lastChangeMade.store(true);
+    }
+    if (watcher != nullptr) {
+        watcher(error == 0);
+    }
+    // An interrupt that came meanwhile is handled here, and knows whether the change was made.
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    return error;
+}
+
+void watchLastChange(void (*watcher)(bool made)) noexcept {
+    lastChangeWatcher.store(watcher);
+}
 
 void installInterruptCleanup(InterruptEnding ending) {
     chosenEnding.store(ending);

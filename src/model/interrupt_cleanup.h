@@ -14,6 +14,7 @@
 #include <climits>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -80,12 +81,33 @@ private:
 
 /// How the program ends once an interrupt removed its files.
 enum class InterruptEnding {
-    ExitInterrupted, ///< _exit(interruptedExitStatus), whichever signal it was (`kav`)
-    EndBySignal,     ///< the signal's own default action: a desktop program killed as usual
+    /// _exit(interruptedExitStatus), whichever signal it was, or 0 once the last change was
+    /// made (`kav`)
+    ExitInterrupted,
+    EndBySignal, ///< the signal's own default action: a desktop program killed as usual
 };
 
 /// What a shell reports for Ctrl-C: one code for "interrupted", for SIGTERM as well.
 inline constexpr int interruptedExitStatus = 130;
+
+/// Makes the last change of a command, the one that completes what it was asked to do (the
+/// rename that writes a report database's deletions), with SIGINT and SIGTERM held back in the
+/// calling thread. An interrupt that comes while it is made waits for it; once it is made, an
+/// interrupt ends `kav` with exit 0, since what the command was asked to do is done, and a
+/// script that repeats an interrupted command does not do it twice. An interrupt before it
+/// ends the program as interrupted, the change not made. `change` returns 0 or an errno, which
+/// is returned.
+int makeLastChange(const std::function<int()>& change);
+
+/// Whether a change of a file completes what its command was asked to do.
+enum class Change {
+    Ordinary,
+    Last, ///< made by makeLastChange
+};
+
+/// For tests: called just before interrupts are held back for the last change (made false)
+/// and just after the change, while they are still held back (made true when it was made).
+void watchLastChange(void (*watcher)(bool made)) noexcept;
 
 /// Installs the handlers of SIGINT and SIGTERM that empty the interrupt registry and end the
 /// program. A signal the program was started with ignored (nohup, a background job) stays

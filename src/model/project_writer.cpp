@@ -221,7 +221,8 @@ std::string projectFileText(const Document& document) {
 }
 
 void SaveProject(Document& document, const std::filesystem::path& path) {
-    std::string failure = replaceFileContents(path, projectFileText(document), "the project file");
+    std::string failure = replaceFileContents(path, projectFileText(document), "the project file",
+                                              SpecialFiles::Refuse);
     if (!failure.empty()) {
         throw ProjectFileError(failure);
     }

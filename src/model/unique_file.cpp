@@ -36,35 +36,45 @@ bool isDigit(char character) {
 
 } // namespace
 
-std::optional<UniqueFile> createNewFile(const std::filesystem::path& path) {
+std::optional<UniqueFile> createNewFile(const HeldFolder& folder, const std::string& name) {
     // Registered before it exists, so that an interrupt finds it from its first moment. A file
     // of that name already there carries this process's id: it is a leftover of an ended
     // process, which an interrupt may remove as well.
+    const std::filesystem::path path = folder.pathOf(name);
     UniqueFile file{path, -1, InterruptRemoval(path)};
     if (file.removal.interrupted()) {
         errno = EINTR;
         return std::nullopt;
     }
-    file.descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    file.descriptor = folder.open(name, O_WRONLY | O_CREAT | O_EXCL, 0666);
     if (file.descriptor < 0) {
         return std::nullopt;
     }
     if (file.removal.interrupted()) {
         // The interrupt's handler took the path, maybe before the file was there.
         ::close(file.descriptor);
-        ::unlink(path.c_str());
+        folder.remove(name);
         errno = EINTR;
         return std::nullopt;
     }
     return file;
 }
 
-UniqueFile createUniqueFile(const std::filesystem::path& folder, std::string_view stem,
+std::optional<UniqueFile> createNewFile(const std::filesystem::path& path) {
+    const HeldFolder folder = HeldFolder::ofFile(path);
+    if (!folder.held()) {
+        errno = folder.error();
+        return std::nullopt;
+    }
+    return createNewFile(folder, path.filename().string());
+}
+
+UniqueFile createUniqueFile(const HeldFolder& folder, std::string_view stem,
                             std::string_view extension) {
     const std::string named = std::string(stem) + std::to_string(::getpid()) + "-";
-    int error = 0;
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        if (auto file = createNewFile(folder / (named + randomPart() + std::string(extension)))) {
+    int error = folder.error();
+    for (int attempt = 0; attempt < attempts && folder.held(); ++attempt) {
+        if (auto file = createNewFile(folder, named + randomPart() + std::string(extension))) {
             return std::move(*file);
         }
         error = errno;
@@ -72,8 +82,13 @@ UniqueFile createUniqueFile(const std::filesystem::path& folder, std::string_vie
             break;
         }
     }
-    throw std::filesystem::filesystem_error("cannot create a file", folder,
+    throw std::filesystem::filesystem_error("cannot create a file", folder.path(),
                                             std::error_code(error, std::generic_category()));
+}
+
+UniqueFile createUniqueFile(const std::filesystem::path& folder, std::string_view stem,
+                            std::string_view extension) {
+    return createUniqueFile(HeldFolder(folder), stem, extension);
 }
 
 std::optional<long> creatorProcess(std::string_view fileName, std::string_view stem,

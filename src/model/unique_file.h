@@ -4,6 +4,7 @@
 // that name exists (O_EXCL), else another is tried. The process id lets a later run tell a
 // file whose maker has ended (killed, or the machine stopped) from one still in use.
 
+#include "model/beneath_path.h"
 #include "model/interrupt_cleanup.h"
 
 #include <filesystem>
@@ -21,13 +22,18 @@ struct UniqueFile {
     InterruptRemoval removal;
 };
 
-/// Creates the file at path, registered for removal on an interrupt, when no file of that
-/// name exists; none otherwise, errno telling why (EINTR: the program is being interrupted).
+/// Creates the file of that name in the held folder, registered for removal on an interrupt,
+/// when no file of that name exists; none otherwise, errno telling why (EINTR: the program is
+/// being interrupted).
+std::optional<UniqueFile> createNewFile(const HeldFolder& folder, const std::string& name);
+/// The same for the file at path, in its folder held first.
 std::optional<UniqueFile> createNewFile(const std::filesystem::path& path);
 
 /// Creates an empty file "<stem><process id>-<six random characters><extension>" in the
 /// folder, with the permissions new files get (0666 less the umask). Throws
 /// std::filesystem::filesystem_error when no such file can be created.
+UniqueFile createUniqueFile(const HeldFolder& folder, std::string_view stem,
+                            std::string_view extension);
 UniqueFile createUniqueFile(const std::filesystem::path& folder, std::string_view stem,
                             std::string_view extension);
 

@@ -90,7 +90,8 @@ std::string writePictureFile(const Drawing& drawing, const std::filesystem::path
     if (!format) {
         return "cannot write the picture \"" + path.string() + "\": name a .png, .svg or .pdf file";
     }
-    return replaceFileContents(path, pictureBytes(drawing, *format, pixels), "the picture");
+    return replaceFileContents(path, pictureBytes(drawing, *format, pixels), "the picture",
+                               SpecialFiles::WriteInto);
 }
 
 } // namespace kav

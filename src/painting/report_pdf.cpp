@@ -72,7 +72,8 @@ std::string reportPdfBytes(const PrintedReport& report) {
 }
 
 std::string writeReportPdf(const PrintedReport& report, const std::filesystem::path& path) {
-    return replaceFileContents(path, reportPdfBytes(report), "the PDF report");
+    return replaceFileContents(path, reportPdfBytes(report), "the PDF report",
+                               SpecialFiles::WriteInto);
 }
 
 } // namespace kav

@@ -193,7 +193,8 @@ std::string verificationPdfBytes(const std::vector<CaseResult>& results) {
 
 std::string writeVerificationPdf(const std::vector<CaseResult>& results,
                                  const std::filesystem::path& path) {
-    return replaceFileContents(path, verificationPdfBytes(results), "the verification manual");
+    return replaceFileContents(path, verificationPdfBytes(results), "the verification manual",
+                               SpecialFiles::WriteInto);
 }
 
 } // namespace kav

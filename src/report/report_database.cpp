@@ -3,6 +3,7 @@
 #include "model/code_page.h"
 #include "model/field_readers.h"
 #include "model/file_lock.h"
+#include "model/file_messages.h"
 #include "model/file_replacement.h"
 #include "model/folder_instead_of_file.h"
 #include "model/numbers.h"
@@ -14,6 +15,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -97,6 +99,9 @@ std::string setTotal(std::string_view perSet, int sets) {
 std::string encodedLine(std::string_view line) {
     return encodeCodePage(line) + "\r\n";
 }
+
+/// The file's bytes read into the database (its tables laid out afresh beforehand).
+void readDatabaseBytes(std::string_view bytes, ReportDatabase& database);
 
 } // namespace
 
@@ -201,10 +206,16 @@ std::string readReportDatabase(const std::filesystem::path& path, ReportDatabase
     }
     std::optional<std::string> bytes = readFileBytes(path);
     if (!bytes) {
-        return "cannot read the report database \"" + path.string() + "\"";
+        return "cannot read " + quotedFileName("the report database", path);
     }
-    const std::string text = decodeCodePage(*bytes);
-    bytes.reset();
+    readDatabaseBytes(*bytes, database);
+    return {};
+}
+
+namespace {
+
+void readDatabaseBytes(std::string_view bytes, ReportDatabase& database) {
+    const std::string text = decodeCodePage(bytes);
     // The table is laid out once for all its rows: growing it line by line would copy every
     // cell again for each line.
     int records = 0;
@@ -233,8 +244,9 @@ std::string readReportDatabase(const std::filesystem::path& path, ReportDatabase
         }
     });
     SummarizeProject(database);
-    return {};
 }
+
+} // namespace
 
 /*
  * Summary of the job, per run of equal section (generic order):
@@ -328,44 +340,65 @@ std::optional<int> rowOf(const ReportDatabase& database, const DeletedReportRow&
     return first;
 }
 
-std::string databaseBytes(const ReportDatabase& database) {
-    const GridTable& table = database.reportDatabaseTable;
-    std::string bytes;
-    for (int row = 1; row < table.rows(); ++row) {
-        auto unreadable = database.unreadableLines.find(runningNumber(table, row));
-        if (unreadable != database.unreadableLines.end()) {
-            bytes += encodedLine(unreadable->second);
+/// The bytes without the lines of the records numbered (counted as the reader counts them):
+/// every other line, blank ones included, stays byte for byte with its own line end.
+std::string withoutRecords(std::string_view bytes, const std::set<int>& numbers) {
+    std::string kept;
+    kept.reserve(bytes.size());
+    int number = 0;
+    std::size_t start = 0;
+    const auto take = [&](std::size_t end, std::size_t next) {
+        const bool deleted =
+            holdsRecord(bytes.substr(start, end - start)) && numbers.contains(++number);
+        if (!deleted) {
+            kept.append(bytes.substr(start, next - start));
+        }
+        start = next;
+    };
+    for (std::size_t position = 0; position < bytes.size(); ++position) {
+        const char character = bytes[position];
+        if (character != '\r' && character != '\n') {
             continue;
         }
-        std::string line;
-        for (int col = 1; col <= fieldCount; ++col) {
-            const std::string& cell = table.textMatrix(row, col);
-            line += ' ' + (cell.empty() ? std::string("-") : cell);
+        std::size_t next = position + 1;
+        if (character == '\r' && next < bytes.size() && bytes[next] == '\n') {
+            ++next;
         }
-        bytes += encodedLine(line + ' ');
+        take(position, next);
+        position = next - 1;
     }
-    return bytes;
+    if (start < bytes.size()) {
+        take(bytes.size(), bytes.size());
+    }
+    return kept;
 }
 
 } // namespace
 
-std::string updateReportDatabase(const std::filesystem::path& path, ReportDatabase& database) {
+std::string updateReportDatabase(const std::filesystem::path& path, ReportDatabase& database,
+                                 Change change) {
     // The file is read again under the lock and the deletions made on what it holds now, so
     // the lines another run added since it was read stay.
     const FileLock lock(path, "the report database");
     if (!lock.failure().empty()) {
         return lock.failure();
     }
-    ReportDatabase current;
-    if (std::string problem = readReportDatabase(path, current); !problem.empty()) {
-        return problem;
+    const std::optional<std::string> bytes = readFileBytes(path);
+    if (!bytes) {
+        return "cannot read " + quotedFileName("the report database", path);
     }
+    ReportDatabase current;
+    current.fileFound = true;
+    readDatabaseBytes(*bytes, current);
+    std::set<int> deletedNumbers;
     for (const DeletedReportRow& deleted : database.deletedRows) {
         if (std::optional<int> row = rowOf(current, deleted)) {
+            deletedNumbers.insert(runningNumber(current.reportDatabaseTable, *row));
             deleteReportDatabaseRow(current, *row);
         }
     }
-    std::string problem = replaceFileContents(path, databaseBytes(current), "the report database");
+    std::string problem = replaceFileContents(path, withoutRecords(*bytes, deletedNumbers),
+                                              "the report database", SpecialFiles::Refuse, change);
     if (problem.empty()) {
         current.deletedRows.clear();
         SummarizeProject(current);

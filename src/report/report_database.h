@@ -6,6 +6,7 @@
 // per set (m), weight per set (kg), number of sets, total length (m), total weight (kg).
 
 #include "model/grid_table.h"
+#include "model/interrupt_cleanup.h"
 #include "model/report_database_settings.h"
 
 #include <filesystem>
@@ -87,12 +88,13 @@ void SummarizeProject(ReportDatabase& database);
 /// that is not a data row.
 bool deleteReportDatabaseRow(ReportDatabase& database, int row);
 
-/// "Update": the file rewritten without the deleted rows, each row as " f1 f2 ... f8 " (a blank
-/// before every field and one after the last), an unreadable line as it stood. Under the file's
-/// lock the file is read again and the deleted rows taken from what it holds then, so that
-/// lines another run added meanwhile are kept; the database then shows the file as written.
-/// The file is replaced in one step, so a failure midway leaves it as it was. Returns "" or
-/// what went wrong.
-std::string updateReportDatabase(const std::filesystem::path& path, ReportDatabase& database);
+/// "Update": the file rewritten without the lines of the deleted rows; every other line, blank
+/// and unreadable ones included, stays byte for byte. Under the file's lock the file is read
+/// again and the deleted rows taken from what it holds then, so that lines another run added
+/// meanwhile are kept; the database then shows the file as written. The file is replaced in
+/// one step, so a failure midway leaves it as it was; Change::Last makes that step the last
+/// change of the command (`kav report-db delete`). Returns "" or what went wrong.
+std::string updateReportDatabase(const std::filesystem::path& path, ReportDatabase& database,
+                                 Change change = Change::Ordinary);
 
 } // namespace kav

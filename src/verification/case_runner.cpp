@@ -1,6 +1,7 @@
 #include "verification/case_runner.h"
 
 #include "floor/floor_loading.h"
+#include "model/beneath_path.h"
 #include "model/numbers.h"
 #include "model/project_file.h"
 #include "model/typed_readers.h"
@@ -189,7 +190,7 @@ CaseResult runVerificationCase(const VerificationCase& verificationCase) {
             road.columnDesignFailure = "no floor levels were written for the column design";
         }
         std::error_code ignored;
-        std::filesystem::remove(floorDatabase, ignored);
+        removeFile(floorDatabase, ignored);
     }
     for (const CaseCheck& check : verificationCase.checks) {
         ProgramValue program = programValue(check.quantity, road);

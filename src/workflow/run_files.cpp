@@ -4,18 +4,11 @@
 #include "model/file_replacement.h"
 #include "model/unique_file.h"
 
-#include <cstdlib>
 #include <string>
 
 namespace kav {
 
 namespace {
-
-std::filesystem::path environmentPath(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0' ? std::filesystem::path(value)
-                                              : std::filesystem::path();
-}
 
 bool isDriveLetter(char character) {
     return (character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z');
@@ -26,19 +19,6 @@ bool isDriveLetter(char character) {
 bool isDrivePath(std::string_view text) {
     return text.size() >= 3 && isDriveLetter(text[0]) && text[1] == ':' &&
            (text[2] == '\\' || text[2] == '/');
-}
-
-std::filesystem::path runFileFolder() {
-    if (auto folder = environmentPath("KAV_DATA_DIR"); !folder.empty()) {
-        return folder;
-    }
-    if (auto data = environmentPath("XDG_DATA_HOME"); !data.empty()) {
-        return data / "kav";
-    }
-    if (auto home = environmentPath("HOME"); !home.empty()) {
-        return home / ".local" / "share" / "kav";
-    }
-    return std::filesystem::temp_directory_path() / "kav";
 }
 
 std::filesystem::path ensureRunFileFolder() {
@@ -80,7 +60,7 @@ std::filesystem::path resolveUserPath(std::string_view text) {
 RunFileLease::~RunFileLease() {
     for (LeasedFile& file : m_files) {
         std::error_code ignored;
-        std::filesystem::remove(file.path, ignored);
+        removeFile(file.path, ignored);
         file.removal.release();
     }
 }
@@ -123,13 +103,15 @@ std::string shareRunFiles(const RunFilePaths& paths) {
     // when it cannot be had, the copies are made without it.
     const FileLock lock(runFileFolder() / "kav.lock", "the run folder's lock");
     if (paths.sharedDeck) {
-        if (std::string failure = replaceFileWithCopy(*paths.sharedDeck, paths.deck, "the deck");
+        if (std::string failure = replaceFileWithCopy(*paths.sharedDeck, paths.deck, "the deck",
+                                                      SpecialFiles::WriteInto);
             !failure.empty()) {
             return failure;
         }
     }
     if (paths.sharedListing) {
-        return replaceFileWithCopy(*paths.sharedListing, paths.listing, "the listing");
+        return replaceFileWithCopy(*paths.sharedListing, paths.listing, "the listing",
+                                   SpecialFiles::WriteInto);
     }
     return {};
 }

@@ -12,6 +12,7 @@
 // next run removes: files whose process id names no process any more.
 
 #include "model/interrupt_cleanup.h"
+#include "model/run_folder.h"
 
 #include <filesystem>
 #include <memory>
@@ -21,9 +22,6 @@
 #include <vector>
 
 namespace kav {
-
-/// The per-user folder of the run files (not created here).
-std::filesystem::path runFileFolder();
 
 /// The same folder, created when it does not exist yet (throws std::filesystem_error).
 std::filesystem::path ensureRunFileFolder();

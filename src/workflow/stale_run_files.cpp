@@ -2,6 +2,7 @@
 // of a copy to kav.dat or kav.out it was making. Each name carries the id of the process that
 // made it; a file goes only when that process no longer exists.
 
+#include "model/beneath_path.h"
 #include "model/file_replacement.h"
 #include "model/unique_file.h"
 #include "workflow/run_files.h"
@@ -52,7 +53,7 @@ void removeStaleRunFiles(const std::filesystem::path& folder) {
         const std::optional<long> creator = runFileCreator(entry->path().filename().string());
         if (creator && processHasEnded(*creator)) {
             std::error_code ignored;
-            std::filesystem::remove(entry->path(), ignored);
+            removeFile(entry->path(), ignored);
         }
     }
 }

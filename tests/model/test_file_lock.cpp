@@ -1,6 +1,7 @@
 // Appends under a file's lock: whole lines or nothing, never through a link a project names.
 
 #include "model/file_lock.h"
+#include "model/file_replacement.h"
 
 #include "support/files.h"
 #include "support/resource_limit.h"
@@ -9,6 +10,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace kav {
 namespace {
@@ -53,6 +58,61 @@ TEST(FileLock, ALinkIsFollowedOnlyWhereTheUserChoseTheFile) {
     EXPECT_EQ(readBytes(folder / "elsewhere.FLO"), "");
     EXPECT_EQ(appendWholeLines(folder / "Floor01.FLO", "[1]\r\n", "the floor database"), "");
     EXPECT_EQ(readBytes(folder / "elsewhere.FLO"), "[1]\r\n");
+}
+
+/// Runs `write` in a child that sees the folder as a read-only file system (a tmpfs of its own
+/// mount namespace holding "db.Rep" and "a.SDS", remounted read-only). False when this system
+/// permits no such mount; the messages `write` gives are then empty.
+bool onReadOnlyFileSystem(const std::filesystem::path& folder,
+                          std::string (*write)(const std::filesystem::path&),
+                          std::string& messages) {
+    const std::filesystem::path mounted = folder / "mounted";
+    std::filesystem::create_directory(mounted);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        constexpr int notPermitted = 77;
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("kav-test", mounted.c_str(), "tmpfs", 0, nullptr) != 0) {
+            ::_exit(notPermitted);
+        }
+        writeBytes(mounted / "db.Rep", "a\r\n");
+        writeBytes(mounted / "a.SDS", "old");
+        if (::mount(nullptr, mounted.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+            ::_exit(notPermitted);
+        }
+        writeBytes(folder / "messages", write(mounted));
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    messages = readBytes(folder / "messages");
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(FileLock, AReadOnlyFileSystemIsReportedAsSuch) {
+    ScratchFolder folder("file-lock-read-only");
+    std::string messages;
+    const bool mounted = onReadOnlyFileSystem(
+        folder.path(),
+        [](const std::filesystem::path& mounted) {
+            return appendWholeLines(mounted / "db.Rep", "b\r\n", "the report database") + "\n" +
+                   appendWholeLines(mounted / "new.Rep", "b\r\n", "the report database") + "\n" +
+                   replaceFileContents(mounted / "a.SDS", "new", "the project file");
+        },
+        messages);
+    if (!mounted) {
+        GTEST_SKIP() << "no read-only file system can be mounted here";
+    }
+    const std::filesystem::path mountedFolder = folder / "mounted";
+    EXPECT_EQ(messages,
+              "cannot write the report database \"" + (mountedFolder / "db.Rep").string() +
+                  "\": the file system is read-only\n"
+                  "cannot open the report database \"" +
+                  (mountedFolder / "new.Rep").string() +
+                  "\": the file system is read-only\n"
+                  "cannot write the project file \"" +
+                  (mountedFolder / "a.SDS").string() + "\": the file system is read-only");
 }
 
 } // namespace

@@ -15,6 +15,8 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <thread>
 #include <unistd.h>
 
 namespace kav {
@@ -137,6 +139,68 @@ TEST(FileReplacement, AFileThatCannotBeCreatedBesideKeepsTheOldOne) {
         EXPECT_EQ(readBytes(folder / c.name), "old");
         EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{c.name});
     }
+}
+
+/// A character device node made in the scratch folder (major, minor: 1, 3 is the null device,
+/// 1, 7 the full one), so that a program that wrongly replaced it would replace a node of the
+/// test's own. Empty when the system permits no such node: the test then stays off the system's
+/// devices, which a regression run as root would destroy.
+std::filesystem::path deviceNode(const testing::ScratchFolder& folder, const std::string& name,
+                                 unsigned minor) {
+    const std::filesystem::path node = folder / name;
+    if (::mknod(node.c_str(), S_IFCHR | 0666, ::makedev(1, minor)) != 0) {
+        return {};
+    }
+    const int opened = ::open(node.c_str(), O_WRONLY);
+    if (opened < 0) {
+        return {}; // made, but the device may not be opened here
+    }
+    ::close(opened);
+    return node;
+}
+
+bool isCharacterDevice(const std::filesystem::path& path) {
+    struct stat found {};
+    return ::lstat(path.c_str(), &found) == 0 && S_ISCHR(found.st_mode);
+}
+
+TEST(FileReplacement, APipeIsWrittenIntoOrRefusedNeverReplaced) {
+    testing::ScratchFolder folder("replace-fifo");
+    const std::filesystem::path pipe = folder / "out.pdf";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string expected = "the report" + std::string(200000, '.');
+    std::string read;
+    std::thread reader([&] { read = readBytes(pipe); });
+    EXPECT_EQ(replaceFileContents(pipe, expected, "the PDF report", SpecialFiles::WriteInto), "");
+    reader.join();
+    EXPECT_EQ(read, expected);
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+
+    EXPECT_EQ(replaceFileContents(pipe, "project", "the project file", SpecialFiles::Refuse),
+              "the project file \"" + pipe.string() +
+                  "\" is not a regular file: a device, a pipe or a socket is not replaced, "
+                  "nothing was written");
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"out.pdf"});
+}
+
+TEST(FileReplacement, ADeviceIsWrittenIntoWithItsErrorsOrRefusedNeverReplaced) {
+    testing::ScratchFolder folder("replace-device");
+    const std::filesystem::path null = deviceNode(folder, "null", 3);
+    const std::filesystem::path full = deviceNode(folder, "full", 7);
+    if (null.empty() || full.empty()) {
+        GTEST_SKIP() << "no device node may be made and opened here";
+    }
+    EXPECT_EQ(replaceFileContents(null, "deck", "the analysis deck", SpecialFiles::WriteInto), "");
+    EXPECT_EQ(replaceFileContents(full, "deck", "the analysis deck", SpecialFiles::WriteInto),
+              "cannot write the analysis deck \"" + full.string() + "\": " + std::strerror(ENOSPC));
+    for (const std::filesystem::path& node : {null, full}) {
+        EXPECT_NE(
+            replaceFileContents(node, "project", "the project file").find("is not a regular file"),
+            std::string::npos);
+        EXPECT_TRUE(isCharacterDevice(node)) << node;
+    }
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"full", "null"}));
 }
 
 } // namespace

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace kav {
 namespace {
 
@@ -148,7 +152,7 @@ TEST(ReportDatabase, DeleteActsInMemoryUntilUpdateRewritesTheFile) {
 
     ASSERT_EQ(updateReportDatabase(folder / "job.Rep", database), "");
     EXPECT_EQ(readBytes(folder / "job.Rep"),
-              " T2 H-100X100X17.2(kg/m) 17.20 4.00 68.80 1 4 68.8 \r\n");
+              "T2 H-100X100X17.2(kg/m) 17.20 4.00 68.80 1 4 68.8\r\n");
     EXPECT_EQ(database.unwrittenDeletions(), 0) << "written";
     ReportDatabase again;
     readReportDatabase(folder / "job.Rep", again);
@@ -190,9 +194,89 @@ TEST(ReportDatabase, UpdateKeepsTheLinesAddedSinceTheFileWasRead) {
 
     ASSERT_EQ(updateReportDatabase(folder / "job.Rep", database), "");
     EXPECT_EQ(readBytes(folder / "job.Rep"),
-              " T2 H-100X100X17.2(kg/m) 17.20 4.00 68.80 1 4 68.8 \r\n"
-              " T9 H-100X100X17.2(kg/m) 17.20 3.00 51.60 1 3 51.6 \r\n");
+              "T2 H-100X100X17.2(kg/m) 17.20 4.00 68.80 1 4 68.8\r\n"
+              "T9 H-100X100X17.2(kg/m) 17.20 3.00 51.60 1 3 51.6\r\n");
     EXPECT_EQ(database.reportDatabaseTable.dataRows(), 2) << "the window shows the file written";
+}
+
+TEST(ReportDatabase, UpdateTakesOutTheDeletedLinesAndKeepsEveryOtherByteForByte) {
+    // Lines as hand and other programs leave them: blanks around, LF ends, blank lines, a
+    // line of notes, and a last line without its end.
+    const std::string first = "  T1 H-100X100X17.2(kg/m) 17.20 3.00 51.60 2 6 103.2 \r\n";
+    const std::string blank = "\r\n   \n";
+    const std::string second = "T2  H-100X100X17.2(kg/m) 17.20 4.00 68.80 1 4 68.8\n";
+    const std::string notes = "notes of the job\r\n";
+    const std::string third = "T3 H-100X100X17.2(kg/m) 17.20 1.00 17.20 1 1 17.2";
+    struct Case {
+        const char* deleted;
+        std::vector<int> rows; ///< running numbers deleted
+        std::string left;
+    } cases[] = {
+        {"the first", {1}, blank + second + notes + third},
+        {"one between blank lines", {2}, first + blank + notes + third},
+        {"the last, without its line end", {4}, first + blank + second + notes},
+        {"the line of notes", {3}, first + blank + second + third},
+        {"all", {1, 2, 3, 4}, blank},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.deleted);
+        ScratchFolder folder("report-database-bytes");
+        writeBytes(folder / "job.Rep", first + blank + second + notes + third);
+        ReportDatabase database;
+        ASSERT_EQ(readReportDatabase(folder / "job.Rep", database), "");
+        ASSERT_EQ(database.reportDatabaseTable.dataRows(), 4);
+        for (auto number = c.rows.rbegin(); number != c.rows.rend(); ++number) {
+            ASSERT_TRUE(deleteReportDatabaseRow(database, *number));
+        }
+        ASSERT_EQ(updateReportDatabase(folder / "job.Rep", database), "");
+        EXPECT_EQ(readBytes(folder / "job.Rep"), c.left);
+        EXPECT_EQ(database.reportDatabaseTable.dataRows(), 4 - static_cast<int>(c.rows.size()));
+    }
+}
+
+void interruptBeforeTheChange(bool made) {
+    if (!made) {
+        std::raise(SIGTERM);
+    }
+}
+
+void interruptAfterTheChange(bool made) {
+    if (made) {
+        std::raise(SIGTERM);
+    }
+}
+
+/// Runs `kav report-db delete`'s last step on row 1 in a child set up as `kav` is, which the
+/// watcher sends SIGTERM; the child's exit status.
+int interruptedDelete(const std::filesystem::path& file, void (*watcher)(bool made)) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        installInterruptCleanup(InterruptEnding::ExitInterrupted);
+        watchLastChange(watcher);
+        ReportDatabase database;
+        readReportDatabase(file, database);
+        deleteReportDatabaseRow(database, 1);
+        updateReportDatabase(file, database, Change::Last);
+        ::_exit(42); // not reached: the signal ends the program
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(ReportDatabase, ADeleteInterruptedAfterItsChangeSucceedsAndBeforeItChangesNothing) {
+    ScratchFolder folder("report-database-interrupted");
+    const std::filesystem::path file = folder / "job.Rep";
+    writeBytes(file, exampleLines);
+    EXPECT_EQ(interruptedDelete(file, interruptBeforeTheChange), 130);
+    EXPECT_EQ(readBytes(file), exampleLines) << "nothing deleted";
+    EXPECT_EQ(interruptedDelete(file, interruptAfterTheChange), 0)
+        << "deleted: a script must not delete again";
+    EXPECT_EQ(readBytes(file), "T2 H-100X100X17.2(kg/m) 17.20 4.00 68.80 1 4 68.8\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "no file left beside it";
 }
 
 TEST(ReportDatabase, AFolderIsAFileError) {

@@ -126,7 +126,7 @@ AnalysisOutcome RunAnalysis(const std::filesystem::path& deckPath,
     } catch (const InputFileFailure& failure) {
         return {Status::FileError, failure.what()};
     }
-    FileReplacement file(listingPath, "the listing");
+    FileReplacement file(listingPath, "the listing", SpecialFiles::WriteInto);
     if (!file.openFailure().empty()) {
         return {Status::FileError, file.openFailure()};
     }
