@@ -180,10 +180,10 @@ FloorDatabaseReading checkAgainstFloor(const std::filesystem::path& file,
             database.highestLevel == 1
                 ? "level [1] holds"
                 : "levels [1] to [" + std::to_string(database.highestLevel) + "] hold";
-        FloorDatabaseReading refused =
-            refusal(Status::Mismatch, file, 0,
-                    levels + " nodes 1 to " + std::to_string(database.highestNode) +
-                        ", the floor has " + std::to_string(floor.nodes) + " nodes, a column at each");
+        FloorDatabaseReading refused = refusal(
+            Status::Mismatch, file, 0,
+            levels + " nodes 1 to " + std::to_string(database.highestNode) + ", the floor has " +
+                std::to_string(floor.nodes) + " nodes, a column at each");
         refused.message = std::string(floorDatabaseMismatchMessage);
         return refused;
     }

@@ -49,8 +49,8 @@ constexpr int summarySum = 4;
 
 /// The fields of a line as messages name them, by field number (1 to 8).
 constexpr std::array<std::string_view, fieldCount + 1> fieldNames = {
-    "", "set name", "section", "Weight, kg/m", "L/Set, m", "W/Set, kg", "No.Set", "Length, m",
-    "Weight, kg"};
+    "",          "set name", "section",   "Weight, kg/m", "L/Set, m",
+    "W/Set, kg", "No.Set",   "Length, m", "Weight, kg"};
 constexpr int setsField = 6;
 
 /// Why a field of a line cannot be read ("" when it can): its numbers (fields 3 to 8) must be

@@ -334,8 +334,8 @@ TEST_F(KavFloorCommands, ATypoOrAMissingLevelOfTheDatabaseStopsTheDesignWithItsL
         return text;
     };
     const std::string levelOne = shipped.substr(0, shipped.find("[2]"));
-    const std::string toLevelThree = replaced(project, "1 2 C:\\two-storey-floor.FLO 3",
-                                              "1 3 C:\\two-storey-floor.FLO 3");
+    const std::string toLevelThree =
+        replaced(project, "1 2 C:\\two-storey-floor.FLO 3", "1 3 C:\\two-storey-floor.FLO 3");
     const std::string database = (m_folder / "probe.FLO").string();
     struct Case {
         std::string project;
@@ -361,15 +361,15 @@ TEST_F(KavFloorCommands, ATypoOrAMissingLevelOfTheDatabaseStopsTheDesignWithItsL
     for (const Case& c : cases) {
         testing::writeBytes(m_folder / "probe.SDS", c.project);
         testing::writeBytes(m_folder / "probe.FLO", c.bytes);
-        const auto result = kav("columns " + path("probe.SDS") + " --floor-db " + path("probe.FLO"));
+        const auto result =
+            kav("columns " + path("probe.SDS") + " --floor-db " + path("probe.FLO"));
         EXPECT_EQ(result.exitCode, 1) << c.err;
         EXPECT_EQ(result.out, "") << "nothing designed";
         EXPECT_EQ(result.err, c.err);
     }
     // The shipped database holds both levels of the shipped floor.
     testing::writeBytes(m_folder / "probe.FLO", shipped);
-    EXPECT_EQ(kav("columns " + example("two-storey-floor.SDS") + " --floor-db " +
-                  path("probe.FLO"))
+    EXPECT_EQ(kav("columns " + example("two-storey-floor.SDS") + " --floor-db " + path("probe.FLO"))
                   .exitCode,
               0);
 }

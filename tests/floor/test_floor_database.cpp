@@ -298,6 +298,7 @@ TEST(ReadFloorDatabase, AFieldThatIsNotOneNumberIsRefusedAsTheModelTablesRefuseI
         {"1 0 0 5kg", "line 2, field 4 (load): \"5kg\" is not a number"},
         {"1 0 0 1 0465", "line 2: \"1 0 0 1 0465\" has 5 fields; a node line has four"},
         {"1.5 0 0 5", "line 2, field 1 (node): \"1.5\" is not a whole number"},
+        {"1\t0 0 5", "line 2, field 1 (node): \"1\t0\" is not a number"}, // not node 10
         {"-1 0 0 5", "line 2: the node -1 is outside 1 to 1000"},
         {"1 0 0 5", ""},
         {"  1   0   0   5  ", ""},
@@ -306,7 +307,7 @@ TEST(ReadFloorDatabase, AFieldThatIsNotOneNumberIsRefusedAsTheModelTablesRefuseI
     };
     for (const Case& c : cases) {
         ScratchFolder folder("floor-database-typed");
-        writeBytes(folder / "F.FLO", crlf({"[1]", c.line}));
+        writeBytes(folder / "F.FLO", "[1]\r\n" + c.line + "\r\n");
         const FloorDatabaseReading reading = ReadFloorDatabase(folder / "F.FLO", {.nodes = 1});
         if (c.detail.empty()) {
             EXPECT_TRUE(reading.complete()) << c.line << ": " << reading.detail;
@@ -322,7 +323,7 @@ TEST(ReadFloorDatabase, AFieldThatIsNotOneNumberIsRefusedAsTheModelTablesRefuseI
     // The level of a header is one number too.
     for (const std::string header : {"[1O]", "[2,0]", "[one]"}) {
         ScratchFolder folder("floor-database-header");
-        writeBytes(folder / "F.FLO", crlf({"[1]", "1 0 0 5", header, "1 0 0 5"}));
+        writeBytes(folder / "F.FLO", "[1]\r\n1 0 0 5\r\n" + header + "\r\n1 0 0 5\r\n");
         const FloorDatabaseReading reading = ReadFloorDatabase(folder / "F.FLO");
         EXPECT_EQ(reading.status, FloorDatabaseReading::Status::FileError) << header;
         EXPECT_NE(reading.detail.find("line 3: the level header \"" + header + "\": \""),
@@ -344,23 +345,37 @@ TEST(ReadFloorDatabase, IsHeldAgainstTheNodesAndLevelsOfTheProjectsFloor) {
     const Case cases[] = {
         {oneLevel, {.nodes = 2}, Status::Complete, ""},
         {oneLevel, {}, Status::Complete, ""}, // a floor without nodes takes any database
-        {oneLevel, {.nodes = 3}, Status::Mismatch,
+        {oneLevel,
+         {.nodes = 3},
+         Status::Mismatch,
          "\": level [1] holds nodes 1 to 2, the floor has 3 nodes"},
-        {oneLevel, {.nodes = 1}, Status::Mismatch,
+        {oneLevel,
+         {.nodes = 1},
+         Status::Mismatch,
          "\", line 3: the floor has no node 2, only nodes 1 to 1, a column at each"},
-        {twoLevels, {.nodes = 9}, Status::Mismatch,
+        {twoLevels,
+         {.nodes = 9},
+         Status::Mismatch,
          "levels [1] to [2] hold nodes 1 to 2, the floor has 9"},
-        {crlf({"[1]", "1 0 0 0"}), {.nodes = 9}, Status::Incomplete,
+        {crlf({"[1]", "1 0 0 0"}),
+         {.nodes = 9},
+         Status::Incomplete,
          "node 1 of level [1] has the load 0"},
         // A node the floor does not have is named by its line before the levels are compared.
-        {crlf({"[1]", "1 0 0 5", "[2]", "1 0 0 5", "7 0 0 5"}), {.nodes = 1}, Status::Mismatch,
+        {crlf({"[1]", "1 0 0 5", "[2]", "1 0 0 5", "7 0 0 5"}),
+         {.nodes = 1},
+         Status::Mismatch,
          "line 5: the floor has no node 7, only nodes 1 to 1"},
         // The floor wizard puts the floor on levels 1 to 3; the database holds level 1 only.
-        {oneLevel, {.nodes = 2, .firstLevel = 1, .lastLevel = 3}, Status::Incomplete,
+        {oneLevel,
+         {.nodes = 2, .firstLevel = 1, .lastLevel = 3},
+         Status::Incomplete,
          "\" holds no level 2: the floor wizard puts this floor on levels 1 to 3 (\"Apply to "
          "Floor Level\" to \"To\"), but the database ends at level 1. Analyse the floor and "
          "press \"Back\" to add its levels, or lower \"To\" to 1."},
-        {twoLevels, {.nodes = 2, .firstLevel = 3, .lastLevel = 4}, Status::Incomplete,
+        {twoLevels,
+         {.nodes = 2, .firstLevel = 3, .lastLevel = 4},
+         Status::Incomplete,
          "holds no level 3: the floor wizard puts this floor on levels 3 to 4"},
         {twoLevels, {.nodes = 2, .firstLevel = 1, .lastLevel = 2}, Status::Complete, ""},
         // Levels above the floor's are other floors' loads, carried by its columns.

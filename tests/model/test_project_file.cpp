@@ -265,7 +265,6 @@ TEST(ProjectFile, FloorWizardSpansReplaceTheEqualSpans) {
     Document reread = read(text);
     EXPECT_EQ(reread.floorWizard.floorDatabase, "C:\\Floor01.FLO");
     EXPECT_EQ(rowsOf(reread.floorLengthTable), (std::vector<std::string>{"4.00", "5.00", "4.00"}));
-
 }
 
 TEST(ProjectFile, AFloorWithoutADatabaseNameKeepsItsBays) {

@@ -143,7 +143,7 @@ TEST(ReportDatabase, ASetNameIsStoredExactlyOrRefusedNamingItsCharacter) {
     const Case cases[] = {
         {"T1", ""},
         {"\xE0\xB8\x81\xE0\xB8\x82", ""}, // Thai, which the code page holds
-        {"T\xE2\x80\x94" "1", ""},        // an em dash, held too
+        {"T\u20141", ""},                 // an em dash, held too
         {"T\xC3\xA9", "cannot hold \"\xC3\xA9\" (U+00E9): the database's code page (Windows-874, "
                       "Thai) has no such character, and the name would be stored with \"?\""},
         {"T\xE2\x82\xAC\xE2\x84\xA2", "cannot hold \"\xE2\x84\xA2\" (U+2122)"}, // € held, ™ not
@@ -154,7 +154,7 @@ TEST(ReportDatabase, ASetNameIsStoredExactlyOrRefusedNamingItsCharacter) {
         {"A\nB", "cannot hold a line break: it would break"},
         {"A\rB", "cannot hold a carriage return: it would break"},
         {std::string("A\0B", 3), "cannot hold control character U+0000"},
-        {"A\x07" "B", "cannot hold control character U+0007"},
+        {"A\aB", "cannot hold control character U+0007"},
         {"A\x7F", "cannot hold control character U+007F"},
         {"A\xC2\x85", "cannot hold control character U+0085"},
     };
@@ -164,8 +164,8 @@ TEST(ReportDatabase, ASetNameIsStoredExactlyOrRefusedNamingItsCharacter) {
         ReportDatabaseSettings settings;
         settings.setName = c.name;
         const std::string problem = setNameProblem(c.name);
-        const AddOutcome outcome = addToReportDatabase(folder / "job.Rep", oneSectionSummary(),
-                                                       settings, HeldSet::Refuse);
+        const AddOutcome outcome =
+            addToReportDatabase(folder / "job.Rep", oneSectionSummary(), settings, HeldSet::Refuse);
         EXPECT_EQ(outcome.problem, problem) << c.name;
         if (c.refusal.empty()) {
             EXPECT_EQ(problem, "") << c.name;
@@ -203,8 +203,8 @@ TEST(ReportDatabase, NoSetsIsAWholeCountOfZeroOrMore) {
         ReportDatabaseSettings settings;
         settings.sets = c.sets;
         EXPECT_EQ(setCountProblem(c.sets), c.refusal);
-        const AddOutcome outcome = addToReportDatabase(folder / "job.Rep", oneSectionSummary(),
-                                                       settings, HeldSet::Refuse);
+        const AddOutcome outcome =
+            addToReportDatabase(folder / "job.Rep", oneSectionSummary(), settings, HeldSet::Refuse);
         EXPECT_EQ(outcome.problem, c.refusal) << c.sets;
         if (*c.refusal == '\0') {
             EXPECT_EQ(readBytes(folder / "job.Rep"),
