@@ -30,15 +30,27 @@ std::string quoted(const std::filesystem::path& file) {
     return "\"" + file.string() + "\"";
 }
 
-/// "The floor database "C.FLO", line 3: ..." for a FileError or an Incomplete database; with a
+/// The message box's text of a reading that is not complete.
+std::string_view refusalMessage(FloorDatabaseReading::Status status) {
+    switch (status) {
+    case FloorDatabaseReading::Status::FileError:
+        return dataFileErrorMessage;
+    case FloorDatabaseReading::Status::Mismatch:
+        return floorDatabaseMismatchMessage;
+    case FloorDatabaseReading::Status::Complete:
+    case FloorDatabaseReading::Status::Incomplete:
+        break;
+    }
+    return floorDatabaseNotCompleteMessage;
+}
+
+/// "The floor database "C.FLO", line 3: ..." for a database that is not complete; with a
 /// field, "..., line 3, field 4 (load): ...".
 FloorDatabaseReading refusal(FloorDatabaseReading::Status status, const std::filesystem::path& file,
                              int line, const std::string& what, std::string_view field = {}) {
     FloorDatabaseReading reading;
     reading.status = status;
-    reading.message = std::string(status == FloorDatabaseReading::Status::FileError
-                                      ? dataFileErrorMessage
-                                      : floorDatabaseNotCompleteMessage);
+    reading.message = std::string(refusalMessage(status));
     reading.detail = "The floor database " + quoted(file);
     if (line > 0) {
         reading.detail += ", line " + std::to_string(line);
@@ -158,17 +170,6 @@ FloorDatabaseReading checkCompleteness(const std::filesystem::path& file,
     return {};
 }
 
-/// A Mismatch naming the line of a node the floor does not have.
-FloorDatabaseReading notOfTheFloor(const std::filesystem::path& file, int line, int node,
-                                   int floorNodes) {
-    FloorDatabaseReading refused =
-        refusal(FloorDatabaseReading::Status::Mismatch, file, line,
-                "the floor has no node " + std::to_string(node) + ", only nodes 1 to " +
-                    std::to_string(floorNodes) + ", a column at each");
-    refused.message = std::string(floorDatabaseMismatchMessage);
-    return refused;
-}
-
 /// A complete database held against the floor: every node of the floor has its column (a
 /// floor without nodes takes the database as it is), and every level the floor wizard puts
 /// the floor on is there.
@@ -180,18 +181,14 @@ FloorDatabaseReading checkAgainstFloor(const std::filesystem::path& file,
             database.highestLevel == 1
                 ? "level [1] holds"
                 : "levels [1] to [" + std::to_string(database.highestLevel) + "] hold";
-        FloorDatabaseReading refused = refusal(
-            Status::Mismatch, file, 0,
-            levels + " nodes 1 to " + std::to_string(database.highestNode) + ", the floor has " +
-                std::to_string(floor.nodes) + " nodes, a column at each");
-        refused.message = std::string(floorDatabaseMismatchMessage);
-        return refused;
+        return refusal(Status::Mismatch, file, 0,
+                       levels + " nodes 1 to " + std::to_string(database.highestNode) +
+                           ", the floor has " + std::to_string(floor.nodes) +
+                           " nodes, a column at each");
     }
     if (database.highestLevel < floor.lastLevel) {
         const std::string highest = std::to_string(database.highestLevel);
-        FloorDatabaseReading refused;
-        refused.status = Status::Incomplete;
-        refused.message = std::string(floorDatabaseNotCompleteMessage);
+        FloorDatabaseReading refused = refusal(Status::Incomplete, file, 0, {});
         refused.detail = "The floor database " + quoted(file) + " holds no level " +
                          std::to_string(database.highestLevel + 1) +
                          ": the floor wizard puts this floor on levels " +
@@ -432,7 +429,9 @@ FloorDatabaseReading ReadFloorDatabase(const std::filesystem::path& file,
                                std::to_string(mostFloorNodes));
         }
         if (floor.nodes > 0 && node > floor.nodes) {
-            return notOfTheFloor(file, number, node, floor.nodes);
+            return refusal(Status::Mismatch, file, number,
+                           "the floor has no node " + std::to_string(node) + ", only nodes 1 to " +
+                               std::to_string(floor.nodes) + ", a column at each");
         }
         // A floor may lift off a support next to a loaded bay: an upward (negative) load is
         // the analysis's result, summed like any other; columns are checked for its size.
