@@ -75,9 +75,12 @@ int runAdd(const Command& command, const std::vector<std::string>& arguments, st
     if (!parsed) {
         return usageError(command, err);
     }
-    if (const std::string problem = setNameProblem(parsed->settings.setName); !problem.empty()) {
-        err << "kav: " << problem << '\n';
-        return ExitModelError;
+    for (const std::string& problem :
+         {setNameProblem(parsed->settings.setName), setCountProblem(parsed->settings.sets)}) {
+        if (!problem.empty()) {
+            err << "kav: " << problem << '\n';
+            return ExitModelError;
+        }
     }
     const std::filesystem::path database = resolveUserPath(parsed->database);
     // Asked before the design, which may take a while and append floor levels, and again by
@@ -147,6 +150,9 @@ int runShow(const Command& command, const std::vector<std::string>& arguments, s
     if (const std::size_t unreadable = database->unreadableLines.size(); unreadable > 0) {
         err << "kav: " << unreadable << (unreadable == 1 ? " line of " : " lines of ") << name
             << (unreadable == 1 ? " is" : " are") << " unreadable and left out of the totals\n";
+        for (const auto& [number, line] : database->unreadableLines) {
+            err << "kav: " << name << ", " << line.reason << '\n';
+        }
     }
     const TableFormat format = csv ? TableFormat::Csv : TableFormat::Tabs;
     out << "Data Base\n";

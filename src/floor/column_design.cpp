@@ -60,8 +60,7 @@ ColumnDesignOutcome readColumnLoads(const Document& document, const std::filesys
         return stopped(Status::NoSection, std::string(sectionNotSelectedMessage),
                        "no candidate section has been chosen");
     }
-    FloorDatabaseReading reading =
-        fitToFloor(ReadFloorDatabase(file), file, floorNodeCount(document));
+    FloorDatabaseReading reading = ReadFloorDatabase(file, projectFloor(document));
     if (!reading.complete()) {
         return stopped(stopOfReading(reading.status), std::move(reading.message),
                        std::move(reading.detail));

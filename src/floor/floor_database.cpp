@@ -8,6 +8,7 @@
 #include "model/numbers.h"
 #include "model/quoted_line.h"
 #include "model/table_columns.h"
+#include "model/typed_numbers.h"
 #include "model/typed_readers.h"
 
 #include <algorithm>
@@ -30,31 +31,81 @@ std::string quoted(const std::filesystem::path& file) {
     return "\"" + file.string() + "\"";
 }
 
-/// "The floor database "C.FLO", line 3: ..." for a FileError or an Incomplete database.
+/// The message box's text of a reading that is not complete.
+std::string_view refusalMessage(FloorDatabaseReading::Status status) {
+    switch (status) {
+    case FloorDatabaseReading::Status::FileError:
+        return dataFileErrorMessage;
+    case FloorDatabaseReading::Status::Mismatch:
+        return floorDatabaseMismatchMessage;
+    case FloorDatabaseReading::Status::Complete:
+    case FloorDatabaseReading::Status::Incomplete:
+        break;
+    }
+    return floorDatabaseNotCompleteMessage;
+}
+
+/// "The floor database "C.FLO", line 3: ..." for a database that is not complete; with a
+/// field, "..., line 3, field 4 (load): ...".
 FloorDatabaseReading refusal(FloorDatabaseReading::Status status, const std::filesystem::path& file,
-                             int line, const std::string& what) {
+                             int line, const std::string& what, std::string_view field = {}) {
     FloorDatabaseReading reading;
     reading.status = status;
-    reading.message = std::string(status == FloorDatabaseReading::Status::FileError
-                                      ? dataFileErrorMessage
-                                      : floorDatabaseNotCompleteMessage);
+    reading.message = std::string(refusalMessage(status));
     reading.detail = "The floor database " + quoted(file);
     if (line > 0) {
         reading.detail += ", line " + std::to_string(line);
+    }
+    if (!field.empty()) {
+        reading.detail += ", " + std::string(field);
     }
     reading.detail += ": " + what;
     return reading;
 }
 
-/// The level of a header line: the integer part of the text between its last "[" and its
-/// last "]"; nothing when it has no "]" after its last "[".
-std::optional<double> headerLevel(std::string_view line) {
+/// The text of a header line between its last "[" and its last "]"; nothing when it has no
+/// "]" after its last "[".
+std::optional<std::string_view> headerLevelText(std::string_view line) {
     const std::size_t open = line.rfind('[');
     const std::size_t close = line.rfind(']');
     if (close == std::string_view::npos || close < open) {
         return std::nullopt;
     }
-    return textValue(line.substr(open + 1, close - open - 1));
+    return line.substr(open + 1, close - open - 1);
+}
+
+/// The fields of a node line, as messages name them.
+constexpr std::array<std::string_view, 4> nodeLineFields = {"node", "X", "Y", "load"};
+
+/// What is wrong with a node line, and in which field ("field 4 (load)"; none for the line).
+struct LineProblem {
+    std::string field;
+    std::string what;
+};
+
+/// Why a node line is not four numbers with a whole node number (the rule of the model's
+/// tables: "1O465" is refused rather than read as 1); nothing when it is. A line may end short
+/// of its load, which then reads 0 and leaves its node without a load.
+std::optional<LineProblem> nodeLineProblem(std::string_view line) {
+    const std::vector<std::string> fields = splitFields(line);
+    if (fields.size() > nodeLineFields.size()) {
+        return LineProblem{{},
+                           quotedLine(line) + " has " + std::to_string(fields.size()) +
+                               " fields; a node line has four: node, X (m), Y (m) and load (kg)"};
+    }
+    const auto fieldName = [](std::size_t index) {
+        return "field " + std::to_string(index + 1) + " (" + std::string(nodeLineFields[index]) +
+               ")";
+    };
+    for (std::size_t index = 0; index < fields.size(); ++index) {
+        if (std::optional<std::string> typo = notOneNumber(fields[index])) {
+            return LineProblem{fieldName(index), *typo};
+        }
+    }
+    if (!fields.empty() && !isWholeNumberText(fields.front())) {
+        return LineProblem{fieldName(0), quotedLine(fields.front()) + " is not a whole number"};
+    }
+    return std::nullopt;
 }
 
 bool isBlank(std::string_view line) {
@@ -116,6 +167,38 @@ FloorDatabaseReading checkCompleteness(const std::filesystem::path& file,
                        : refusal(Status::Incomplete, file, lines.headerLine,
                                  name + " has no line for node " + std::to_string(node));
         }
+    }
+    return {};
+}
+
+/// A complete database held against the floor: every node of the floor has its column (a
+/// floor without nodes takes the database as it is), and every level the floor wizard puts
+/// the floor on is there.
+FloorDatabaseReading checkAgainstFloor(const std::filesystem::path& file,
+                                       const FloorDatabase& database, const ProjectFloor& floor) {
+    using Status = FloorDatabaseReading::Status;
+    if (floor.nodes > 0 && database.highestNode != floor.nodes) {
+        const std::string levels =
+            database.highestLevel == 1
+                ? "level [1] holds"
+                : "levels [1] to [" + std::to_string(database.highestLevel) + "] hold";
+        return refusal(Status::Mismatch, file, 0,
+                       levels + " nodes 1 to " + std::to_string(database.highestNode) +
+                           ", the floor has " + std::to_string(floor.nodes) +
+                           " nodes, a column at each");
+    }
+    if (database.highestLevel < floor.lastLevel) {
+        const std::string highest = std::to_string(database.highestLevel);
+        FloorDatabaseReading refused = refusal(Status::Incomplete, file, 0, {});
+        refused.detail = "The floor database " + quoted(file) + " holds no level " +
+                         std::to_string(database.highestLevel + 1) +
+                         ": the floor wizard puts this floor on levels " +
+                         std::to_string(floor.firstLevel) + " to " +
+                         std::to_string(floor.lastLevel) +
+                         " (\"Apply to Floor Level\" to \"To\"), but the database ends at level " +
+                         highest + ". Analyse the floor and press \"Back\" to add its levels, " +
+                         "or lower \"To\" to " + highest + ".";
+        return refused;
     }
     return {};
 }
@@ -255,23 +338,14 @@ int floorNodeCount(const Document& document) {
     return integerPart(textValue(document.nodeCount));
 }
 
-FloorDatabaseReading fitToFloor(FloorDatabaseReading reading, const std::filesystem::path& file,
-                                int floorNodes) {
-    const FloorDatabase& database = reading.database;
-    if (!reading.complete() || floorNodes < 1 || database.highestNode == floorNodes) {
-        return reading;
+ProjectFloor projectFloor(const Document& document) {
+    ProjectFloor floor;
+    floor.nodes = floorNodeCount(document);
+    if (appendsFloorLevels(document)) {
+        floor.firstLevel = integerPart(textValue(document.floorWizard.firstLevel));
+        floor.lastLevel = integerPart(textValue(document.floorWizard.lastLevel));
     }
-    const std::string levels =
-        database.highestLevel == 1
-            ? "level [1] holds"
-            : "levels [1] to [" + std::to_string(database.highestLevel) + "] hold";
-    FloorDatabaseReading refused;
-    refused.status = FloorDatabaseReading::Status::Mismatch;
-    refused.message = std::string(floorDatabaseMismatchMessage);
-    refused.detail = "The floor database " + quoted(file) + ": " + levels + " nodes 1 to " +
-                     std::to_string(database.highestNode) + ", the floor has " +
-                     std::to_string(floorNodes) + " nodes, a column at each";
-    return refused;
+    return floor;
 }
 
 float FloorDatabase::columnLoad(int level, int node) const {
@@ -281,7 +355,8 @@ float FloorDatabase::columnLoad(int level, int node) const {
     return columnLoads[static_cast<std::size_t>(level)][static_cast<std::size_t>(node)];
 }
 
-FloorDatabaseReading ReadFloorDatabase(const std::filesystem::path& file) {
+FloorDatabaseReading ReadFloorDatabase(const std::filesystem::path& file,
+                                       const ProjectFloor& floor) {
     using Status = FloorDatabaseReading::Status;
     if (namesFolder(file)) {
         FloorDatabaseReading reading = refusal(Status::FileError, file, 0, {});
@@ -313,12 +388,16 @@ FloorDatabaseReading ReadFloorDatabase(const std::filesystem::path& file) {
             continue;
         }
         if (line.front() == '[') {
-            std::optional<double> value = headerLevel(line);
-            if (!value) {
+            const std::optional<std::string_view> levelText = headerLevelText(line);
+            if (!levelText) {
                 return refusal(Status::FileError, file, number,
                                "the level header " + quotedLine(line) + " has no \"]\"");
             }
-            level = integerPart(*value);
+            if (std::optional<std::string> typo = notOneNumber(*levelText)) {
+                return refusal(Status::FileError, file, number,
+                               "the level header " + quotedLine(line) + ": " + *typo);
+            }
+            level = integerPart(textValue(*levelText));
             if (level < 1 || level > mostFloorLevels) {
                 return refusal(Status::FileError, file, number,
                                "the level " + std::to_string(level) + " is outside 1 to " +
@@ -332,6 +411,9 @@ FloorDatabaseReading ReadFloorDatabase(const std::filesystem::path& file) {
         if (level == 0) {
             return refusal(Status::FileError, file, number,
                            "a node line comes before the first level header \"[1]\"");
+        }
+        if (std::optional<LineProblem> problem = nodeLineProblem(line)) {
+            return refusal(Status::FileError, file, number, problem->what, problem->field);
         }
         int node = 0;
         int load = 0;
@@ -347,6 +429,11 @@ FloorDatabaseReading ReadFloorDatabase(const std::filesystem::path& file) {
                            "the node " + std::to_string(node) + " is outside 1 to " +
                                std::to_string(mostFloorNodes));
         }
+        if (floor.nodes > 0 && node > floor.nodes) {
+            return refusal(Status::Mismatch, file, number,
+                           "the floor has no node " + std::to_string(node) + ", only nodes 1 to " +
+                               std::to_string(floor.nodes) + ", a column at each");
+        }
         // A floor may lift off a support next to a loaded bay: an upward (negative) load is
         // the analysis's result, summed like any other; columns are checked for its size.
         const auto k = static_cast<std::size_t>(node);
@@ -360,6 +447,10 @@ FloorDatabaseReading ReadFloorDatabase(const std::filesystem::path& file) {
         return refusal(Status::FileError, file, 0, "the file holds no level");
     }
     FloorDatabaseReading check = checkCompleteness(file, database, levels);
+    if (!check.complete()) {
+        return check;
+    }
+    check = checkAgainstFloor(file, database, floor);
     if (!check.complete()) {
         return check;
     }

@@ -100,20 +100,32 @@ struct FloorDatabaseReading {
     bool complete() const { return status == Status::Complete; }
 };
 
-/// ReadFloorDatabase with its completeness check and the summing of the column loads.
-/// A missing or empty file, a header without "]", a level outside 1 to 20, a node outside
-/// 1 to 1000, a node or load beyond 16 bits, a negative load or a node line before the first
-/// header is a FileError naming the file and the line; a level or node without a load other
-/// than 0, a level without node lines, or a level whose nodes end short of another level's,
-/// makes the database Incomplete. A folder in place of the file is a FileError that says so.
-FloorDatabaseReading ReadFloorDatabase(const std::filesystem::path& file);
+/// What the project says of the floor whose columns are designed: the nodes, each the foot of
+/// a column, and the highest level the floor wizard puts the floor on.
+struct ProjectFloor {
+    int nodes = 0;      ///< the floor's nodes 1 to nodes; 0: the database is taken as it is
+    int firstLevel = 0; ///< the wizard's "Apply to Floor Level"
+    int lastLevel = 0;  ///< the wizard's "To"; 0 when the wizard gives no levels
+};
 
-/// A complete reading held against the floor it is to design the columns of: a Mismatch naming
-/// the file, the levels and both counts when its nodes are not the floor's nodes 1 to
-/// floorNodes (a floor without nodes takes the database as it is). Any other reading is
-/// returned as it came.
-FloorDatabaseReading fitToFloor(FloorDatabaseReading reading, const std::filesystem::path& file,
-                                int floorNodes);
+/// The floor of a project: its node count, and the wizard's levels when the floor appends
+/// them (appendsFloorLevels).
+ProjectFloor projectFloor(const Document& document);
+
+/// The floor database read, checked and its column loads summed.
+/// A FileError names the file and the line: a missing or empty file, a header without "]" or
+/// whose level is not one number, a level outside 1 to 20, a node line before the first
+/// header, a node line with more than four fields or a field that is not one number (the rule
+/// of the model's tables: "1O465" or "3,1" is refused, not read as its leading digits), a node
+/// that is not a whole number, a node outside 1 to 1000, a node or load beyond 16 bits. A
+/// folder in place of the file is a FileError that says so.
+/// A node line naming a node beyond the floor's nodes is a Mismatch naming the line.
+/// Incomplete: a level or node without a load other than 0, a level without node lines, or a
+/// level whose nodes end short of another level's.
+/// Held against the floor: a Mismatch when the levels hold fewer nodes than the floor has, and
+/// Incomplete, naming the first level missing, when the database ends below the wizard's "To".
+FloorDatabaseReading ReadFloorDatabase(const std::filesystem::path& file,
+                                       const ProjectFloor& floor = {});
 
 /// What "Reset" did.
 struct FloorDatabaseReset {

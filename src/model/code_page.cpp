@@ -42,8 +42,9 @@ void appendUtf8(std::string& out, char32_t character) {
     }
 }
 
-/// Reads one UTF-8 character at position and advances it; returns U+FFFD for broken input.
-char32_t nextCharacter(std::string_view text, std::size_t& position) {
+} // namespace
+
+char32_t nextUtf8Character(std::string_view text, std::size_t& position) {
     auto byte = static_cast<unsigned char>(text[position++]);
     if (byte < 0x80) {
         return byte;
@@ -62,6 +63,8 @@ char32_t nextCharacter(std::string_view text, std::size_t& position) {
     }
     return character;
 }
+
+namespace {
 
 char encodeCharacter(char32_t character) {
     if (character < 0x80) {
@@ -105,9 +108,22 @@ std::string encodeCodePage(std::string_view utf8) {
     out.reserve(utf8.size());
     std::size_t position = 0;
     while (position < utf8.size()) {
-        out.push_back(encodeCharacter(nextCharacter(utf8, position)));
+        out.push_back(encodeCharacter(nextUtf8Character(utf8, position)));
     }
     return out;
+}
+
+std::optional<std::string_view> firstCharacterOutsideCodePage(std::string_view utf8) {
+    std::size_t position = 0;
+    while (position < utf8.size()) {
+        const std::size_t start = position;
+        nextUtf8Character(utf8, position);
+        const std::string_view bytes = utf8.substr(start, position - start);
+        if (decodeCodePage(encodeCodePage(bytes)) != bytes) {
+            return bytes;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace kav

@@ -103,10 +103,12 @@ void writeGenerator(LineWriter& writer, const Document& document,
 
 void writeFloorWizard(LineWriter& writer, const Document& document) {
     const FloorWizardFields& wizard = document.floorWizard;
+    // An empty "Floor DataBase" is written "-" like any empty field and read back empty: were
+    // the section left out for it, the floor's bays would be lost with it.
     bool complete = isAboveZero(wizard.length) && isAboveZero(wizard.bayCountAlongLength) &&
                     isAboveZero(wizard.width) && isAboveZero(wizard.bayCountAlongWidth) &&
                     isAboveZero(wizard.firstLevel) && isAboveZero(wizard.lastLevel) &&
-                    isAboveZero(wizard.levelHeight) && !wizard.floorDatabase.empty();
+                    isAboveZero(wizard.levelHeight);
     if (!complete) {
         return;
     }

@@ -1,5 +1,6 @@
 #include "report/report_database.h"
 
+#include "model/character_names.h"
 #include "model/code_page.h"
 #include "model/field_readers.h"
 #include "model/file_lock.h"
@@ -7,11 +8,14 @@
 #include "model/file_replacement.h"
 #include "model/folder_instead_of_file.h"
 #include "model/numbers.h"
+#include "model/quoted_line.h"
 #include "model/table_layouts.h"
 #include "model/text_lines.h"
+#include "model/typed_numbers.h"
 #include "model/typed_readers.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -45,20 +49,54 @@ constexpr int summaryWeight = 2;
 constexpr int summaryLength = 3;
 constexpr int summarySum = 4;
 
-/// A line's fields: its numbers (fields 3 to 8) must read as numbers the program could have
-/// written (finite in single precision) or be empty ("-").
-bool fieldsReadable(const std::vector<std::string>& fields) {
-    if (fields.size() != fieldCount) {
-        return false;
+/// The fields of a line as messages name them, by field number (1 to 8).
+constexpr std::array<std::string_view, fieldCount + 1> fieldNames = {
+    "",          "set name", "section",   "Weight, kg/m", "L/Set, m",
+    "W/Set, kg", "No.Set",   "Length, m", "Weight, kg"};
+constexpr int setsField = 6;
+
+/// Why a field of a line cannot be read ("" when it can): its numbers (fields 3 to 8) must be
+/// numbers the program could have written, finite in single precision and not negative, the
+/// sets whole, or be empty ("-").
+std::string numberFieldProblem(const std::string& field, int number) {
+    if (field.empty()) {
+        return {};
     }
-    for (std::size_t index = 2; index < fields.size(); ++index) {
-        const std::string& field = fields[index];
-        if (!field.empty() &&
-            (!readsAsNumber(field) || !std::isfinite(static_cast<float>(textValue(field))))) {
-            return false;
+    if (std::optional<std::string> typo = notOneNumber(field)) {
+        return *typo;
+    }
+    const double value = textValue(field);
+    if (!std::isfinite(static_cast<float>(value))) {
+        return quotedLine(field) + " is beyond the range of a single-precision number";
+    }
+    if (number == setsField &&
+        (!isWholeNumberText(field) || value < 0.0 || value > mostReportSets)) {
+        return quotedLine(field) + " is not a whole number from 0 to " +
+               std::to_string(mostReportSets);
+    }
+    if (value < 0.0) {
+        return quotedLine(field) + " is negative: it must be 0 or more";
+    }
+    return {};
+}
+
+/// Why a line of the file cannot be read, naming the line and the field; "" when it can.
+std::string lineProblem(const std::vector<std::string>& fields, int line) {
+    const std::string place = "line " + std::to_string(line);
+    if (fields.size() != fieldCount) {
+        return place + " holds " + std::to_string(fields.size()) +
+               " fields; a line of the database holds eight: set name, section, Weight, L/Set, "
+               "W/Set, No.Set, Length and Weight";
+    }
+    for (int number = 3; number <= fieldCount; ++number) {
+        const std::string problem =
+            numberFieldProblem(fields[static_cast<std::size_t>(number - 1)], number);
+        if (!problem.empty()) {
+            return place + ", field " + std::to_string(number) + " (" +
+                   std::string(fieldNames[static_cast<std::size_t>(number)]) + "): " + problem;
         }
     }
-    return true;
+    return {};
 }
 
 /// A row's running number. A database may hold more lines than a whole number of the model
@@ -76,7 +114,7 @@ std::string rowKey(const ReportDatabase& database, int row) {
     const GridTable& table = database.reportDatabaseTable;
     auto unreadable = database.unreadableLines.find(runningNumber(table, row));
     if (unreadable != database.unreadableLines.end()) {
-        return unreadable->second;
+        return unreadable->second.text;
     }
     std::string key;
     for (int col = 1; col <= fieldCount; ++col) {
@@ -120,20 +158,36 @@ std::string setNameProblem(std::string_view setName) {
     if (setName.find_first_not_of(' ') == std::string_view::npos) {
         return "\"Save Report As\" needs a set name";
     }
-    if (setName.find_first_of(" \t") != std::string_view::npos) {
+    if (setName.find(' ') != std::string_view::npos) {
         return "\"Save Report As\" must be one word: a blank would split the set name into "
                "other fields of the database";
     }
     if (setName == "-") {
         return "\"Save Report As\" cannot be \"-\", which the database reads as an empty cell";
     }
-    const auto control = std::find_if(setName.begin(), setName.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 32 || c == 127;
-    });
-    if (control != setName.end()) {
-        return "\"Save Report As\" cannot hold a control character (a line break, code " +
-               std::to_string(static_cast<unsigned char>(*control)) +
-               "): it would break the set's lines in the database";
+    if (std::optional<std::string_view> control = firstControlCharacter(setName)) {
+        return "\"Save Report As\" cannot hold " + characterName(*control) +
+               ": it would break the set's lines in the database";
+    }
+    if (std::optional<std::string_view> outside = firstCharacterOutsideCodePage(setName)) {
+        return "\"Save Report As\" cannot hold " + characterName(*outside) +
+               ": the database's code page (Windows-874, Thai) has no such character, and the "
+               "name would be stored with \"?\" in its place";
+    }
+    return {};
+}
+
+std::string setCountProblem(std::string_view sets) {
+    if (isBlankText(sets)) {
+        return "\"No. Sets\" needs the number of times the set is built";
+    }
+    if (std::optional<std::string> typo = notOneNumber(sets)) {
+        return "\"No. Sets\": " + *typo;
+    }
+    const int whole = integerPart(textValue(sets));
+    if (whole < 0 || whole > mostReportSets) {
+        return "\"No. Sets\": " + quotedLine(sets) + " gives " + std::to_string(whole) +
+               " sets; the database takes 0 to " + std::to_string(mostReportSets);
     }
     return {};
 }
@@ -155,8 +209,10 @@ std::string setAlreadyHeld(const std::filesystem::path& path, std::string_view s
 
 AddOutcome addToReportDatabase(const std::filesystem::path& path, const GridTable& summaryTable,
                                const ReportDatabaseSettings& settings, HeldSet heldSet) {
-    if (std::string problem = setNameProblem(settings.setName); !problem.empty()) {
-        return {.problem = std::move(problem)};
+    for (std::string problem : {setNameProblem(settings.setName), setCountProblem(settings.sets)}) {
+        if (!problem.empty()) {
+            return {.problem = std::move(problem)};
+        }
     }
     // One lock from the look for the set to the last line added: a run adding the same set
     // at once finds it held, and a rewrite cannot drop the lines.
@@ -223,7 +279,9 @@ void readDatabaseBytes(std::string_view bytes, ReportDatabase& database) {
     GridTable& table = database.reportDatabaseTable;
     table.setRows(records + 1);
     int number = 0;
+    int lineNumber = 0;
     forEachLine(text, [&](std::string_view line) {
+        ++lineNumber;
         if (!holdsRecord(line)) {
             return;
         }
@@ -233,14 +291,15 @@ void readDatabaseBytes(std::string_view bytes, ReportDatabase& database) {
                 field.clear();
             }
         }
-        const bool readable = fieldsReadable(fields);
+        std::string problem = lineProblem(fields, lineNumber);
         ++number;
         table.setTextMatrix(number, 0, std::to_string(number));
         for (int col = 1; col <= fieldCount && col <= static_cast<int>(fields.size()); ++col) {
             table.setTextMatrix(number, col, std::move(fields[static_cast<std::size_t>(col - 1)]));
         }
-        if (!readable) {
-            database.unreadableLines.emplace(number, std::string(line));
+        if (!problem.empty()) {
+            database.unreadableLines.emplace(
+                number, ReportDatabase::UnreadableLine{std::string(line), std::move(problem)});
         }
     });
     SummarizeProject(database);

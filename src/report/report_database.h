@@ -24,10 +24,19 @@ namespace kav {
 /// "/", so the name does not end up inside a file name with a backslash.
 std::string reportDatabasePath(const ReportDatabaseSettings& settings);
 
-/// Why a set name cannot be stored ("" when it can): a name with a blank, or none, would split
-/// into other fields when the file is read back and shift every later field of its line; a
-/// control character (a line break, a carriage return) would cut its lines in two.
+/// Why a set name cannot be stored exactly ("" when it can): a name with a blank, or none,
+/// would split into other fields when the file is read back and shift every later field of its
+/// line; a control character (a tab, a line break) would break its lines; a character the
+/// file's code page cannot hold would be stored as "?", so that two names became one and the
+/// guard against a set stored twice would miss it. The character is named.
 std::string setNameProblem(std::string_view setName);
+
+/// The sets a line may count: a whole number from 0 to this.
+inline constexpr int mostReportSets = 32767;
+
+/// Why "No. Sets" cannot be stored ("" when it can): it is one number whose whole part, the
+/// sets stored, is 0 to mostReportSets.
+std::string setCountProblem(std::string_view sets);
 
 /// Why "Add" should not store the set without asking ("" when it may): the file already holds
 /// lines of that set name, and a second copy counts its steel twice. A file that does not exist
@@ -47,7 +56,8 @@ struct AddOutcome {
 
 /// "Add": one line per section row of the report's summary (not the empty row, not "Total"),
 /// appended to the file (created when missing), with the set name and the whole part of the
-/// number of sets. A problem says why nothing (or not all) was written.
+/// number of sets. A problem says why nothing (or not all) was written: a set name or number
+/// of sets that cannot be stored is refused first.
 AddOutcome addToReportDatabase(const std::filesystem::path& path, const GridTable& summaryTable,
                                const ReportDatabaseSettings& settings, HeldSet heldSet);
 
@@ -65,9 +75,15 @@ struct ReportDatabase {
 
     GridTable reportDatabaseTable; ///< ReportDatabaseTable: running number, then fields 1 to 8
     GridTable projectSummaryTable; ///< ProjectSummaryTable: No., Section, Length, Weight
-    /// Lines that do not have eight fields or whose numbers do not read, by running number:
-    /// shown, left out of the totals, and written back by "Update" as they stood.
-    std::map<int, std::string> unreadableLines;
+    /// A line that does not have eight fields or whose numbers do not read: its text, and why
+    /// ("line 4, field 6 (No.Set): ...", naming the line of the file).
+    struct UnreadableLine {
+        std::string text;
+        std::string reason;
+    };
+    /// The unreadable lines by running number: shown, left out of the totals, and written back
+    /// by "Update" as they stood.
+    std::map<int, UnreadableLine> unreadableLines;
     bool fileFound = false; ///< false: the file does not exist yet, the database is empty
     /// Rows deleted since the file was read or written: the file still holds them.
     std::vector<DeletedReportRow> deletedRows;
@@ -76,7 +92,10 @@ struct ReportDatabase {
 
 /// "Data Base": both tables laid out afresh, the file read line by line into the upper table
 /// (runs of blanks separate fields, "-" stands for an empty cell), rows numbered 1, 2, ...,
-/// then SummarizeProject. A missing file gives an empty database. Returns "" or why the file
+/// then SummarizeProject. A line is unreadable unless it has eight fields whose numbers
+/// (fields 3 to 8) are empty or read as finite single-precision numbers of 0 or more, the
+/// number of sets a whole number from 0 to mostReportSets: a negative weight or count would
+/// take steel off the job's totals. A missing file gives an empty database. Returns "" or why the file
 /// could not be read.
 std::string readReportDatabase(const std::filesystem::path& path, ReportDatabase& database);
 

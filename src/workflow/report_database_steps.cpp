@@ -39,7 +39,8 @@ std::string reportDatabaseStateLine(const ReportDatabase& database) {
     if (!database.unreadableLines.empty()) {
         return std::to_string(database.unreadableLines.size()) +
                " lines cannot be read: they are shown, left out of the summary and kept as they "
-               "stand by \"Update\".";
+               "stand by \"Update\". The first: " +
+               database.unreadableLines.begin()->second.reason + ".";
     }
     return {};
 }

@@ -324,6 +324,56 @@ TEST_F(KavFloorCommands, AProjectsFloorDatabaseStaysInTheRunFolderUnlessTheUserN
     EXPECT_EQ(columns.out, exampleColumns);
 }
 
+TEST_F(KavFloorCommands, ATypoOrAMissingLevelOfTheDatabaseStopsTheDesignWithItsLine) {
+    const std::string shipped =
+        testing::readBytes(testing::sourcePath("examples/two-storey-floor.FLO"));
+    const std::string project =
+        testing::readBytes(testing::sourcePath("examples/two-storey-floor.SDS"));
+    const auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    const std::string levelOne = shipped.substr(0, shipped.find("[2]"));
+    const std::string toLevelThree =
+        replaced(project, "1 2 C:\\two-storey-floor.FLO 3", "1 3 C:\\two-storey-floor.FLO 3");
+    const std::string database = (m_folder / "probe.FLO").string();
+    struct Case {
+        std::string project;
+        std::string bytes;
+        std::string err;
+    };
+    const Case cases[] = {
+        {project, replaced(shipped, "5 4 3 10465", "5 4 3 1O465"),
+         "kav: Data File Error!\nkav: The floor database \"" + database +
+             "\", line 6, field 4 (load): \"1O465\" is not a number\n"},
+        {project, replaced(shipped, "3 8 0 1624.5", "3,1"),
+         "kav: Data File Error!\nkav: The floor database \"" + database +
+             "\", line 4, field 1 (node): \"3,1\" is not a number (use a point for decimals)\n"},
+        {toLevelThree, levelOne,
+         "kav: Floor DataBase Not Complete.\nkav: The floor database \"" + database +
+             "\" holds no level 2: the floor wizard puts this floor on levels 1 to 3 (\"Apply to "
+             "Floor Level\" to \"To\"), but the database ends at level 1. Analyse the floor and "
+             "press \"Back\" to add its levels, or lower \"To\" to 1.\n"},
+        {toLevelThree, replaced(shipped, "[2]", "[3]"),
+         "kav: Floor DataBase Not Complete.\nkav: The floor database \"" + database +
+             "\": there is no level [2]\n"},
+    };
+    for (const Case& c : cases) {
+        testing::writeBytes(m_folder / "probe.SDS", c.project);
+        testing::writeBytes(m_folder / "probe.FLO", c.bytes);
+        const auto result =
+            kav("columns " + path("probe.SDS") + " --floor-db " + path("probe.FLO"));
+        EXPECT_EQ(result.exitCode, 1) << c.err;
+        EXPECT_EQ(result.out, "") << "nothing designed";
+        EXPECT_EQ(result.err, c.err);
+    }
+    // The shipped database holds both levels of the shipped floor.
+    testing::writeBytes(m_folder / "probe.FLO", shipped);
+    EXPECT_EQ(kav("columns " + example("two-storey-floor.SDS") + " --floor-db " + path("probe.FLO"))
+                  .exitCode,
+              0);
+}
+
 TEST_F(KavFloorCommands, ADatabaseOfAnotherFloorIsRefusedWithItsLevelsAndCounts) {
     const std::vector<std::string> lines = {"1 0 0 5", "2 0 0 5", "3 0 0 5", "4 0 0 5", "5 0 0 5",
                                             "6 0 0 5", "7 0 0 5", "8 0 0 5", "9 0 0 5", "10 0 0 5"};
@@ -343,7 +393,7 @@ TEST_F(KavFloorCommands, ADatabaseOfAnotherFloorIsRefusedWithItsLevelsAndCounts)
          "kav: The floor database does not fit the floor.\nkav: The floor database \"" +
              (m_folder / "other.FLO").string() +
              "\": level [1] holds nodes 1 to 1, the floor has 9 nodes, a column at each\n"},
-        {tenNodeBytes, "level [1] holds nodes 1 to 10, the floor has 9 nodes"},
+        {tenNodeBytes, "\", line 11: the floor has no node 10, only nodes 1 to 9"},
         {testing::crlf({"[1]", "1 0 0 5", "2 0 0 5", "[2]", "1 0 0 5", "2 0 0 5"}),
          "levels [1] to [2] hold nodes 1 to 2, the floor has 9 nodes"},
     };

@@ -162,7 +162,10 @@ TEST_F(KavReportDbCommand, ShowPrintsTheDatabaseAndItsTotalsBySection) {
          "",
          "Data Base\n" + captions + storedRows + "3\ta\tline\tof\tnotes\t\t\t\t\n" +
              "4\tT3\tH-100X100X17.2(kg/m)\t17.20\tx\t51.60\t2\t6\t103.2\n" + summary,
-         "kav: 2 lines of C:\\job.Rep are unreadable and left out of the totals\n"},
+         "kav: 2 lines of C:\\job.Rep are unreadable and left out of the totals\n"
+         "kav: C:\\job.Rep, line 3 holds 4 fields; a line of the database holds eight: set "
+         "name, section, Weight, L/Set, W/Set, No.Set, Length and Weight\n"
+         "kav: C:\\job.Rep, line 4, field 4 (L/Set, m): \"x\" is not a number\n"},
         {std::nullopt, "",
          "Data Base\n" + captions +
              "\nSummary\nNo.\tSection\tLength\t Weight\n\t\t\t\n\t\tTotal\t0.00\n",
@@ -230,6 +233,18 @@ TEST_F(KavReportDbCommand, AnAddThatIsRefusedOrStopsWritesNothing) {
         // A line break or carriage return would cut every line of the set in two.
         {"\"$(printf 'A\\nB')\"", latticeTruss(), 1, "kav: " + setNameProblem("A\nB") + "\n"},
         {"\"$(printf 'A\\rB')\"", latticeTruss(), 1, "kav: " + setNameProblem("A\rB") + "\n"},
+        {"\"$(printf 'A\\tB')\"", latticeTruss(), 1,
+         "kav: \"Save Report As\" cannot hold a tab: it would break the set's lines in the "
+         "database\n"},
+        // Stored as "T?", two such names would pass for one set and the other for a new one.
+        {"T\xC3\xA9", latticeTruss(), 1,
+         "kav: \"Save Report As\" cannot hold \"\xC3\xA9\" (U+00E9): the database's code page "
+         "(Windows-874, Thai) has no such character, and the name would be stored with \"?\" in "
+         "its place\n"},
+        {"T4 --sets -2", latticeTruss(), 1,
+         "kav: \"No. Sets\": \"-2\" gives -2 sets; the database takes 0 to 32767\n"},
+        {"T4 --sets 3,1", latticeTruss(), 1,
+         "kav: \"No. Sets\": \"3,1\" is not a number (use a point for decimals)\n"},
         {"T1", latticeTruss(), 1,
          "kav: " + setAlreadyHeld(job(), "T1") + " (--again stores it all the same)\n"},
         {"T3", quoted(m_folder / "overloaded.SDS"), 3,

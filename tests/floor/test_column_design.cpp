@@ -124,6 +124,21 @@ TEST(DesignColumns, StopsWithTheMessagesOfItsChecks) {
          Status::UnknownGrade, ""},
         {"a floor of three nodes", [](ColumnFixture& f) { f.document.nodeCount = "3"; },
          Status::Mismatch, "The floor database does not fit the floor."},
+        // Read by its leading digit the load would be 1 kg, and the column a size lighter.
+        {"a load typed 1O465",
+         [](ColumnFixture& f) {
+             testing::writeBytes(f.file(), "[1]\r\n1 0 0 10000\r\n2 6 0 1O465\r\n");
+         },
+         Status::FileError, "Data File Error!"},
+        {"a node the floor does not have", [](ColumnFixture& f) { f.document.nodeCount = "1"; },
+         Status::Mismatch, "The floor database does not fit the floor."},
+        {"a floor on levels 1 to 3 and a database of 2",
+         [](ColumnFixture& f) {
+             f.document.structureKind = StructureKind::Floor;
+             f.document.floorWizard.firstLevel = "1";
+             f.document.floorWizard.lastLevel = "3";
+         },
+         Status::Incomplete, "Floor DataBase Not Complete."},
     };
     for (const Case& c : cases) {
         ColumnFixture fixture(twoLevels);
@@ -133,6 +148,8 @@ TEST(DesignColumns, StopsWithTheMessagesOfItsChecks) {
         EXPECT_EQ(outcome.status, c.status) << c.name;
         EXPECT_EQ(outcome.message.substr(0, std::string(c.message).size()), c.message) << c.name;
         EXPECT_FALSE(fixture.design.showsSections) << c.name;
+        EXPECT_EQ(fixture.design.columnTable.rows(), ColumnDesign().columnTable.rows())
+            << c.name << ": nothing is designed";
     }
 }
 

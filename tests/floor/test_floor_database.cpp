@@ -226,7 +226,7 @@ TEST(ReadFloorDatabase, NamesTheFileAndLineOfBadInput) {
         {"[0]\r\n", Status::FileError, "line 1: the level 0 is outside 1 to 20"},
         {"1 0 0 5\r\n", Status::FileError, "line 1: a node line comes before the first level"},
         {"[1]\r\n1001 0 0 5\r\n", Status::FileError, "line 2: the node 1001 is outside 1 to 1000"},
-        {"[1]\r\nabc\r\n", Status::FileError, "line 2: the node 0 is outside 1 to 1000"},
+        {"[1]\r\nabc\r\n", Status::FileError, "line 2, field 1 (node): \"abc\" is not a number"},
         {"[1]\r\n1 0 0 40000\r\n", Status::FileError,
          "line 2: \"1 0 0 40000\" has a node or load beyond -32768 to 32767"},
         {"[1]\r\n1 0 0 5\r\n2 0 0 0.4\r\n", Status::Incomplete,
@@ -283,36 +283,129 @@ TEST(ReadFloorDatabase, AFolderOrAHugeLineIsRefusedInAFewWords) {
     EXPECT_LT(huge.detail.size(), 250u);
 }
 
-TEST(FitToFloor, ADatabaseOfAnotherFloorIsRefusedWithBothCounts) {
+TEST(ReadFloorDatabase, AFieldThatIsNotOneNumberIsRefusedAsTheModelTablesRefuseIt) {
+    // Read by their leading digits, "1O465" would be a load of 1 kg and "3,1" node 3: a column
+    // a size lighter. Every field is one number, or the line is refused, naming its field.
+    struct Case {
+        std::string line;
+        std::string detail; // "" when the line is read
+    };
+    const Case cases[] = {
+        {"5 4 3 1O465", "line 2, field 4 (load): \"1O465\" is not a number"},
+        {"3,1", "line 2, field 1 (node): \"3,1\" is not a number (use a point for decimals)"},
+        {"1 4,5 0 5", "line 2, field 2 (X): \"4,5\" is not a number (use a point for decimals)"},
+        {"1 0 3m 5", "line 2, field 3 (Y): \"3m\" is not a number"},
+        {"1 0 0 5kg", "line 2, field 4 (load): \"5kg\" is not a number"},
+        {"1 0 0 1 0465", "line 2: \"1 0 0 1 0465\" has 5 fields; a node line has four"},
+        {"1.5 0 0 5", "line 2, field 1 (node): \"1.5\" is not a whole number"},
+        {"1\t0 0 5", "line 2, field 1 (node): \"1\t0\" is not a number"}, // not node 10
+        {"-1 0 0 5", "line 2: the node -1 is outside 1 to 1000"},
+        {"1 0 0 5", ""},
+        {"  1   0   0   5  ", ""},
+        {"1E0 0 0 5", ""},
+        {"1 -2.5 4.5 1E3", ""},
+    };
+    for (const Case& c : cases) {
+        ScratchFolder folder("floor-database-typed");
+        writeBytes(folder / "F.FLO", "[1]\r\n" + c.line + "\r\n");
+        const FloorDatabaseReading reading = ReadFloorDatabase(folder / "F.FLO", {.nodes = 1});
+        if (c.detail.empty()) {
+            EXPECT_TRUE(reading.complete()) << c.line << ": " << reading.detail;
+            continue;
+        }
+        EXPECT_EQ(reading.status, FloorDatabaseReading::Status::FileError) << c.line;
+        EXPECT_EQ(reading.message, "Data File Error!");
+        EXPECT_EQ(reading.detail.find("The floor database \"" + (folder / "F.FLO").string() +
+                                      "\", " + c.detail),
+                  0u)
+            << reading.detail;
+    }
+    // The level of a header is one number too.
+    for (const std::string header : {"[1O]", "[2,0]", "[one]"}) {
+        ScratchFolder folder("floor-database-header");
+        writeBytes(folder / "F.FLO", "[1]\r\n1 0 0 5\r\n" + header + "\r\n1 0 0 5\r\n");
+        const FloorDatabaseReading reading = ReadFloorDatabase(folder / "F.FLO");
+        EXPECT_EQ(reading.status, FloorDatabaseReading::Status::FileError) << header;
+        EXPECT_NE(reading.detail.find("line 3: the level header \"" + header + "\": \""),
+                  std::string::npos)
+            << reading.detail;
+    }
+}
+
+TEST(ReadFloorDatabase, IsHeldAgainstTheNodesAndLevelsOfTheProjectsFloor) {
     using Status = FloorDatabaseReading::Status;
     const std::string oneLevel = crlf({"[1]", "1 0 0 5", "2 6 0 5"});
     const std::string twoLevels = crlf({"[1]", "1 0 0 5", "2 6 0 5", "[2]", "1 0 0 5", "2 6 0 5"});
     struct Case {
         std::string bytes;
-        int floorNodes;
+        ProjectFloor floor;
         Status status;
         std::string detail;
     };
     const Case cases[] = {
-        {oneLevel, 2, Status::Complete, ""},
-        {oneLevel, 0, Status::Complete, ""}, // a floor without nodes takes any database
-        {oneLevel, 3, Status::Mismatch, "level [1] holds nodes 1 to 2, the floor has 3 nodes"},
-        {oneLevel, 1, Status::Mismatch, "level [1] holds nodes 1 to 2, the floor has 1 nodes"},
-        {twoLevels, 9, Status::Mismatch, "levels [1] to [2] hold nodes 1 to 2, the floor has 9"},
-        {crlf({"[1]", "1 0 0 0"}), 9, Status::Incomplete, "node 1 of level [1] has the load 0"},
+        {oneLevel, {.nodes = 2}, Status::Complete, ""},
+        {oneLevel, {}, Status::Complete, ""}, // a floor without nodes takes any database
+        {oneLevel,
+         {.nodes = 3},
+         Status::Mismatch,
+         "\": level [1] holds nodes 1 to 2, the floor has 3 nodes"},
+        {oneLevel,
+         {.nodes = 1},
+         Status::Mismatch,
+         "\", line 3: the floor has no node 2, only nodes 1 to 1, a column at each"},
+        {twoLevels,
+         {.nodes = 9},
+         Status::Mismatch,
+         "levels [1] to [2] hold nodes 1 to 2, the floor has 9"},
+        {crlf({"[1]", "1 0 0 0"}),
+         {.nodes = 9},
+         Status::Incomplete,
+         "node 1 of level [1] has the load 0"},
+        // A node the floor does not have is named by its line before the levels are compared.
+        {crlf({"[1]", "1 0 0 5", "[2]", "1 0 0 5", "7 0 0 5"}),
+         {.nodes = 1},
+         Status::Mismatch,
+         "line 5: the floor has no node 7, only nodes 1 to 1"},
+        // The floor wizard puts the floor on levels 1 to 3; the database holds level 1 only.
+        {oneLevel,
+         {.nodes = 2, .firstLevel = 1, .lastLevel = 3},
+         Status::Incomplete,
+         "\" holds no level 2: the floor wizard puts this floor on levels 1 to 3 (\"Apply to "
+         "Floor Level\" to \"To\"), but the database ends at level 1. Analyse the floor and "
+         "press \"Back\" to add its levels, or lower \"To\" to 1."},
+        {twoLevels,
+         {.nodes = 2, .firstLevel = 3, .lastLevel = 4},
+         Status::Incomplete,
+         "holds no level 3: the floor wizard puts this floor on levels 3 to 4"},
+        {twoLevels, {.nodes = 2, .firstLevel = 1, .lastLevel = 2}, Status::Complete, ""},
+        // Levels above the floor's are other floors' loads, carried by its columns.
+        {twoLevels, {.nodes = 2, .firstLevel = 1, .lastLevel = 1}, Status::Complete, ""},
     };
     for (const Case& c : cases) {
         ScratchFolder folder("floor-database-fit");
         writeBytes(folder / "F.FLO", c.bytes);
-        const FloorDatabaseReading reading =
-            fitToFloor(ReadFloorDatabase(folder / "F.FLO"), folder / "F.FLO", c.floorNodes);
+        const FloorDatabaseReading reading = ReadFloorDatabase(folder / "F.FLO", c.floor);
         EXPECT_EQ(reading.status, c.status) << c.detail;
         EXPECT_NE(reading.detail.find(c.detail), std::string::npos) << reading.detail;
-        if (c.status == Status::Mismatch) {
-            EXPECT_EQ(reading.message, "The floor database does not fit the floor.");
-            EXPECT_NE(reading.detail.find((folder / "F.FLO").string()), std::string::npos);
+        if (c.status != Status::Complete) {
+            EXPECT_EQ(reading.message, c.status == Status::Mismatch
+                                           ? "The floor database does not fit the floor."
+                                           : "Floor DataBase Not Complete.");
+            EXPECT_EQ(reading.detail.find("The floor database \"" + (folder / "F.FLO").string()),
+                      0u);
         }
     }
+}
+
+TEST(ProjectFloor, TakesTheWizardsLevelsOnlyWhenTheFloorAppendsThem) {
+    Document document = exampleFloor();
+    document.floorWizard.lastLevel = "3";
+    const ProjectFloor floor = projectFloor(document);
+    EXPECT_EQ(floor.nodes, 4);
+    EXPECT_EQ(floor.firstLevel, 1);
+    EXPECT_EQ(floor.lastLevel, 3);
+    document.floorWizard.levelHeight = "0"; // "Back" appends nothing: no levels to hold
+    EXPECT_EQ(projectFloor(document).lastLevel, 0);
 }
 
 TEST(ResetFloorDatabase, DeletesOnlyAFloorDatabase) {

@@ -265,9 +265,28 @@ TEST(ProjectFile, FloorWizardSpansReplaceTheEqualSpans) {
     Document reread = read(text);
     EXPECT_EQ(reread.floorWizard.floorDatabase, "C:\\Floor01.FLO");
     EXPECT_EQ(rowsOf(reread.floorLengthTable), (std::vector<std::string>{"4.00", "5.00", "4.00"}));
+}
 
-    document.floorWizard.floorDatabase = "";
-    EXPECT_EQ(projectFileText(document).find("[FLOOR]"), std::string::npos);
+TEST(ProjectFile, AFloorWithoutADatabaseNameKeepsItsBays) {
+    // Left out for its empty name, the section took the floor's bays with it.
+    Document document;
+    document.floorWizard = {"12", "3", "8", "2", "1", "5", "", "3"};
+    FillEqualSpans(document);
+    document.floorLengthTable.setTextMatrix(2, 1, "5.00");
+    const std::string text = projectFileText(document);
+    EXPECT_NE(text.find("[FLOOR]\r\n12 3 8 2 1 5 - 3\r\n\r\n[FLOOR LENGTH]\r\n"
+                        "4.00\r\n5.00\r\n4.00\r\n\r\n[FLOOR WIDTH]\r\n"),
+              std::string::npos)
+        << text;
+    const Document reread = read(text);
+    EXPECT_EQ(reread.floorWizard.floorDatabase, "");
+    EXPECT_EQ(reread.floorWizard.lastLevel, "5");
+    EXPECT_EQ(rowsOf(reread.floorLengthTable), (std::vector<std::string>{"4.00", "5.00", "4.00"}));
+    EXPECT_EQ(projectFileText(reread), text) << "saved again, byte for byte";
+
+    // A box of blanks is a name of its own and comes back as it was.
+    document.floorWizard.floorDatabase = " ";
+    EXPECT_EQ(read(projectFileText(document)).floorWizard.floorDatabase, " ");
 }
 
 TEST(ProjectFile, SectionListEndsAtTheFirstEmptyName) {

@@ -137,6 +137,137 @@ TEST(ReportDatabase, ASetNameThatWouldSplitIsRefusedAndNothingWritten) {
     EXPECT_FALSE(std::filesystem::exists(folder / "job.Rep"));
 }
 
+TEST(ReportDatabase, ASetNameIsStoredExactlyOrRefusedNamingItsCharacter) {
+    // Stored as "?", "Té" and "Tè" were both "T?": the second passed the guard against a set
+    // stored twice and its steel was counted again.
+    struct Case {
+        std::string name;
+        std::string refusal; // "" when stored
+    };
+    const Case cases[] = {
+        {"T1", ""},
+        {"\xE0\xB8\x81\xE0\xB8\x82", ""}, // Thai, which the code page holds
+        {"T\u20141", ""},                 // an em dash, held too
+        {"T\xC3\xA9", "cannot hold \"\xC3\xA9\" (U+00E9): the database's code page (Windows-874, "
+                      "Thai) has no such character, and the name would be stored with \"?\""},
+        {"T\xE2\x82\xAC\xE2\x84\xA2", "cannot hold \"\xE2\x84\xA2\" (U+2122)"}, // € held, ™ not
+        {"T\xF0\x9F\x94\xA9", "cannot hold \"\xF0\x9F\x94\xA9\" (U+1F529)"},
+        {"T\xEF\x9E\x80", "cannot hold \"\xEF\x9E\x80\" (U+F780)"}, // reads back as the euro
+        {"T\xC3", "cannot hold the byte 0xC3, which is no character"},
+        {"A\tB", "cannot hold a tab: it would break the set's lines"},
+        {"A\nB", "cannot hold a line break: it would break"},
+        {"A\rB", "cannot hold a carriage return: it would break"},
+        {std::string("A\0B", 3), "cannot hold control character U+0000"},
+        {"A\aB", "cannot hold control character U+0007"},
+        {"A\x7F", "cannot hold control character U+007F"},
+        {"A\xC2\x85", "cannot hold control character U+0085"},
+    };
+    ScratchFolder folder("report-database");
+    for (const Case& c : cases) {
+        std::filesystem::remove(folder / "job.Rep");
+        ReportDatabaseSettings settings;
+        settings.setName = c.name;
+        const std::string problem = setNameProblem(c.name);
+        const AddOutcome outcome =
+            addToReportDatabase(folder / "job.Rep", oneSectionSummary(), settings, HeldSet::Refuse);
+        EXPECT_EQ(outcome.problem, problem) << c.name;
+        if (c.refusal.empty()) {
+            EXPECT_EQ(problem, "") << c.name;
+            ReportDatabase database;
+            readReportDatabase(folder / "job.Rep", database);
+            EXPECT_EQ(database.reportDatabaseTable.textMatrix(1, 1), c.name) << "stored exactly";
+            EXPECT_NE(setAlreadyHeld(folder / "job.Rep", c.name), "");
+            continue;
+        }
+        EXPECT_EQ(problem.find("\"Save Report As\" " + c.refusal), 0u) << problem;
+        EXPECT_FALSE(std::filesystem::exists(folder / "job.Rep")) << c.name;
+    }
+}
+
+TEST(ReportDatabase, NoSetsIsAWholeCountOfZeroOrMore) {
+    struct Case {
+        const char* sets;
+        const char* refusal; // "" when added, with the whole part
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"2", "", " 2 6 103.2"},
+        {"2.7", "", " 2 6 103.2"},
+        {"0", "", " 0 0 0"},
+        {"32767", "", " 32767 98301 1690777"},
+        {"-2", "\"No. Sets\": \"-2\" gives -2 sets; the database takes 0 to 32767", ""},
+        {"32768", "\"No. Sets\": \"32768\" gives 32768 sets; the database takes 0 to 32767", ""},
+        {"3,1", "\"No. Sets\": \"3,1\" is not a number (use a point for decimals)", ""},
+        {"2x", "\"No. Sets\": \"2x\" is not a number", ""},
+        {"", "\"No. Sets\" needs the number of times the set is built", ""},
+    };
+    ScratchFolder folder("report-database");
+    for (const Case& c : cases) {
+        std::filesystem::remove(folder / "job.Rep");
+        ReportDatabaseSettings settings;
+        settings.sets = c.sets;
+        EXPECT_EQ(setCountProblem(c.sets), c.refusal);
+        const AddOutcome outcome =
+            addToReportDatabase(folder / "job.Rep", oneSectionSummary(), settings, HeldSet::Refuse);
+        EXPECT_EQ(outcome.problem, c.refusal) << c.sets;
+        if (*c.refusal == '\0') {
+            EXPECT_EQ(readBytes(folder / "job.Rep"),
+                      "T1 H-100X100X17.2(kg/m) 17.20 3.00 51.60" + std::string(c.stored) + "\r\n");
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(folder / "job.Rep")) << c.sets;
+        }
+    }
+}
+
+TEST(ReportDatabase, ANegativeWeightOrCountIsLeftOutOfTheTotalsNamingItsLineAndField) {
+    // A negative line would take steel off the job: -2 sets of T1 cancel the first line.
+    struct Case {
+        std::string line;
+        std::string reason; // "" when read
+    };
+    const Case cases[] = {
+        {"T5 H-100X100X17.2(kg/m) 17.20 3.00 51.60 -2 -6 -103.2",
+         "line 4, field 6 (No.Set): \"-2\" is not a whole number from 0 to 32767"},
+        {"T5 H-100X100X17.2(kg/m) 17.20 3.00 51.60 2.5 6 103.2",
+         "line 4, field 6 (No.Set): \"2.5\" is not a whole number from 0 to 32767"},
+        {"T5 H-100X100X17.2(kg/m) 17.20 3.00 51.60 32768 6 103.2",
+         "line 4, field 6 (No.Set): \"32768\" is not a whole number from 0 to 32767"},
+        {"T5 H-100X100X17.2(kg/m) -17.20 3.00 51.60 2 6 103.2",
+         "line 4, field 3 (Weight, kg/m): \"-17.20\" is negative: it must be 0 or more"},
+        {"T5 H-100X100X17.2(kg/m) 17.20 3.00 -51.60 2 6 103.2",
+         "line 4, field 5 (W/Set, kg): \"-51.60\" is negative: it must be 0 or more"},
+        {"T5 H-100X100X17.2(kg/m) 17.20 3.00 51.60 2 -6 103.2",
+         "line 4, field 7 (Length, m): \"-6\" is negative: it must be 0 or more"},
+        {"T5 H-100X100X17.2(kg/m) 17.20 3.00 51.60 2 6 -103.2",
+         "line 4, field 8 (Weight, kg): \"-103.2\" is negative: it must be 0 or more"},
+        {"T5 H-100X100X17.2(kg/m) 17.20 3,00 51.60 2 6 103.2",
+         "line 4, field 4 (L/Set, m): \"3,00\" is not a number (use a point for decimals)"},
+        {"T5 H-100X100X17.2(kg/m) 17.20 3.00 51.60 2 6 1e308",
+         "line 4, field 8 (Weight, kg): \"1e308\" is beyond the range of a single-precision "
+         "number"},
+        {"a line of notes", "line 4 holds 4 fields; a line of the database holds eight"},
+        {"T5 H-100X100X17.2(kg/m) 17.20 3.00 51.60 0 0 -0", ""},
+        {"T5 H-100X100X17.2(kg/m) - - - - - -", ""},
+    };
+    for (const Case& c : cases) {
+        ScratchFolder folder("report-database");
+        // The blank line counts: the reason names the line of the file.
+        writeBytes(folder / "job.Rep", exampleLines + "\r\n" + c.line + "\r\n");
+        ReportDatabase database;
+        ASSERT_EQ(readReportDatabase(folder / "job.Rep", database), "");
+        EXPECT_EQ(database.reportDatabaseTable.dataRows(), 3) << "shown all the same";
+        EXPECT_EQ(summaryRow(database, 1), "H-100X100X17.2(kg/m) 10.00 172.00") << c.line;
+        if (c.reason.empty()) {
+            EXPECT_TRUE(database.unreadableLines.empty()) << c.line;
+            continue;
+        }
+        ASSERT_EQ(database.unreadableLines.size(), 1u) << c.line;
+        const ReportDatabase::UnreadableLine& line = database.unreadableLines.at(3);
+        EXPECT_EQ(line.text, c.line);
+        EXPECT_EQ(line.reason.find(c.reason), 0u) << line.reason;
+    }
+}
+
 TEST(ReportDatabase, DeleteActsInMemoryUntilUpdateRewritesTheFile) {
     ScratchFolder folder("report-database");
     writeBytes(folder / "job.Rep", exampleLines);
