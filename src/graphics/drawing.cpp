@@ -66,6 +66,14 @@ void Drawing::box(ViewPoint corner, ViewPoint oppositeCorner, int colour, bool f
     primitives.emplace_back(DrawnBox{corner, oppositeCorner, colour, filled});
 }
 
+void Drawing::symbolLine(ViewPoint from, ViewPoint to, int colour) {
+    primitives.emplace_back(DrawnLine{from, to, colour, 1, true});
+}
+
+void Drawing::symbolBox(ViewPoint corner, ViewPoint oppositeCorner, int colour, bool filled) {
+    primitives.emplace_back(DrawnBox{corner, oppositeCorner, colour, filled, true});
+}
+
 void Drawing::circle(ViewPoint centre, double radius, int colour) {
     primitives.emplace_back(DrawnCircle{centre, radius, colour});
 }

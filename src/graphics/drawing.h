@@ -71,6 +71,8 @@ struct DrawnLine {
     ViewPoint to;
     int colour = White;
     int width = 1; ///< in pixels
+    /// A symbol's stroke (a support's bar, a load's arrow): no label is written over it.
+    bool symbol = false;
 };
 
 /// An axis-parallel box given by two opposite corners, outlined or filled.
@@ -79,6 +81,8 @@ struct DrawnBox {
     ViewPoint oppositeCorner;
     int colour = White;
     bool filled = false;
+    /// A symbol (a support): no label is written over it.
+    bool symbol = false;
 };
 
 /// A circle outline around a centre, its radius in metres (the floor panels' two-way marks).
@@ -110,6 +114,9 @@ struct Drawing {
 
     void line(ViewPoint from, ViewPoint to, int colour, int width = 1);
     void box(ViewPoint corner, ViewPoint oppositeCorner, int colour, bool filled);
+    /// A stroke or box of a symbol, which labels keep clear of.
+    void symbolLine(ViewPoint from, ViewPoint to, int colour);
+    void symbolBox(ViewPoint corner, ViewPoint oppositeCorner, int colour, bool filled);
     void circle(ViewPoint centre, double radius, int colour);
     void text(ViewPoint at, std::string text, int colour, TextAnchor anchor = TextAnchor::TopLeft);
 };

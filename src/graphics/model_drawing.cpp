@@ -32,9 +32,9 @@ ViewPoint drawArrow(Drawing& drawing, ViewPoint tip, ViewPoint direction, double
     ViewPoint across{-direction.y, direction.x};
     ViewPoint crossbar{tip.x - direction.x * headLength, tip.y - direction.y * headLength};
     ViewPoint tail{tip.x - direction.x * 3 * headLength, tip.y - direction.y * 3 * headLength};
-    drawing.line(tip, tail, colour);
+    drawing.symbolLine(tip, tail, colour);
     for (double side : {0.5, -0.5}) {
-        drawing.line(
+        drawing.symbolLine(
             tip,
             {crossbar.x + across.x * headWidth * side, crossbar.y + across.y * headWidth * side},
             colour);
@@ -59,15 +59,15 @@ void drawSupports(Drawing& drawing, const GridTable& supports, const NodePositio
         }
         double x = node->x;
         double y = node->y;
-        drawing.box({x - width / 2, y - height / 2}, {x + width / 2, y + height / 2}, LightMagenta,
-                    restrained(supports, row, 4));
+        drawing.symbolBox({x - width / 2, y - height / 2}, {x + width / 2, y + height / 2},
+                          LightMagenta, restrained(supports, row, 4));
         if (restrained(supports, row, 2)) {
             double barX = x + 0.8 * width;
-            drawing.line({barX, y - height / 2}, {barX, y + height / 2}, LightMagenta);
+            drawing.symbolLine({barX, y - height / 2}, {barX, y + height / 2}, LightMagenta);
         }
         if (restrained(supports, row, 3)) {
             double barY = y - 0.8 * height;
-            drawing.line({x - width / 2, barY}, {x + width / 2, barY}, LightMagenta);
+            drawing.symbolLine({x - width / 2, barY}, {x + width / 2, barY}, LightMagenta);
         }
     }
 }

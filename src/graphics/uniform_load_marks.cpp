@@ -60,14 +60,14 @@ void drawMarks(Drawing& drawing, const MemberLine& member, float load, ViewPoint
     // The barbs run back from the tip against the sense of the load.
     double back = load < 0.0f ? headLength : -headLength;
     for (int index = 0; index <= parts; ++index) {
-        drawing.line(points[index], copies[index], LightGreen);
+        drawing.symbolLine(points[index], copies[index], LightGreen);
         if (load != 0.0f) {
             ViewPoint tip = points[index];
             for (double sense : {-1.0, 1.0}) {
-                drawing.line(tip,
-                             {tip.x + up.x * back + along.x * halfWidth * sense,
-                              tip.y + up.y * back + along.y * halfWidth * sense},
-                             LightGreen);
+                drawing.symbolLine(tip,
+                                   {tip.x + up.x * back + along.x * halfWidth * sense,
+                                    tip.y + up.y * back + along.y * halfWidth * sense},
+                                   LightGreen);
             }
         }
     }

@@ -24,6 +24,8 @@ constexpr double cellPadding = 6.0;
 constexpr double compactCellPadding = 3.0;
 constexpr double labelWidth = 110.0; // the labels of the description
 constexpr double labelGap = 8.0;     // between a label and its text
+// A picture's labels are written in the small font's 7.5 points: a label pixel of 0.625 point.
+constexpr double pictureLabelUnit = 0.625;
 
 } // namespace
 
@@ -95,9 +97,8 @@ void PageLayout::picture(const PrintedPicture& picture, double largestShare) {
         write(m_fonts.bold, margin, line);
     }
     if (m_painter != nullptr) {
-        m_painter->setFont(m_fonts.small);
         const QRectF target(margin + (contentWidth() - width) / 2, m_y + 2.0, width, height);
-        paintDrawing(*m_painter, picture.drawing, target);
+        paintDrawing(*m_painter, picture.drawing, target, pictureLabelUnit);
         m_painter->setPen(QPen(QColor(160, 160, 160), 0.5));
         m_painter->drawRect(target);
     }
