@@ -8,7 +8,7 @@ namespace kav {
 namespace {
 
 /// How many half widths and half heights a label may move from its anchor each way.
-constexpr int reach = 4;
+constexpr int reach = 12;
 /// What crossing a line costs when no spot is free, as a share of the label's area.
 constexpr double crossingCost = 0.25;
 /// The room kept between two labels, so that "12" beside "13" does not read "1213".

@@ -1,6 +1,7 @@
 // No label over another label, a symbol or an arrow on the shipped examples' pictures: the
 // model (plain, "3D" and on paper), axial forces and moments (with forces as wide as real
-// ones write), and the floor plans, at the smallest size a window shows and at a page's.
+// ones write), and the floor plans, at the sizes the main window, `kav draw` and a report page
+// paint them.
 
 #include "drawing_test_model.h"
 #include "graphics/floor_load_marks.h"
@@ -21,12 +22,14 @@
 namespace kav {
 namespace {
 
-/// Pixels across a picture: the main window's smallest picture, and a page's width of the
-/// report in label pixels (511 points of 0.625).
-constexpr double windowPixels = 400.0;
+/// Pixels across a picture: the main window's (7095 twips high), `kav draw`'s, and a report
+/// page's width in label pixels (511 points of 0.625 point).
+constexpr double windowPixels = 473.0;
+constexpr double filePixels = 800.0;
 constexpr double pagePixels = 818.0;
 
-/// Every member a force of five digits and moments of seven characters, alternating in sign.
+/// Every member a force of five digits and, but in a truss, moments of seven or eight
+/// characters, alternating in sign.
 MemberResults wideResults(const Document& document) {
     MemberResults results;
     for (const MemberLine& member :
@@ -38,7 +41,9 @@ MemberResults wideResults(const Document& document) {
         const double sign = m % 2 == 0 ? 1.0 : -1.0;
         MemberResult& result = results[m];
         result.axialForce = sign * (12000.0 + 37.0 * m);
-        result.moment = std::array<double, 3>{-sign * (1500.25 + m), sign * 2100.5, -1300.75};
+        if (document.structureKind != StructureKind::Truss) {
+            result.moment = std::array<double, 3>{-sign * (1500.25 + m), sign * 2100.5, -1300.75};
+        }
         result.utilisation = 0.5 + 0.01 * m;
     }
     return results;
@@ -118,8 +123,19 @@ class ExamplePictures : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ExamplePictures, NoLabelLiesOverAnotherLabelASymbolOrAnArrow) {
     for (const NamedPicture& picture : picturesOf(GetParam())) {
+        const auto& primitives = picture.drawing.primitives;
+        const bool truss = picture.name.starts_with("moments") &&
+                           std::string_view(GetParam()).ends_with("truss.SDS");
+        EXPECT_EQ(std::any_of(primitives.begin() +
+                                  static_cast<std::ptrdiff_t>(picture.drawing.legendPrimitives),
+                              primitives.end(),
+                              [](const Primitive& p) { return std::holds_alternative<DrawnText>(p); }),
+                  !truss)
+            << picture.name << ": labels to place on all but a truss's moments";
         const bool paper = picture.name.ends_with("on paper");
-        for (double pixels : {windowPixels, paper ? pagePixels : 600.0}) {
+        const std::vector<double> sizes =
+            paper ? std::vector<double>{pagePixels} : std::vector<double>{windowPixels, filePixels};
+        for (double pixels : sizes) {
             const std::vector<std::string> overlaps = overlapsIn(picture.drawing, pixels);
             std::string listed;
             for (const std::string& overlap : overlaps) {
