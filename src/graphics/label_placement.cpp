@@ -41,8 +41,8 @@ double outsideArea(const ViewBox& box, const ViewRegion& region) {
     const ViewBox within{std::max(box.left, region.left), std::max(box.bottom, region.bottom),
                          std::min(box.right, region.right), std::min(box.top, region.top)};
     const double area = (box.right - box.left) * (box.top - box.bottom);
-    const double kept = std::max(0.0, within.right - within.left) *
-                        std::max(0.0, within.top - within.bottom);
+    const double kept =
+        std::max(0.0, within.right - within.left) * std::max(0.0, within.top - within.bottom);
     return area - kept;
 }
 

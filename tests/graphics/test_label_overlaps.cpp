@@ -114,7 +114,8 @@ std::vector<NamedPicture> picturesOf(const std::string& example) {
     }
     const std::size_t screen = pictures.size();
     for (std::size_t k = 0; k < screen; ++k) {
-        pictures.push_back({pictures[k].name + " on paper", paperPicture(pictures[k].drawing).drawing});
+        pictures.push_back(
+            {pictures[k].name + " on paper", paperPicture(pictures[k].drawing).drawing});
     }
     return pictures;
 }
@@ -126,11 +127,12 @@ TEST_P(ExamplePictures, NoLabelLiesOverAnotherLabelASymbolOrAnArrow) {
         const auto& primitives = picture.drawing.primitives;
         const bool truss = picture.name.starts_with("moments") &&
                            std::string_view(GetParam()).ends_with("truss.SDS");
-        EXPECT_EQ(std::any_of(primitives.begin() +
-                                  static_cast<std::ptrdiff_t>(picture.drawing.legendPrimitives),
-                              primitives.end(),
-                              [](const Primitive& p) { return std::holds_alternative<DrawnText>(p); }),
-                  !truss)
+        EXPECT_EQ(
+            std::any_of(primitives.begin() +
+                            static_cast<std::ptrdiff_t>(picture.drawing.legendPrimitives),
+                        primitives.end(),
+                        [](const Primitive& p) { return std::holds_alternative<DrawnText>(p); }),
+            !truss)
             << picture.name << ": labels to place on all but a truss's moments";
         const bool paper = picture.name.ends_with("on paper");
         const std::vector<double> sizes =

@@ -45,13 +45,13 @@ TEST(LabelPlacement, ASegmentCrossesABoxWhereverItEntersIt) {
         bool crosses;
     };
     const Case cases[] = {
-        {{1.0, 0.5}, {5.0, 5.0}, true},    // one end inside
-        {{-1.0, 0.5}, {3.0, 0.5}, true},   // straight through, both ends outside
-        {{0.0, 0.0}, {2.0, 1.0}, true},    // corner to corner
-        {{-1.0, 2.0}, {3.0, 2.0}, false},  // above
+        {{1.0, 0.5}, {5.0, 5.0}, true},     // one end inside
+        {{-1.0, 0.5}, {3.0, 0.5}, true},    // straight through, both ends outside
+        {{0.0, 0.0}, {2.0, 1.0}, true},     // corner to corner
+        {{-1.0, 2.0}, {3.0, 2.0}, false},   // above
         {{-1.0, -1.0}, {-1.0, 3.0}, false}, // beside
-        {{0.0, 1.0}, {2.0, 1.0}, false},   // along the top edge only
-        {{3.0, 0.0}, {0.0, 3.0}, false},   // past the corner
+        {{0.0, 1.0}, {2.0, 1.0}, false},    // along the top edge only
+        {{3.0, 0.0}, {0.0, 3.0}, false},    // past the corner
     };
     for (const Case& c : cases) {
         EXPECT_EQ(box.crossedBy(c.from, c.to), c.crosses)
