@@ -217,8 +217,8 @@ void addLoads(PlaneModel& model, const fea::AnalysisInput& deck, const Plane& pl
 
 /// The model with members joined rigidly, or, for the members in pinJointed (by number), as
 /// bars joined by pins.
-std::optional<PlaneModel> planeModel(const fea::AnalysisInput& deck, const Plane& plane,
-                                     bool floor, const std::set<int>& pinJointed = {}) {
+std::optional<PlaneModel> planeModel(const fea::AnalysisInput& deck, const Plane& plane, bool floor,
+                                     const std::set<int>& pinJointed = {}) {
     PlaneModel model;
     fea::EngineState& state = model.state;
     fea::ProblemSize& size = state.size;
@@ -396,7 +396,6 @@ bool turnsInPlane(const PlaneModel& model, const Plane& plane, const std::vector
     return turn * model.extent > turnRatio * translation;
 }
 
-
 /// Holds, freedom after freedom, the free freedoms no load moves (adding them to held) and
 /// returns the first that the loads move; a model without loads keeps being refused, as every
 /// motion would pass for balanced.
@@ -456,7 +455,7 @@ StructureStability examineStability(const fea::AnalysisInput& deck, StructureKin
 }
 
 StructureStability examineStability(const fea::AnalysisInput& deck, StructureKind kind,
-                                     const std::set<int>& pinJointed) {
+                                    const std::set<int>& pinJointed) {
     StructureStability stability = examineStability(deck, kind);
     if (analysedKind(kind) != StructureKind::Truss || stability.unstable || pinJointed.empty()) {
         return stability;
@@ -472,8 +471,8 @@ StructureStability examineStability(const fea::AnalysisInput& deck, StructureKin
     for (const FreeFreedom& held : stability.held) {
         const auto* at = std::find(framePlane.engineFreedoms.begin(),
                                    framePlane.engineFreedoms.end(), held.freedom);
-        model->state.code(static_cast<int>(at - framePlane.engineFreedoms.begin()) + 1,
-                          held.node) = 1;
+        model->state.code(static_cast<int>(at - framePlane.engineFreedoms.begin()) + 1, held.node) =
+            1;
     }
     holdPinnedRotations(*model, deck, pinJointed);
     std::vector<FreeFreedom> none;
@@ -487,7 +486,7 @@ StructureStability examineStability(const fea::AnalysisInput& deck, StructureKin
 std::string unstableMessage(const FreeFreedom& freedom) {
     return "The structure is unstable at node " + std::to_string(freedom.node) + ", direction " +
            freedom.direction + ": it can move that way without straining its members. " +
-           (freedom.pinJointed ? pinJointedSentence : std::string_view()) +
+           std::string(freedom.pinJointed ? pinJointedSentence : std::string_view()) +
            "Add a support or a member that holds it.";
 }
 

@@ -138,7 +138,8 @@ float readLineLoad(FieldReader& reader) {
 
 void checkCoordinatePrecision(FieldReader& reader, int controlNumber, float distance) {
     if (reader.ok() && distance < coordinatePrecision) {
-        reader.fail(controlNumber, "must be at least 0.01 m, as node coordinates have two decimals");
+        reader.fail(controlNumber,
+                    "must be at least 0.01 m, as node coordinates have two decimals");
     }
 }
 
@@ -163,14 +164,12 @@ GeneratorCheck checkDistinctNodes(const GeneratedModel& model, std::string lengt
             continue;
         }
         const std::size_t other = at->second;
-        const bool sideBySide = std::fabs(model.x[node] - model.x[other]) >=
-                                std::fabs(model.y[node] - model.y[other]);
-        return GeneratorCheck::fail(sideBySide ? 1 : 7,
-                                    sideBySide ? std::move(lengthCaptions)
-                                               : std::move(heightCaptions),
-                                    "put nodes " + std::to_string(other) + " and " +
-                                        std::to_string(node) +
-                                        " at one point, as node coordinates have two decimals");
+        const bool sideBySide =
+            std::fabs(model.x[node] - model.x[other]) >= std::fabs(model.y[node] - model.y[other]);
+        return GeneratorCheck::fail(
+            sideBySide ? 1 : 7, sideBySide ? std::move(lengthCaptions) : std::move(heightCaptions),
+            "put nodes " + std::to_string(other) + " and " + std::to_string(node) +
+                " at one point, as node coordinates have two decimals");
     }
     return GeneratorCheck::pass();
 }

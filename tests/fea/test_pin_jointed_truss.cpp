@@ -70,10 +70,9 @@ TEST(PinJointedTruss, ANodeOnOneBarIsRefusedUnlessSomethingTheDesignChecksHoldsI
 //   |          |       on them: refused at the first node the sway moves.
 //   1          2
 Document trussOnColumns(const std::string& feet) {
-    return typedProject("Truss",
-                        {"1 0 0", "2 6 0", "3 0 3", "4 6 3", "5 0 4", "6 6 4"},
-                        {"1 1 3 - - 1", "2 2 4 - - 1", "3 3 4 - - 2", "4 5 6 - - 2",
-                         "5 3 5 - - 3", "6 4 6 - - 3", "7 3 6 - - 3"},
+    return typedProject("Truss", {"1 0 0", "2 6 0", "3 0 3", "4 6 3", "5 0 4", "6 6 4"},
+                        {"1 1 3 - - 1", "2 2 4 - - 1", "3 3 4 - - 2", "4 5 6 - - 2", "5 3 5 - - 3",
+                         "6 4 6 - - 3", "7 3 6 - - 3"},
                         {"1 " + feet, "2 " + feet},
                         {"[NO POINT]", "2", "", "[POINT]", "5 100 -1000", "6 0 -1000"});
 }

@@ -83,10 +83,12 @@ TEST(GeneratedModel, NodesWrittenAtOnePointAreRefused) {
     };
     const Case cases[] = {
         {1.006f, 2.0f, ""},
-        {1.004f, 2.0f, "L1 + L2: put nodes 1 and 3 at one point, as node coordinates have two "
-                       "decimals"},
-        {1.0f, 1.996f, "Depth: put nodes 1 and 3 at one point, as node coordinates have two "
-                       "decimals"},
+        {1.004f, 2.0f,
+         "L1 + L2: put nodes 1 and 3 at one point, as node coordinates have two "
+         "decimals"},
+        {1.0f, 1.996f,
+         "Depth: put nodes 1 and 3 at one point, as node coordinates have two "
+         "decimals"},
     };
     for (const Case& c : cases) {
         GeneratedModel model(3);

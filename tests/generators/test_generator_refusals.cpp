@@ -132,8 +132,7 @@ TEST(GeneratorRefusals, WhatPutsTwoNodesAtOnePointIsRefusedNamingTheField) {
     const std::map<int, std::string> passes[] = {{{8, "0.01"}}, {{9, "0.01"}}, {{2, "0.04"}}};
     for (const auto& typed : passes) {
         Document document;
-        EXPECT_EQ(applyOver(document, lattice, typed, true).message(), "")
-            << typed.begin()->second;
+        EXPECT_EQ(applyOver(document, lattice, typed, true).message(), "") << typed.begin()->second;
     }
 }
 

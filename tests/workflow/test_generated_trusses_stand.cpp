@@ -65,9 +65,8 @@ TEST(GeneratedTrussesStand, AsPinJointedTrusses) {
 }
 
 TEST(GeneratedTrussesStand, TheAdvisorsTrussesAndTheExamples) {
-    for (const AdvisorTrussType type :
-         {AdvisorTrussType::LatticeTruss, AdvisorTrussType::HoweRoof,
-          AdvisorTrussType::ArchTruss}) {
+    for (const AdvisorTrussType type : {AdvisorTrussType::LatticeTruss, AdvisorTrussType::HoweRoof,
+                                        AdvisorTrussType::ArchTruss}) {
         for (const auto& texts : {std::array<std::string, 5>{"2", "20", "2", "5", "5"},
                                   std::array<std::string, 5>{"0", "12", "0", "4", "6"}}) {
             SCOPED_TRACE(std::string(advisorTrussName(type)) + ", L2 " + texts[1]);
