@@ -141,9 +141,8 @@ TEST(LatticeTruss, SumsAndRatiosOfSinglesAreRoundedOnceWhenStored) {
     // step in single it would be 3 (1 + L2 rounds to 2, and 2 + L3 to 3). The lower chord at
     // x = 2 then rises 2E6 / L = 666666.625 in single, written to 7 digits as 666666.6, not
     // 666666.6875 (666666.7). A depth of 1 keeps the chords apart in 7 digits at 1E6.
-    Document document = generated({"1", "1.00000011920928955078125",
-                                   "1.00000011920928955078125", "1", "1", "1", "1000000", "1",
-                                   "0", "1", "0", "1"});
+    Document document = generated({"1", "1.00000011920928955078125", "1.00000011920928955078125",
+                                   "1", "1", "1", "1000000", "1", "0", "1", "0", "1"});
     EXPECT_EQ(document.nodeTable.textMatrix(3, 3), "666666.60");
 
     // Slope * x / L = 2E38 * 2 / 4 in double; a single product would overflow. The depth is
