@@ -420,22 +420,19 @@ std::optional<FreeFreedom> firstUnstableFreedom(PlaneModel& model, const Plane& 
     }
 }
 
-/// Holds the rotation of every node that only pin-jointed members join: a pin turns freely and
-/// carries no moment, so nothing there is to be held.
+/// Holds the rotation of every node a pin-jointed member joins. A node only pins join turns
+/// freely and carries no moment; where a rigid member (a column's top) meets the truss, the
+/// truss holds its end, as the design of a column takes it (the alignment chart counts the
+/// members at its top). So the look judges the translations, and the rotations of the nodes
+/// only rigid members join.
 void holdPinnedRotations(PlaneModel& model, const fea::AnalysisInput& deck,
                          const std::set<int>& pinJointed) {
     fea::EngineState& state = model.state;
-    std::vector<bool> rigid(static_cast<std::size_t>(state.size.NUMNP) + 1);
-    for (int e = 1; e <= state.size.NUMEL; ++e) {
-        if (!pinJointed.contains(deck.elements[static_cast<std::size_t>(e - 1)].number)) {
-            rigid[static_cast<std::size_t>(state.IX(1, e))] = true;
-            rigid[static_cast<std::size_t>(state.IX(2, e))] = true;
-        }
-    }
     const int rotation = framePlane.turn + 1;
-    for (int n = 1; n <= state.size.NUMNP; ++n) {
-        if (!rigid[static_cast<std::size_t>(n)]) {
-            state.code(rotation, n) = 1;
+    for (int e = 1; e <= state.size.NUMEL; ++e) {
+        if (pinJointed.contains(deck.elements[static_cast<std::size_t>(e - 1)].number)) {
+            state.code(rotation, state.IX(1, e)) = 1;
+            state.code(rotation, state.IX(2, e)) = 1;
         }
     }
 }

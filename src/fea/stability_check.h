@@ -61,8 +61,8 @@ StructureStability examineStability(const fea::AnalysisInput& deck, StructureKin
 /// axial force alone (pinJointed, by member number) are bars on pins: their bending is not
 /// designed for, so a freedom only it holds is refused (unstable, marked pinJointed), whatever
 /// the loads, as every such motion turns a bar. The other members (the columns, the members a
-/// uniform load bends) stay rigid. A node that only pinned members join keeps no rotation of
-/// its own: it is held. The freedoms the first look holds stay held; held is the first look's.
+/// uniform load bends) stay rigid. The rotation of a node a pinned member joins is held: a
+/// pin turns freely, and the truss holds a column's top as the column's design takes it. The freedoms the first look holds stay held; held is the first look's.
 StructureStability examineStability(const fea::AnalysisInput& deck, StructureKind kind,
                                     const std::set<int>& pinJointed);
 

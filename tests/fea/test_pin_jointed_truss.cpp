@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace kav {
 namespace {
@@ -49,11 +50,10 @@ TEST(PinJointedTruss, ANodeOnOneBarIsRefusedUnlessSomethingTheDesignChecksHoldsI
         {"the hanging node unloaded",
          hangingNode("Truss", {"[NO POINT]", "1", "", "[POINT]", "3 0 -1000"}),
          "The structure is unstable at node 4, direction Y" + pinJointedFault},
-        // Bent by its load, the bar is designed for its moment; but the apex is a pin of
-        // the truss, about which the bar turns.
+        // Bent by its load, the bar is designed for its moment, which the truss takes at the
+        // apex as it takes a column's.
         {"the bar under a uniform load",
-         hangingNode("Truss", {"[NO UNIFORM]", "1", "", "[UNIFORM]", "4 -100"}),
-         "The structure is unstable at node 4, direction rotation Z" + pinJointedFault},
+         hangingNode("Truss", {"[NO UNIFORM]", "1", "", "[UNIFORM]", "4 -100"}), std::nullopt},
         {"a second bar triangulates the node", hangingNode("Truss", loadOnNode4, true),
          std::nullopt},
         // A frame is designed for the moments its rigid joints carry.
@@ -64,25 +64,32 @@ TEST(PinJointedTruss, ANodeOnOneBarIsRefusedUnlessSomethingTheDesignChecksHoldsI
     }
 }
 
-//   5----------6       a truss of one panel on two columns standing on fixed feet (1 1 1):
-//   |\        /|       the truss, pin-jointed, rides on the columns, whose bending the design
-//   | 3------4 |       checks. On pinned feet (1 1 0) the columns are links and the roof sways
-//   |          |       on them: refused at the first node the sway moves.
-//   1          2
-Document trussOnColumns(const std::string& feet) {
-    return typedProject("Truss", {"1 0 0", "2 6 0", "3 0 3", "4 6 3", "5 0 4", "6 6 4"},
-                        {"1 1 3 - - 1", "2 2 4 - - 1", "3 3 4 - - 2", "4 5 6 - - 2", "5 3 5 - - 3",
-                         "6 4 6 - - 3", "7 3 6 - - 3"},
-                        {"1 " + feet, "2 " + feet},
-                        {"[NO POINT]", "2", "", "[POINT]", "5 100 -1000", "6 0 -1000"});
+//   5----------6       a truss of one panel on two columns, on fixed feet (1 1 1) or a pin
+//   |\        /|       and a roller (1 1 0, 0 1 0): the truss, pin-jointed, holds the columns'
+//   | 3------4 |       tops, as the columns' design takes it (Kx of a column free to sway),
+//   |          |       and the columns' bending, which the design checks, holds the sway.
+//   1          2       A bar from node 4 to a node 7 beside it, loaded, is refused on both.
+Document trussOnColumns(const std::string& left, const std::string& right, bool hanger) {
+    Lines nodes = {"1 0 0", "2 6 0", "3 0 3", "4 6 3", "5 0 4", "6 6 4"};
+    Lines members = {"1 1 3 - - 1", "2 2 4 - - 1", "3 3 4 - - 2", "4 5 6 - - 2",
+                     "5 3 5 - - 3", "6 4 6 - - 3", "7 3 6 - - 3"};
+    Lines loads = {"[NO POINT]", "2", "", "[POINT]", "5 100 -1000", "6 0 -1000"};
+    if (hanger) {
+        nodes.emplace_back("7 8 3");
+        members.emplace_back("8 4 7 - - 3");
+        loads = {"[NO POINT]", "1", "", "[POINT]", "7 0 -100"};
+    }
+    return typedProject("Truss", nodes, members, {"1 " + left, "2 " + right}, loads);
 }
 
-TEST(PinJointedTruss, ColumnsAreRigidAndTheirFeetDecide) {
-    EXPECT_EQ(findStructureFault(trussOnColumns("1 1 1")), std::nullopt);
-    const std::optional<std::string> fault = findStructureFault(trussOnColumns("1 1 0"));
-    ASSERT_TRUE(fault);
-    EXPECT_TRUE(fault->starts_with("The structure is unstable at node ")) << *fault;
-    EXPECT_TRUE(fault->ends_with(pinJointedFault)) << *fault;
+TEST(PinJointedTruss, ColumnsAreRigidAndTheTrussHoldsTheirTops) {
+    EXPECT_EQ(findStructureFault(trussOnColumns("1 1 1", "1 1 1", false)), std::nullopt);
+    EXPECT_EQ(findStructureFault(trussOnColumns("1 1 0", "0 1 0", false)), std::nullopt);
+    for (const auto& [left, right] : {std::pair{"1 1 1", "1 1 1"}, std::pair{"1 1 0", "0 1 0"}}) {
+        EXPECT_EQ(findStructureFault(trussOnColumns(left, right, true)),
+                  "The structure is unstable at node 7, direction Y" + pinJointedFault)
+            << left;
+    }
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // Every truss the generators and the advisor build, and every example, stands as a pin-jointed
 // truss: the stability check that refuses a truss held up by its members' bending alone lets
-// them all through, on columns or not, on every choice of bearings for a truss without columns
-// and on fixed column feet.
+// them all through, on columns or not, on every choice of bearings.
 
 #include "fea/run_checks.h"
 #include "generators/advisor.h"
@@ -43,9 +42,6 @@ TEST(GeneratedTrussesStand, AsPinJointedTrusses) {
         for (const bool columns : {false, true}) {
             for (const Bearings bearings :
                  {Bearings::Fixed, Bearings::PinPin, Bearings::PinRoller}) {
-                if (columns && bearings != Bearings::Fixed) {
-                    continue; // a truss on pinned columns sways on them: refused
-                }
                 for (const GeneratedLoads loads :
                      {GeneratedLoads::Combined, GeneratedLoads::DeadAndLive}) {
                     SCOPED_TRACE(std::string(window.name) + (columns ? ", columns" : "") +
