@@ -62,7 +62,8 @@ StructureStability examineStability(const fea::AnalysisInput& deck, StructureKin
 /// designed for, so a freedom only it holds is refused (unstable, marked pinJointed), whatever
 /// the loads, as every such motion turns a bar. The other members (the columns, the members a
 /// uniform load bends) stay rigid. The rotation of a node a pinned member joins is held: a
-/// pin turns freely, and the truss holds a column's top as the column's design takes it. The freedoms the first look holds stay held; held is the first look's.
+/// pin turns freely, and the truss holds a column's top as the column's design takes it. The
+/// freedoms the first look holds stay held; held is the first look's.
 StructureStability examineStability(const fea::AnalysisInput& deck, StructureKind kind,
                                     const std::set<int>& pinJointed);
 
