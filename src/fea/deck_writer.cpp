@@ -1,5 +1,7 @@
 #include "fea/deck_writer.h"
 
+#include "design/design_members.h"
+
 #include "model/file_replacement.h"
 #include "model/numbers.h"
 #include "model/quoted_line.h"
@@ -12,6 +14,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -594,6 +597,20 @@ fea::AnalysisInput unheldInput(const Document& document) {
     return deck.take();
 }
 
+/// The members a truss's design checks for axial force alone: none for a frame or a floor.
+std::set<int> pinJointedMembers(const Document& document) {
+    std::set<int> members;
+    if (analysedKind(document.structureKind) != StructureKind::Truss) {
+        return members;
+    }
+    for (const DesignMember& member : designMembersOf(document).members) {
+        if (!member.lengths.bends) {
+            members.insert(member.members.begin(), member.members.end());
+        }
+    }
+    return members;
+}
+
 /// The rows that hold the freedoms the stability check holds: one per node in the order the
 /// check met them, with the codes the node's support rows give it (the later row replaces).
 /// None when the check refuses the structure: its deck stays as written before.
@@ -666,7 +683,8 @@ std::unordered_map<int, int> memberThirdAxisSides(const Document& document) {
 }
 
 StructureStability structureStability(const Document& document) {
-    return examineStability(unheldInput(document), document.structureKind);
+    return examineStability(unheldInput(document), document.structureKind,
+                            pinJointedMembers(document));
 }
 
 std::string analysisDeckText(const Document& document) {

@@ -44,7 +44,8 @@ std::string RightJustify(std::string_view text, int width);
 std::unordered_map<int, int> memberThirdAxisSides(const Document& document);
 
 /// What the stability check finds in the structure of the document under its loads, from the
-/// deck written with no freedom held beyond the supports. Throws AnalysisDeckError as
+/// deck written with no freedom held beyond the supports; a truss also with the chords and webs
+/// its design checks for axial force alone on pins (design_members.h). Throws AnalysisDeckError as
 /// analysisDeckText does.
 StructureStability structureStability(const Document& document);
 

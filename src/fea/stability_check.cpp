@@ -10,6 +10,8 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <set>
+#include <string_view>
 #include <utility>
 
 namespace kav {
@@ -31,6 +33,11 @@ constexpr double freePivotRatio = 1e-9;
 /// its own load topples). A motion whose turn, over the structure's extent, stays below this
 /// part of its largest translation only translates; the rest is round-off.
 constexpr double turnRatio = 1e-6;
+
+/// Why a truss that its members' bending holds is refused.
+constexpr std::string_view pinJointedSentence =
+    "A truss's members are pin-jointed in its design, which checks its chords and webs for "
+    "axial force alone: only their bending holds it in the analysis. ";
 
 /// Where a material set keeps the uniform load along its members.
 constexpr std::size_t memberLoad = 7;
@@ -118,6 +125,16 @@ ElementMatrix frameMember(double dx, double dy) {
     return toGlobal(k, {c, s, -s, c}, 0);
 }
 
+/// A member a truss's design takes as pin-jointed: it carries force along it alone.
+ElementMatrix barMember(double dx, double dy) {
+    const double length = std::hypot(dx, dy);
+    const double c = dx / length;
+    const double s = dy / length;
+    ElementMatrix k{};
+    addBar(k, length, 0);
+    return toGlobal(k, {c, s, -s, c}, 0);
+}
+
 /// A member of a grid along (c, s): local freedoms w (Z), the slope dw/du along the member and
 /// the twist about it. A rotation (RX, RY) moves the point u along the member by
 /// u (s RX - c RY) in Z, so the slope is s RX - c RY and the twist c RX + s RY.
@@ -198,8 +215,10 @@ void addLoads(PlaneModel& model, const fea::AnalysisInput& deck, const Plane& pl
     }
 }
 
-std::optional<PlaneModel> planeModel(const fea::AnalysisInput& deck, const Plane& plane,
-                                     bool floor) {
+/// The model with members joined rigidly, or, for the members in pinJointed (by number), as
+/// bars joined by pins.
+std::optional<PlaneModel> planeModel(const fea::AnalysisInput& deck, const Plane& plane, bool floor,
+                                     const std::set<int>& pinJointed = {}) {
     PlaneModel model;
     fea::EngineState& state = model.state;
     fea::ProblemSize& size = state.size;
@@ -268,8 +287,10 @@ std::optional<PlaneModel> planeModel(const fea::AnalysisInput& deck, const Plane
         if (dx == 0.0 && dy == 0.0) {
             continue; // a member of no length is refused before the deck is written
         }
+        const bool pinned =
+            pinJointed.contains(deck.elements[static_cast<std::size_t>(e - 1)].number);
         model.members[static_cast<std::size_t>(e - 1)] =
-            floor ? gridMember(dx, dy) : frameMember(dx, dy);
+            floor ? gridMember(dx, dy) : (pinned ? barMember(dx, dy) : frameMember(dx, dy));
     }
     model.loads.assign(static_cast<std::size_t>(size.NUMNP) + 1, {});
     addLoads(model, deck, plane, points);
@@ -375,6 +396,47 @@ bool turnsInPlane(const PlaneModel& model, const Plane& plane, const std::vector
     return turn * model.extent > turnRatio * translation;
 }
 
+/// Holds, freedom after freedom, the free freedoms no load moves (adding them to held) and
+/// returns the first that the loads move; a model without loads keeps being refused, as every
+/// motion would pass for balanced.
+std::optional<FreeFreedom> firstUnstableFreedom(PlaneModel& model, const Plane& plane, bool loaded,
+                                                std::vector<FreeFreedom>& held) {
+    fea::EngineState& state = model.state;
+    while (true) {
+        const std::vector<double> ownStiffness = factor(model);
+        const std::optional<int> e = firstFreeEquation(state, ownStiffness);
+        if (!e) {
+            return std::nullopt;
+        }
+        const std::vector<std::pair<int, int>> freedoms = equationFreedoms(state);
+        const auto [node, j] = freedoms[static_cast<std::size_t>(*e)];
+        FreeFreedom freedom{node, plane.names[j - 1], plane.engineFreedoms[j - 1]};
+        const std::vector<double> v = freeMotion(state, *e);
+        if (!loaded || loadsMove(model, v, freedoms) || turnsInPlane(model, plane, v, freedoms)) {
+            return freedom;
+        }
+        held.push_back(std::move(freedom));
+        state.code(j, node) = 1;
+    }
+}
+
+/// Holds the rotation of every node a pin-jointed member joins. A node only pins join turns
+/// freely and carries no moment; where a rigid member (a column's top) meets the truss, the
+/// truss holds its end, as the design of a column takes it (the alignment chart counts the
+/// members at its top). So the look judges the translations, and the rotations of the nodes
+/// only rigid members join.
+void holdPinnedRotations(PlaneModel& model, const fea::AnalysisInput& deck,
+                         const std::set<int>& pinJointed) {
+    fea::EngineState& state = model.state;
+    const int rotation = framePlane.turn + 1;
+    for (int e = 1; e <= state.size.NUMEL; ++e) {
+        if (pinJointed.contains(deck.elements[static_cast<std::size_t>(e - 1)].number)) {
+            state.code(rotation, state.IX(1, e)) = 1;
+            state.code(rotation, state.IX(2, e)) = 1;
+        }
+    }
+}
+
 } // namespace
 
 StructureStability examineStability(const fea::AnalysisInput& deck, StructureKind kind) {
@@ -382,36 +444,47 @@ StructureStability examineStability(const fea::AnalysisInput& deck, StructureKin
     const Plane& plane = floor ? gridPlane : framePlane;
     StructureStability stability;
     std::optional<PlaneModel> model = planeModel(deck, plane, floor);
+    if (model) {
+        stability.unstable =
+            firstUnstableFreedom(*model, plane, deckCarriesLoad(deck), stability.held);
+    }
+    return stability;
+}
+
+StructureStability examineStability(const fea::AnalysisInput& deck, StructureKind kind,
+                                    const std::set<int>& pinJointed) {
+    StructureStability stability = examineStability(deck, kind);
+    if (analysedKind(kind) != StructureKind::Truss || stability.unstable || pinJointed.empty()) {
+        return stability;
+    }
+    std::optional<PlaneModel> model = planeModel(deck, framePlane, false, pinJointed);
     if (!model) {
         return stability;
     }
-    const bool loaded = deckCarriesLoad(deck);
-    fea::EngineState& state = model->state;
-    while (true) {
-        const std::vector<double> ownStiffness = factor(*model);
-        const std::optional<int> e = firstFreeEquation(state, ownStiffness);
-        if (!e) {
-            return stability;
-        }
-        const std::vector<std::pair<int, int>> freedoms = equationFreedoms(state);
-        const auto [node, j] = freedoms[static_cast<std::size_t>(*e)];
-        FreeFreedom freedom{node, plane.names[j - 1], plane.engineFreedoms[j - 1]};
-        const std::vector<double> v = freeMotion(state, *e);
-        // A model without loads keeps being refused: every motion would pass for balanced.
-        if (!loaded || loadsMove(*model, v, freedoms) || turnsInPlane(*model, plane, v, freedoms)) {
-            stability.unstable = std::move(freedom);
-            return stability;
-        }
-        stability.held.push_back(std::move(freedom));
-        state.code(j, node) = 1;
+    // What the deck holds stays held. Every motion the pins leave free besides turns a bar (a
+    // motion that turns none translates the structure, which the first look refuses), and the
+    // bar's axial force turns with it, as a column on one pin topples: each is refused, loaded
+    // or not.
+    for (const FreeFreedom& held : stability.held) {
+        const auto* at = std::find(framePlane.engineFreedoms.begin(),
+                                   framePlane.engineFreedoms.end(), held.freedom);
+        model->state.code(static_cast<int>(at - framePlane.engineFreedoms.begin()) + 1, held.node) =
+            1;
     }
+    holdPinnedRotations(*model, deck, pinJointed);
+    std::vector<FreeFreedom> none;
+    stability.unstable = firstUnstableFreedom(*model, framePlane, false, none);
+    if (stability.unstable) {
+        stability.unstable->pinJointed = true;
+    }
+    return stability;
 }
 
 std::string unstableMessage(const FreeFreedom& freedom) {
     return "The structure is unstable at node " + std::to_string(freedom.node) + ", direction " +
-           freedom.direction +
-           ": it can move that way without straining its members. Add a support or a member "
-           "that holds it.";
+           freedom.direction + ": it can move that way without straining its members. " +
+           std::string(freedom.pinJointed ? pinJointedSentence : std::string_view()) +
+           "Add a support or a member that holds it.";
 }
 
 std::string heldFreedomsNote(const std::vector<FreeFreedom>& held) {

@@ -7,7 +7,9 @@
 #include "model/table_operations.h"
 
 #include <cmath>
+#include <map>
 #include <stdexcept>
+#include <utility>
 
 namespace kav {
 
@@ -134,12 +136,52 @@ float readLineLoad(FieldReader& reader) {
     return lineLoad(loads.deadLoad, loads.liveLoad, loads.baySpacing);
 }
 
+void checkCoordinatePrecision(FieldReader& reader, int controlNumber, float distance) {
+    if (reader.ok() && distance < coordinatePrecision) {
+        reader.fail(controlNumber,
+                    "must be at least 0.01 m, as node coordinates have two decimals");
+    }
+}
+
+void checkPanelWidth(FieldReader& reader, int controlNumber, float length, int n) {
+    if (reader.ok() && n > 0 && toSingle(static_cast<double>(length) / n) < coordinatePrecision) {
+        reader.fail(controlNumber, "gives panels narrower than 0.01 m, as node coordinates have "
+                                   "two decimals");
+    }
+}
+
+GeneratorCheck checkDistinctNodes(const GeneratedModel& model, std::string lengthCaptions,
+                                  std::string heightCaptions) {
+    // A node's point as written: the value each coordinate's text reads back as.
+    const auto written = [&model](std::size_t node) {
+        return std::pair{textValue(formatSingleMask(model.x[node], "0.00")),
+                         textValue(formatSingleMask(model.y[node], "0.00"))};
+    };
+    std::map<std::pair<double, double>, std::size_t> points;
+    for (std::size_t node = 1; node < model.x.size(); ++node) {
+        const auto [at, inserted] = points.emplace(written(node), node);
+        if (inserted) {
+            continue;
+        }
+        const std::size_t other = at->second;
+        const bool sideBySide =
+            std::fabs(model.x[node] - model.x[other]) >= std::fabs(model.y[node] - model.y[other]);
+        return GeneratorCheck::fail(
+            sideBySide ? 1 : 7, sideBySide ? std::move(lengthCaptions) : std::move(heightCaptions),
+            "put nodes " + std::to_string(other) + " and " + std::to_string(node) +
+                " at one point, as node coordinates have two decimals");
+    }
+    return GeneratorCheck::pass();
+}
+
 float readStandingHeight(FieldReader& reader, bool includeColumns) {
     if (!includeColumns) {
         reader.real(9); // read for its typos only: no column stands on it
         return 0.0f;
     }
-    return reader.positive(9);
+    const float h = reader.positive(9);
+    checkCoordinatePrecision(reader, 9, h);
+    return h;
 }
 
 GeneratorCheck addTributaryLoads(GeneratedModel& model, int first, int last, float w) {

@@ -114,8 +114,26 @@ RoofLoads readRoofLoads(FieldReader& reader);
 /// The line load of readRoofLoads.
 float readLineLoad(FieldReader& reader);
 
+/// The smallest distance the model's node coordinates tell apart, as they are written with two
+/// decimals (m): two nodes closer than that would be one point, a member shorter a member of
+/// no length.
+inline constexpr float coordinatePrecision = 0.01f;
+
+/// Fails the field (a distance, m) when it is below coordinatePrecision.
+void checkCoordinatePrecision(FieldReader& reader, int controlNumber, float distance);
+
+/// Fails the length field when its n panels (n above 0) are narrower than coordinatePrecision:
+/// the width single(length / n) of DivideSegment.
+void checkPanelWidth(FieldReader& reader, int controlNumber, float length, int n);
+
+/// Fails, naming the length captions (two nodes side by side) or the height captions (one
+/// above the other), when two nodes of the model are written at one point with two decimals.
+GeneratorCheck checkDistinctNodes(const GeneratedModel& model, std::string lengthCaptions,
+                                  std::string heightCaptions);
+
 /// Reads "Height" (Text9): h, the height the structure stands at, which is the column height
-/// with columns (then above 0: a column of no height, or one hanging from the truss, fails)
+/// with columns (then at least coordinatePrecision: a column of no height, or one hanging from
+/// the truss, fails)
 /// and 0 without them.
 float readStandingHeight(FieldReader& reader, bool includeColumns);
 

@@ -48,8 +48,12 @@ TrussInput readTrussInput(FieldReader& reader, bool includeColumns, bool evenMid
     input.l2 = reader.length(2);
     input.l3 = reader.length(3);
     checkPanelLengths(reader, input);
+    checkPanelWidth(reader, 1, input.l1, input.n1);
+    checkPanelWidth(reader, 2, input.l2, input.n2);
+    checkPanelWidth(reader, 3, input.l3, input.n3);
     input.slope = reader.real(7);
     input.depth = reader.positive(8);
+    checkCoordinatePrecision(reader, 8, input.depth);
     input.h = readStandingHeight(reader, includeColumns);
     input.w = readLineLoad(reader);
     return input;
@@ -76,6 +80,9 @@ GeneratorCheck finishTruss(GeneratedModel& model, const TrussInput& input, int l
         setSupports(model, leftTop, rightTop, input.bearings);
     }
     GeneratorCheck check = checkFiniteCoordinates(model, "L1 + L2 + L3", "Slope + Depth + Height");
+    if (check) {
+        check = checkDistinctNodes(model, "L1 + L2 + L3", "Slope + Depth + Height");
+    }
     if (!check) {
         return check;
     }

@@ -54,6 +54,9 @@ Generation buildPortal(const GeneratorFields& fields, bool includeColumns) {
     }
     GeneratorCheck check = checkFiniteCoordinates(model, "L1 + L2 + L3", "Slope + Height");
     if (check) {
+        check = checkDistinctNodes(model, "L1 + L2 + L3", "Slope + Height");
+    }
+    if (check) {
         check = addTributaryLoads(model, 1, n + 1, w);
     }
     if (!check) {

@@ -337,6 +337,44 @@ TEST_F(KavGenerateCommand, GeneratorsRefuseWhatTheyCannotBuildWell) {
     }
 }
 
+// A value that would write two nodes at one point (coordinates have two decimals) is refused
+// naming its field, where the generators used to build members of no length.
+TEST_F(KavGenerateCommand, GeneratorsRefuseNodesAtOnePoint) {
+    const std::string howe = "generate howe L1=1 L2=8 L3=1 No.Web1=1 No.Web2=8 No.Web3=1 Slope=1 "
+                             "Depth=0.5 Height=3 'Bay Spancing=5' 'Dead Load=50' 'Live Load=100' ";
+    const std::string lattice = std::string("generate lattice Height=3 ") + latticeExample + " ";
+    const std::string arch = "generate arch L1=1 L2=10 L3=1 No.Web1=1 No.Web2=10 No.Web3=1 "
+                             "Slope=2 Depth=0.5 Height=3 'Bay Spancing=5' 'Dead Load=50' "
+                             "'Live Load=100' ";
+    const std::string portal = "generate portal L1=1.5 L2=8 L3=1.5 Slope=1.2 Height=4 "
+                               "'Bay Spancing=6' 'Dead Load=30' 'Live Load=50' ";
+    const std::string tooClose =
+        ": must be at least 0.01 m, as node coordinates have two decimals\n";
+    const std::string narrow =
+        ": gives panels narrower than 0.01 m, as node coordinates have two decimals\n";
+    struct Case {
+        std::string arguments;
+        std::string err;
+    };
+    const Case cases[] = {
+        {lattice + "Depth=0.004", "kav: Depth" + tooClose},
+        {howe + "Depth=0.004 --columns", "kav: Depth" + tooClose},
+        {arch + "Depth=0.004", "kav: Depth" + tooClose},
+        {lattice + "L2=1e-9", "kav: L2" + narrow},
+        {howe + "L2=1e-9", "kav: L2" + narrow},
+        {arch + "L2=1e-9 --columns", "kav: L2" + narrow},
+        {arch + "L1=0.001", "kav: L1" + narrow},
+        {lattice + "Height=0.004 --columns", "kav: Height" + tooClose},
+        {portal + "Height=0.004 --columns", "kav: Height" + tooClose},
+    };
+    for (const Case& row : cases) {
+        const auto result = kav(row.arguments + " " + path("refused.SDS"));
+        EXPECT_EQ(result.exitCode, 1) << row.arguments;
+        EXPECT_EQ(result.err, row.err) << row.arguments;
+        EXPECT_FALSE(std::filesystem::exists(m_folder / "refused.SDS")) << row.arguments;
+    }
+}
+
 // The window's caption "Bay Spancing" is kept; the command also takes it spelt right.
 TEST_F(KavGenerateCommand, BaySpacingIsTakenByEitherSpelling) {
     const std::string fields = "L1=1 L2=4 L3=1 No.Web1=1 No.Web2=4 No.Web3=1 Slope=0.6 Depth=0.5 "

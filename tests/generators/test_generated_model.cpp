@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 namespace kav {
 namespace {
@@ -71,6 +72,30 @@ TEST(GeneratedModel, TributaryLoadLimits) {
     EXPECT_TRUE(model.pointLoads.empty());
     EXPECT_TRUE(addTributaryLoads(model, 1, 2, -200.0f).passed()) << "uplift";
     EXPECT_EQ(model.pointLoads[1].fy, 200);
+}
+
+// Two nodes are one point when their coordinates, written with two decimals, are the same:
+// side by side the lengths are named, one above the other the heights.
+TEST(GeneratedModel, NodesWrittenAtOnePointAreRefused) {
+    struct Case {
+        float x2, y2;
+        std::string message;
+    };
+    const Case cases[] = {
+        {1.006f, 2.0f, ""},
+        {1.004f, 2.0f,
+         "L1 + L2: put nodes 1 and 3 at one point, as node coordinates have two "
+         "decimals"},
+        {1.0f, 1.996f,
+         "Depth: put nodes 1 and 3 at one point, as node coordinates have two "
+         "decimals"},
+    };
+    for (const Case& c : cases) {
+        GeneratedModel model(3);
+        model.x = {0.0f, 1.0f, 5.0f, c.x2};
+        model.y = {0.0f, 2.0f, 2.0f, c.y2};
+        EXPECT_EQ(checkDistinctNodes(model, "L1 + L2", "Depth").message(), c.message);
+    }
 }
 
 TEST(GeneratedModel, LineLoadAndCaption) {

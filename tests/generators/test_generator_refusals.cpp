@@ -101,6 +101,41 @@ TEST(GeneratorRefusals, WhatWouldBuildAWrongModelIsRefusedNamingTheField) {
     }
 }
 
+// Node coordinates are written with two decimals: a depth, a column height or a panel below
+// 0.01 m would put two nodes at one point, and a member between them would have no length.
+TEST(GeneratorRefusals, WhatPutsTwoNodesAtOnePointIsRefusedNamingTheField) {
+    const std::string tooClose = "must be at least 0.01 m, as node coordinates have two decimals";
+    const std::string narrow = "gives panels narrower than 0.01 m, as node coordinates have two "
+                               "decimals";
+    const Refusal cases[] = {
+        {lattice, {{8, "0.004"}}, false, "Depth: " + tooClose},
+        {howe, {{8, "0.0099"}}, false, "Depth: " + tooClose},
+        {arch, {{8, "0.004"}}, true, "Depth: " + tooClose},
+        {lattice, {{2, "1e-9"}}, false, "L2: " + narrow},
+        {howe, {{2, "0.15"}, {5, "16"}}, false, "L2: " + narrow},
+        {arch, {{2, "1e-9"}}, false, "L2: " + narrow},
+        {lattice, {{1, "0.005"}}, false, "L1: " + narrow},
+        {arch, {{3, "0.03"}, {6, "4"}}, false, "L3: " + narrow},
+        {lattice, {{9, "0.004"}}, true, "Height: " + tooClose},
+        {howe, {{9, "1e-9"}}, true, "Height: " + tooClose},
+        {portal, {{9, "0.005"}}, true, "Height: " + tooClose},
+    };
+    for (const Refusal& c : cases) {
+        Document document;
+        ASSERT_TRUE(applyOver(document, c.window, {}, c.columns)) << c.window.name;
+        const auto before = test::modelSnapshot(document);
+        const GeneratorCheck check = applyOver(document, c.window, c.typed, c.columns);
+        EXPECT_EQ(check.message(), c.message) << c.window.name;
+        EXPECT_EQ(test::modelSnapshot(document), before) << c.message;
+    }
+    // At the precision itself the nodes stay apart.
+    const std::map<int, std::string> passes[] = {{{8, "0.01"}}, {{9, "0.01"}}, {{2, "0.04"}}};
+    for (const auto& typed : passes) {
+        Document document;
+        EXPECT_EQ(applyOver(document, lattice, typed, true).message(), "") << typed.begin()->second;
+    }
+}
+
 // "Height" stands the structure on columns only: without them it is not looked at beyond its
 // being a number, and a spelling of a number other than the plainest is taken.
 TEST(GeneratorRefusals, FieldsTheModelDoesNotNeedOrThatAreNumbersPass) {

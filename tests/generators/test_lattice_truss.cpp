@@ -19,7 +19,8 @@ const std::array<std::string, 12> example{"1",   "4",   "1", "1", "4",  "1",
 Document generated(const std::array<std::string, 12>& texts, bool columns = false) {
     Document document;
     document.lattice = trussFields(texts);
-    EXPECT_TRUE(GenerateLatticeTruss(document, columns).passed());
+    const GeneratorCheck check = GenerateLatticeTruss(document, columns);
+    EXPECT_TRUE(check.passed()) << check.message();
     return document;
 }
 
@@ -136,15 +137,18 @@ TEST(LatticeTruss, TributaryLoadsRoundHalvesToEven) {
 }
 
 TEST(LatticeTruss, SumsAndRatiosOfSinglesAreRoundedOnceWhenStored) {
-    // L = L2 + L1 + L3 = 1 + 2^-23 as one sum; added step by step in single it would be 1.
-    // The lower chord at x = 1 then rises 1E6 / L = 999999.875 in single, not 1000000.
-    Document document = generated({"1", "5.9604644775390625E-8", "5.9604644775390625E-8", "1", "1",
-                                   "1", "1000000", "0.5", "0", "1", "0", "1"});
-    EXPECT_EQ(document.nodeTable.textMatrix(3, 3), "999999.90");
+    // L = L2 + L1 + L3 = 1 + (1 + 2^-23) + (1 + 2^-23) = 3 + 2^-22 as one sum; added step by
+    // step in single it would be 3 (1 + L2 rounds to 2, and 2 + L3 to 3). The lower chord at
+    // x = 2 then rises 2E6 / L = 666666.625 in single, written to 7 digits as 666666.6, not
+    // 666666.6875 (666666.7). A depth of 1 keeps the chords apart in 7 digits at 1E6.
+    Document document = generated({"1", "1.00000011920928955078125", "1.00000011920928955078125",
+                                   "1", "1", "1", "1000000", "1", "0", "1", "0", "1"});
+    EXPECT_EQ(document.nodeTable.textMatrix(3, 3), "666666.60");
 
-    // Slope * x / L = 3E38 * 2 / 4 in double; a single product would overflow.
-    document = generated({"2", "2", "0", "1", "1", "0", "3E38", "0.5", "0", "1", "0", "1"});
-    EXPECT_EQ(document.nodeTable.textMatrix(2, 3), formatSingleMask(1.5e38f, "0.00"));
+    // Slope * x / L = 2E38 * 2 / 4 in double; a single product would overflow. The depth is
+    // as large, or the upper chord would fall on the lower one.
+    document = generated({"2", "2", "0", "1", "1", "0", "2E38", "1E38", "0", "1", "0", "1"});
+    EXPECT_EQ(document.nodeTable.textMatrix(2, 3), formatSingleMask(1e38f, "0.00"));
 }
 
 TEST(LatticeTruss, LargestTrussFitsSixteenBits) {
