@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QStyleOptionHeader>
 
 #include <algorithm>
@@ -123,6 +124,23 @@ void GridView::applyColumnWidths() {
         }
         verticalHeader()->setFixedWidth(numbers);
     }
+}
+
+QSize GridView::sizeShowingAll() const {
+    const int frame = 2 * frameWidth();
+    // The headers' sizes as the view lays them out, shown or not yet.
+    const QHeaderView* side = verticalHeader();
+    const QHeaderView* top = horizontalHeader();
+    const int numbers =
+        side->isHidden() ? 0
+                         : std::clamp(side->sizeHint().width(), side->minimumWidth(),
+                                      std::max(side->minimumWidth(), side->maximumWidth()));
+    const int captions =
+        top->isHidden() ? 0
+                        : std::clamp(top->sizeHint().height(), top->minimumHeight(),
+                                     std::max(top->minimumHeight(), top->maximumHeight()));
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return {frame + numbers + top->length() + bar, frame + captions + side->length()};
 }
 
 void GridView::widenForCell(const QModelIndex& index) {
