@@ -131,15 +131,15 @@ QSize GridView::sizeShowingAll() const {
     // The headers' sizes as the view lays them out, shown or not yet.
     const QHeaderView* side = verticalHeader();
     const QHeaderView* top = horizontalHeader();
-    const int numbers =
-        side->isHidden() ? 0
-                         : std::clamp(side->sizeHint().width(), side->minimumWidth(),
-                                      std::max(side->minimumWidth(), side->maximumWidth()));
-    const int captions =
-        top->isHidden() ? 0
-                        : std::clamp(top->sizeHint().height(), top->minimumHeight(),
-                                     std::max(top->minimumHeight(), top->maximumHeight()));
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const auto laidOut = [](int hint, int least, int most) {
+        return std::clamp(hint, least, std::max(least, most));
+    };
+    const int numbers = side->isHidden() ? 0
+                                         : laidOut(side->sizeHint().width(), side->minimumWidth(),
+                                                   side->maximumWidth());
+    const int captions = top->isHidden() ? 0
+                                         : laidOut(top->sizeHint().height(), top->minimumHeight(),
+                                                   top->maximumHeight());
     return {frame + numbers + top->length() + bar, frame + captions + side->length()};
 }
 

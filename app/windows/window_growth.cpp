@@ -100,8 +100,8 @@ protected:
         const QScrollBar* bar =
             sideways ? m_list->horizontalScrollBar() : m_list->verticalScrollBar();
         const int step = sideways ? delta.x() : delta.y();
-        const bool atEnd = step > 0 ? bar->value() <= bar->minimum()
-                                    : bar->value() >= bar->maximum();
+        const bool atEnd =
+            step > 0 ? bar->value() <= bar->minimum() : bar->value() >= bar->maximum();
         if (step == 0 || !atEnd) {
             return false;
         }

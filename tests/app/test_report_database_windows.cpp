@@ -13,8 +13,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QScrollBar>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include <fstream>
 

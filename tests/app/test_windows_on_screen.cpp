@@ -149,15 +149,23 @@ TEST_F(WindowsOnTheScreen, EveryWindowOpensWhereItCanBeReachedWhole) {
 TEST_F(WindowsOnTheScreen, EveryClosingRowAndTheStatusLineStayInView) {
     application.mainWindow(); // the report opens from the main window
     QWidget* const windows[] = {
-        application.mainWindow(),         application.geometryWindow(),
-        application.forceWindow(),        application.sectionWindow(),
-        application.designMembersWindow(), application.analysisWindow(),
-        application.reportWindow(),       application.bracingWindow(),
+        application.mainWindow(),
+        application.geometryWindow(),
+        application.forceWindow(),
+        application.sectionWindow(),
+        application.designMembersWindow(),
+        application.analysisWindow(),
+        application.reportWindow(),
+        application.bracingWindow(),
         application.generatorWindow(GeneratorWindow::LatticeTruss),
-        application.advisorWindow(),      application.floorLoadWindow(),
-        application.floorWizardWindow(),  application.columnDesignWindow(),
-        application.dataBaseWindow(),     application.calculationSheetWindow(),
-        application.fileWindow(),         application.projectWindow(),
+        application.advisorWindow(),
+        application.floorLoadWindow(),
+        application.floorWizardWindow(),
+        application.columnDesignWindow(),
+        application.dataBaseWindow(),
+        application.calculationSheetWindow(),
+        application.fileWindow(),
+        application.projectWindow(),
         application.aboutWindow(),
     };
     for (QWidget* window : windows) {
