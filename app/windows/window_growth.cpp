@@ -233,6 +233,8 @@ void makeRoom(QWidget* window, QSize extra) {
         content->setMinimumSize(content->minimumSize().expandedTo(content->size() + extra));
         return;
     }
+    // Its least size too, lest a size remembered from before takes the room back.
+    window->setMinimumSize(window->minimumSize().expandedTo(window->size() + extra));
     window->resize(window->size() + extra);
 }
 

@@ -42,7 +42,8 @@ void keepInView(std::initializer_list<QWidget*> controls);
 void letShrink(QWidget* window);
 
 /// The window's controls need `extra` more room than the window gives them (a negative part
-/// none): the window grows by it, or its scrolled content does once it scrolls.
+/// none): the window grows by it, its least size with it, or its scrolled content does once
+/// it scrolls.
 void makeRoom(QWidget* window, QSize extra);
 
 /// The size a window's controls need without scrolling: its least size, or its content's

@@ -322,7 +322,7 @@ void FrmReport::showDesignNotes() {
 
 void FrmReport::fitTables() {
     // Every column of both tables and every row of the summary (its Total last) are shown;
-    // the notes get the rest, at least a few lines, and scroll when longer.
+    // the notes get the rest, and scroll when longer.
     const QSize results = m_results->sizeShowingAll();
     const QSize summary = m_summary->sizeShowingAll();
     m_results->setMinimumWidth(results.width());
@@ -330,7 +330,8 @@ void FrmReport::fitTables() {
     const bool notes = !m_notes->isHidden();
     m_summary->setMinimumHeight(notes ? summary.height() : 0);
     m_summary->setMaximumHeight(notes ? summary.height() : QWIDGETSIZE_MAX);
-    const int noteLines = std::min(m_notes->count(), 6);
+    // Room for the first four notes at two lines each: a note is a sentence or two.
+    const int noteLines = 2 * std::min(m_notes->count(), 4);
     m_notes->setMinimumHeight(noteLines * (m_notes->fontMetrics().lineSpacing() + 2) +
                               2 * m_notes->frameWidth());
     m_tables->layout()->activate();
