@@ -140,6 +140,7 @@ QSize GridView::sizeShowingAll() const {
     const int captions = top->isHidden() ? 0
                                          : laidOut(top->sizeHint().height(), top->minimumHeight(),
                                                    top->maximumHeight());
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     return {frame + numbers + top->length() + bar, frame + captions + side->length()};
 }
 
