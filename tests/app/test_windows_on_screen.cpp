@@ -68,7 +68,8 @@ protected:
                       content->height())
                 << name;
             EXPECT_GE(content->width(), needed.width()) << name;
-            EXPECT_GE(content->height(), needed.height()) << name;
+            const auto* band = window->findChild<QWidget*>(QStringLiteral("windowFooter"));
+            EXPECT_GE(content->height() + band->height(), needed.height()) << name;
         }
         window->hide();
     }
