@@ -61,7 +61,6 @@ FrmNode::FrmNode(KavApplication& application) : m_application(application) {
         returnToMainWindow();
     });
     // The tables grow down with the window; the member table takes the width gained.
-    keepInView({ok, cancel});
     letGrow(this, {{m_grids[0], GrowDown},
                    {m_grids[1], GrowRight | GrowDown},
                    {m_grids[2], FollowRight | GrowDown},
