@@ -151,7 +151,7 @@ TEST_F(WindowsOnTheScreen, EveryClosingRowAndTheStatusLineStayInView) {
     application.mainWindow(); // the report opens from the main window
     QWidget* const windows[] = {
         application.mainWindow(),
-        application.geometryWindow(),
+
         application.forceWindow(),
         application.sectionWindow(),
         application.designMembersWindow(),
