@@ -150,23 +150,14 @@ TEST_F(WindowsOnTheScreen, EveryWindowOpensWhereItCanBeReachedWhole) {
 TEST_F(WindowsOnTheScreen, EveryClosingRowAndTheStatusLineStayInView) {
     application.mainWindow(); // the report opens from the main window
     QWidget* const windows[] = {
-        application.mainWindow(),
-
-        application.forceWindow(),
-        application.sectionWindow(),
-        application.designMembersWindow(),
-        application.analysisWindow(),
-        application.reportWindow(),
-        application.bracingWindow(),
-        application.generatorWindow(GeneratorWindow::LatticeTruss),
-        application.advisorWindow(),
-        application.floorLoadWindow(),
-        application.floorWizardWindow(),
-        application.columnDesignWindow(),
-        application.dataBaseWindow(),
-        application.calculationSheetWindow(),
-        application.fileWindow(),
-        application.projectWindow(),
+        application.mainWindow(),        application.forceWindow(),
+        application.sectionWindow(),     application.designMembersWindow(),
+        application.analysisWindow(),    application.reportWindow(),
+        application.bracingWindow(),     application.generatorWindow(GeneratorWindow::LatticeTruss),
+        application.advisorWindow(),     application.floorLoadWindow(),
+        application.floorWizardWindow(), application.columnDesignWindow(),
+        application.dataBaseWindow(),    application.calculationSheetWindow(),
+        application.fileWindow(),        application.projectWindow(),
         application.aboutWindow(),
     };
     for (QWidget* window : windows) {
