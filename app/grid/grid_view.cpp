@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QStyleOptionHeader>
 
 #include <algorithm>
@@ -123,6 +124,24 @@ void GridView::applyColumnWidths() {
         }
         verticalHeader()->setFixedWidth(numbers);
     }
+}
+
+QSize GridView::sizeShowingAll() const {
+    const int frame = 2 * frameWidth();
+    // The headers' sizes as the view lays them out, shown or not yet.
+    const QHeaderView* side = verticalHeader();
+    const QHeaderView* top = horizontalHeader();
+    const auto laidOut = [](int hint, int least, int most) {
+        return std::clamp(hint, least, std::max(least, most));
+    };
+    const int numbers = side->isHidden() ? 0
+                                         : laidOut(side->sizeHint().width(), side->minimumWidth(),
+                                                   side->maximumWidth());
+    const int captions = top->isHidden() ? 0
+                                         : laidOut(top->sizeHint().height(), top->minimumHeight(),
+                                                   top->maximumHeight());
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return {frame + numbers + top->length() + bar, frame + captions + side->length()};
 }
 
 void GridView::widenForCell(const QModelIndex& index) {

@@ -35,6 +35,10 @@ public:
     /// where it began (the last cell clicked or moved to without Shift) to this one.
     void showCurrentCell(bool stretchSelection = false);
 
+    /// The size that shows every cell without scrolling, with room for a vertical scroll bar
+    /// should the view be made lower.
+    QSize sizeShowingAll() const;
+
     /// A table the user types into (its cell editor says so) takes pastes; others are read only.
     void setEditable(bool editable) { m_editable = editable; }
     bool isEditable() const { return m_editable; }

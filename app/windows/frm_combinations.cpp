@@ -64,6 +64,7 @@ FrmCombinations::FrmCombinations(KavApplication& application, QWidget* parent)
                                     QStringLiteral("CommandCombinationsCancel"), 9945, 6600, 1215);
     connect(ok, &QPushButton::clicked, this, &FrmCombinations::accept);
     connect(cancel, &QPushButton::clicked, this, &FrmCombinations::reject);
+    keepInView({ok, cancel});
     letGrow(this, {{m_grid, GrowRight | GrowDown},
                    {m_messages, FollowBottom | GrowRight},
                    {ok, FollowRight | FollowBottom},

@@ -64,6 +64,7 @@ FrmDesignMembers::FrmDesignMembers(KavApplication& application) : m_application(
         moveFocusToSink(this);
         hide();
     });
+    keepInView({close});
     letGrow(
         this,
         {{note, GrowRight}, {m_table, GrowRight | GrowDown}, {close, FollowRight | FollowBottom}});

@@ -83,6 +83,7 @@ FrmDUD::FrmDUD(KavApplication& application) : m_application(application) {
     connect(m_design, &QPushButton::clicked, this, &FrmDUD::design);
     connect(m_back, &QPushButton::clicked, this, &FrmDUD::back);
 
+    keepInView({m_design, m_back});
     letGrow(this, {{m_list, GrowRight | GrowDown},
                    {m_forces, GrowRight | GrowDown},
                    {caption, FollowBottom},

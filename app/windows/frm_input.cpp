@@ -132,6 +132,7 @@ FrmInput::FrmInput(KavApplication& application) : m_application(application) {
             document.shown(DocumentPart::Picture);
         }
     });
+    keepInView({m_statusLine});
     letGrow(this, {{m_picture, GrowRight | GrowDown},
                    {m_resultCase, FollowRight | FollowBottom},
                    {m_sectionGrid, GrowDown},

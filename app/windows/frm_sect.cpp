@@ -62,6 +62,7 @@ FrmSect::FrmSect(KavApplication& application) : m_application(application) {
     ok->setObjectName(QStringLiteral("Command5"));
     placeInTwips(ok, windowWidth - 240 - 1215, windowHeight - 600, 1215, 420);
     connect(ok, &QPushButton::clicked, this, &FrmSect::returnToMainWindow);
+    keepInView({ok});
     letGrow(this,
             {{m_list, GrowDown}, {m_grid, GrowRight | GrowDown}, {ok, FollowRight | FollowBottom}});
     connect(&m_application.documentSignals(), &DocumentSignals::changed, this,

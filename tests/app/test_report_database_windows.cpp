@@ -12,7 +12,9 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include <fstream>
 
@@ -181,6 +183,55 @@ TEST_F(ReportDatabaseWindowsTest, ANewDatabaseIsEmptyAndSaysSo) {
     FrmDataBase* dataBase = application.dataBaseWindow();
     EXPECT_EQ(lines().dataRows(), 0);
     EXPECT_TRUE(child<QLabel>(dataBase, "Label3")->text().contains(QStringLiteral("not exist")));
+}
+
+// The lattice truss's report says under its summary what the complete checks would find: the
+// tables still show every column and the summary every row, its Total last, beside notes of a
+// few lines; a larger window gives the tables and the notes more room.
+TEST_F(ReportDatabaseWindowsTest, TheTablesShowAllTheirCellsAndGrowWithTheWindow) {
+    auto* results = child<GridView>(report, "MSFlexGrid1");
+    auto* summary = child<GridView>(report, "MSFlexGrid2");
+    auto* notes = child<QListWidget>(report, "ListDesignNotes");
+    ASSERT_TRUE(notes->isVisible());
+    ASSERT_GE(notes->count(), 3);
+    const auto showsEveryColumn = [](GridView* grid) {
+        const int last = grid->model()->columnCount() - 1;
+        return grid->horizontalScrollBar()->maximum() == 0 &&
+               grid->columnViewportPosition(last) + grid->columnWidth(last) <=
+                   grid->viewport()->width();
+    };
+    const auto showsEveryRow = [](GridView* grid) {
+        const int last = grid->model()->rowCount() - 1;
+        return grid->verticalScrollBar()->maximum() == 0 &&
+               grid->rowViewportPosition(last) + grid->rowHeight(last) <=
+                   grid->viewport()->height();
+    };
+    const auto linesShown = [notes] {
+        int height = 0;
+        int lines = 0;
+        while (lines < notes->count() &&
+               height + notes->sizeHintForRow(lines) <= notes->viewport()->height()) {
+            height += notes->sizeHintForRow(lines++);
+        }
+        return lines;
+    };
+    EXPECT_TRUE(showsEveryColumn(results)) << "no column, \"Combination\" last, is cut";
+    EXPECT_TRUE(showsEveryColumn(summary));
+    EXPECT_TRUE(showsEveryRow(summary)) << "the Total row is whole";
+    EXPECT_GE(linesShown(), 3);
+    const QRect notesPlace(notes->mapTo(report, QPoint(0, 0)), notes->size());
+    const QRect summaryPlace(summary->mapTo(report, QPoint(0, 0)), summary->size());
+    EXPECT_FALSE(notesPlace.intersects(summaryPlace));
+
+    const int resultsWidth = results->width();
+    const int summaryWidth = summary->width();
+    const int notesLines = linesShown();
+    report->resize(report->size() + QSize(300, 200));
+    EXPECT_TRUE(eventually([&] { return results->width() > resultsWidth; }));
+    EXPECT_GT(summary->width(), summaryWidth);
+    EXPECT_TRUE(showsEveryRow(summary));
+    EXPECT_TRUE(notesLines == notes->count() || linesShown() > notesLines)
+        << "the notes take the height the window gained";
 }
 
 TEST_F(ReportDatabaseWindowsTest, TheFolderChooserMakesAFolderAndSetsTheLocation) {

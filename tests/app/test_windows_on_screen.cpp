@@ -1,7 +1,8 @@
 // Every window opens inside the available area of its screen with its title bar on it; a
 // window larger than the area is shrunk to it and its controls scroll. The checks hold on any
 // screen; ctest runs them again at QT_SCALE_FACTOR=2 on the 1920 x 1080 test screen, where the
-// larger windows no longer fit.
+// larger windows no longer fit: there the closing row of each window (OK, Cancel, Close, Back,
+// the main window's status line) stays in view below the scrolled controls.
 
 #include "app_fixture.h"
 
@@ -27,9 +28,13 @@
 #include "windows/report/frm_report.h"
 #include "windows/window_growth.h"
 
+#include <QAbstractButton>
+#include <QLabel>
+#include <QListWidget>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <functional>
 
@@ -63,7 +68,44 @@ protected:
                       content->height())
                 << name;
             EXPECT_GE(content->width(), needed.width()) << name;
-            EXPECT_GE(content->height(), needed.height()) << name;
+            const auto* band = window->findChild<QWidget*>(QStringLiteral("windowFooter"));
+            EXPECT_GE(content->height() + band->height(), needed.height()) << name;
+        }
+        window->hide();
+    }
+
+    /// The window's closing row: OK, Cancel, Close and Back, and the main window's status line.
+    static QWidgetList closingRow(QWidget* window) {
+        QWidgetList row;
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            const QString caption = button->text().remove(QLatin1Char('&'));
+            if (caption == QLatin1String("OK") || caption == QLatin1String("Cancel") ||
+                caption == QLatin1String("Close") || caption == QLatin1String("Back")) {
+                row.push_back(button);
+            }
+        }
+        if (window->objectName() == QLatin1String("frmInput")) {
+            row.push_back(window->findChild<QLabel*>(QStringLiteral("Label3")));
+        }
+        return row;
+    }
+
+    /// Shows a window as the program does and checks that its closing row is in view whole,
+    /// with no scrolling.
+    void expectClosingRowInView(QWidget* window) {
+        const std::string name = window->objectName().toStdString();
+        application.showInstead(nullptr, window);
+        ASSERT_TRUE(window->isVisible()) << name;
+        for (QWidget* control : closingRow(window)) {
+            const std::string what = name + " " + control->objectName().toStdString();
+            if (control->isHidden()) {
+                continue; // a row that the window shows only at times
+            }
+            const auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("windowScroll"));
+            EXPECT_FALSE(scroll != nullptr && scroll->isAncestorOf(control)) << what;
+            const QRect place(control->mapTo(window, QPoint(0, 0)), control->size());
+            EXPECT_TRUE(window->rect().contains(place))
+                << what << " at " << text(place) << " in " << text(window->rect());
         }
         window->hide();
     }
@@ -103,6 +145,65 @@ TEST_F(WindowsOnTheScreen, EveryWindowOpensWhereItCanBeReachedWhole) {
     for (const auto& window : windows) {
         expectReachable(window());
     }
+}
+
+TEST_F(WindowsOnTheScreen, EveryClosingRowAndTheStatusLineStayInView) {
+    application.mainWindow(); // the report opens from the main window
+    QWidget* const windows[] = {
+        application.mainWindow(),        application.forceWindow(),
+        application.sectionWindow(),     application.designMembersWindow(),
+        application.analysisWindow(),    application.reportWindow(),
+        application.bracingWindow(),     application.generatorWindow(GeneratorWindow::LatticeTruss),
+        application.advisorWindow(),     application.floorLoadWindow(),
+        application.floorWizardWindow(), application.columnDesignWindow(),
+        application.dataBaseWindow(),    application.calculationSheetWindow(),
+        application.fileWindow(),        application.projectWindow(),
+        application.aboutWindow(),
+    };
+    for (QWidget* window : windows) {
+        expectClosingRowInView(window);
+    }
+}
+
+TEST_F(WindowsOnTheScreen, AListAtItsEndPassesTheWheelToTheWindow) {
+    // A window made to scroll, whatever the screen: the section window, its list of sections
+    // within it.
+    FrmSect* window = application.sectionWindow();
+    application.showInstead(nullptr, window);
+    letShrink(window);
+    window->resize(window->width(), laidOutSize(window).height() / 2);
+    auto* scroll = child<QScrollArea>(window, "windowScroll");
+    QScrollBar* windowBar = scroll->verticalScrollBar();
+    ASSERT_TRUE(eventually([&] { return windowBar->maximum() > 0; }));
+    auto* list = window->findChild<QAbstractItemView*>(QStringLiteral("List1"));
+    ASSERT_NE(list, nullptr);
+    QScrollBar* listBar = list->verticalScrollBar();
+    const auto turn = [&](int delta) {
+        const QPointF at(list->viewport()->rect().center());
+        QWheelEvent wheel(at, list->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list->viewport(), &wheel);
+    };
+    // Down while the list has rows to show moves the list only; at its end, the window.
+    listBar->setValue(listBar->minimum());
+    windowBar->setValue(0);
+    if (listBar->maximum() > 0) {
+        turn(-120);
+        EXPECT_GT(listBar->value(), listBar->minimum());
+        EXPECT_EQ(windowBar->value(), 0) << "the list had rows left to show";
+    }
+    listBar->setValue(listBar->maximum());
+    turn(-120);
+    EXPECT_GT(windowBar->value(), 0) << "the list was at its end";
+    // Up from the list's end first scrolls the list back, while it can.
+    const int down = windowBar->value();
+    if (listBar->maximum() > 0) {
+        turn(120);
+        EXPECT_EQ(windowBar->value(), down);
+    }
+    listBar->setValue(listBar->minimum());
+    turn(120);
+    EXPECT_LT(windowBar->value(), down) << "the list was at its top";
 }
 
 TEST_F(WindowsOnTheScreen, AWindowLeftOffTheScreenComesBackWhole) {

@@ -75,6 +75,7 @@ FrmColumnDesign::FrmColumnDesign(KavApplication& application) : m_application(ap
         moveFocusToSink(this);
         returnToMainWindow();
     });
+    keepInView({m_design, m_loads, m_report, back});
     letGrow(this, {{m_grid, GrowRight | GrowDown},
                    {m_database, GrowRight},
                    {m_design, FollowBottom},

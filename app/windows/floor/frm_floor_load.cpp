@@ -79,6 +79,7 @@ FrmFloorLoad::FrmFloorLoad(KavApplication& application) : m_application(applicat
     const auto control = [this](const char* name) {
         return findChild<QWidget*>(QString::fromLatin1(name));
     };
+    keepInView({findChild<QPushButton*>(QStringLiteral("Command2"))});
     letGrow(this, {{m_picture, GrowRight | GrowDown},
                    {control("MSFlexGrid2"), GrowDown},
                    {control("MSFlexGrid3"), GrowDown},

@@ -9,6 +9,7 @@
 #include "windows/floor/floor_database_consent.h"
 #include "windows/floor/frm_column_design.h"
 #include "windows/frm_node.h"
+#include "windows/window_growth.h"
 #include "windows/window_support.h"
 #include "workflow/floor_steps.h"
 
@@ -130,6 +131,7 @@ void FrmWizardFloor::buildButtons() {
     on("Command3", [this] { returnToGeometryWindow(); });
     on("Command4", [this] { reset(); });
     on("Command5", [this] { designColumns(); });
+    keepInView({findChild<QPushButton*>(QStringLiteral("Command2"))});
 }
 
 void FrmWizardFloor::showBoxes() {

@@ -25,6 +25,7 @@ FrmCalculationSheet::FrmCalculationSheet(KavApplication& application) : m_applic
     close->setObjectName(QStringLiteral("Command1"));
     placeInTwips(close, 10560, 7800, 1320, 420);
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
+    keepInView({close});
     letGrow(this, {{m_text, GrowRight | GrowDown}, {close, FollowRight | FollowBottom}});
 }
 

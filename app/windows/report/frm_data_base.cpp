@@ -77,6 +77,8 @@ FrmDataBase::FrmDataBase(KavApplication& application) : m_application(applicatio
             updateReportDatabaseFile(m_application.document(), m_application.reportDatabase())));
     });
     connectButton("Command4", [this] { returnToReport(); });
+    keepInView({findChild<QPushButton*>(QStringLiteral("Command1")),
+                findChild<QPushButton*>(QStringLiteral("Command4"))});
     letGrow(this, {{m_lines, GrowRight}});
 }
 

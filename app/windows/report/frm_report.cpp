@@ -31,6 +31,9 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kav::app {
 
@@ -41,26 +44,41 @@ FrmReport::FrmReport(KavApplication& application) : m_application(application) {
     createFocusSink(this);
     DesignReport& report = m_application.designReport();
 
-    auto* resultsCaption = new QLabel(QStringLiteral("Design Results"), this);
-    placeInTwips(resultsCaption, 240, 120, 4200, 285);
+    // The two tables side by side, each as wide as its columns and both sharing what the
+    // window has beyond; the notes under the summary take the height the summary leaves.
+    m_tables = new QWidget(this);
+    m_tables->setObjectName(QStringLiteral("ReportTables"));
+    placeInTwips(m_tables, 240, 120, 11700, 5220);
+    auto* resultsCaption = new QLabel(QStringLiteral("Design Results"), m_tables);
     m_results = new GridView(m_application.model(report.designResultsTable),
-                             QStringLiteral("MSFlexGrid1"), this);
-    placeInTwips(m_results, 240, 420, 4680, 4920);
-    auto* summaryCaption = new QLabel(QStringLiteral("Summary"), this);
-    placeInTwips(summaryCaption, 5160, 120, 4200, 285);
-    m_summary =
-        new GridView(m_application.model(report.summaryTable), QStringLiteral("MSFlexGrid2"), this);
-    placeInTwips(m_summary, 5160, 420, 6780, 4920);
+                             QStringLiteral("MSFlexGrid1"), m_tables);
+    auto* summaryCaption = new QLabel(QStringLiteral("Summary"), m_tables);
+    m_summary = new GridView(m_application.model(report.summaryTable),
+                             QStringLiteral("MSFlexGrid2"), m_tables);
     // What the checks leave out or found beyond the tables, one line each, scrolling when long.
-    m_notes = new QListWidget(this);
+    m_notes = new QListWidget(m_tables);
     m_notes->setObjectName(QStringLiteral("ListDesignNotes"));
     m_notes->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_notes->setWordWrap(true); // long notes wrap and the list scrolls down, never sideways
     m_notes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_notes->setResizeMode(QListView::Adjust);
     m_notes->setStyleSheet(QStringLiteral("color: #8C3A00;"));
-    placeInTwips(m_notes, 5160, 3900, 6780, 1440);
     m_notes->hide();
+    auto* results = new QVBoxLayout;
+    results->addWidget(resultsCaption);
+    results->addWidget(m_results, 1);
+    auto* summary = new QVBoxLayout;
+    summary->addWidget(summaryCaption);
+    summary->addWidget(m_summary, 1);
+    summary->addWidget(m_notes, 1);
+    auto* tables = new QHBoxLayout(m_tables);
+    tables->setContentsMargins(0, 0, 0, 0);
+    tables->setSpacing(pixelsOfTwips(240));
+    tables->addLayout(results, 1);
+    tables->addLayout(summary, 1);
+    for (GridView* grid : {m_results, m_summary}) {
+        connect(grid->model(), &QAbstractItemModel::modelReset, this, &FrmReport::fitTables);
+    }
 
     struct Button {
         const char* name;
@@ -105,9 +123,9 @@ FrmReport::FrmReport(KavApplication& application) : m_application(application) {
             m_application.calculationSheetWindow()->showMember(*member);
         }
     });
+    keepInView({findChild<QPushButton*>(QStringLiteral("Command3"))});
     letGrow(this,
-            {{m_results, GrowDown},
-             {m_summary, GrowRight | GrowDown},
+            {{m_tables, GrowRight | GrowDown},
              {findChild<QPushButton*>(QStringLiteral("Command1")), FollowBottom},
              {findChild<QPushButton*>(QStringLiteral("Command2")), FollowBottom},
              {findChild<QPushButton*>(QStringLiteral("cmdPdf")), FollowBottom},
@@ -294,13 +312,30 @@ void FrmReport::showDesignNotes() {
     if (const std::optional<std::string> thrust = thrustNote(m_application.document(), state)) {
         lines.push_back("Thrust: " + *thrust);
     }
-    // The summary gives up the lower part of its pane while there is something to say.
-    placeInTwips(m_summary, 5160, 420, 6780, lines.empty() ? 4920 : 3360);
     m_notes->setVisible(!lines.empty());
     m_notes->clear();
     for (const std::string& line : lines) {
         m_notes->addItem(QString::fromStdString(line));
     }
+    fitTables();
+}
+
+void FrmReport::fitTables() {
+    // Every column of both tables and every row of the summary (its Total last) are shown;
+    // the notes get the rest, and scroll when longer.
+    const QSize results = m_results->sizeShowingAll();
+    const QSize summary = m_summary->sizeShowingAll();
+    m_results->setMinimumWidth(results.width());
+    m_summary->setMinimumWidth(summary.width());
+    const bool notes = !m_notes->isHidden();
+    m_summary->setMinimumHeight(notes ? summary.height() : 0);
+    m_summary->setMaximumHeight(notes ? summary.height() : QWIDGETSIZE_MAX);
+    // Room for the first four notes at two lines each: a note is a sentence or two.
+    const int noteLines = 2 * std::min(m_notes->count(), 4);
+    m_notes->setMinimumHeight(noteLines * (m_notes->fontMetrics().lineSpacing() + 2) +
+                              2 * m_notes->frameWidth());
+    m_tables->layout()->activate();
+    makeRoom(this, m_tables->minimumSizeHint() - m_tables->size());
 }
 
 void FrmReport::sortResults(int column) {

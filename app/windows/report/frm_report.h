@@ -50,8 +50,11 @@ private:
     void goBack();
     /// The design's notes under the summary; hidden when there are none.
     void showDesignNotes();
+    /// Sizes the tables to their contents and the notes to theirs; the window grows for them.
+    void fitTables();
 
     KavApplication& m_application;
+    QWidget* m_tables = nullptr; ///< the tables and notes, laid out together
     GridView* m_results = nullptr;
     GridView* m_summary = nullptr;
     std::vector<std::pair<QLineEdit*, std::string*>> m_settings;
