@@ -9,6 +9,7 @@
 #include "model/table_layouts.h"
 #include "painting/model_picture.h"
 #include "shell/kav_application.h"
+#include "shell/qt_text.h"
 #include "windows/floor/frm_floor_load.h"
 #include "windows/frm_about.h"
 #include "windows/frm_dud.h"
@@ -148,9 +149,11 @@ FrmInput::FrmInput(KavApplication& application) : m_application(application) {
                     showDocument();
                 }
                 showResultChoice();
+                showSectionStanding();
             });
     showDocument();
     showResultChoice();
+    showSectionStanding();
 }
 
 QToolButton* FrmInput::addButton(const QString& name, Glyph glyph, const QString& caption,
@@ -366,7 +369,20 @@ void FrmInput::showDocument() {
     m_designLoadCaption->setText(QString::fromStdString(document.designLoadCaption)
                                      .replace(QStringLiteral(", "), QStringLiteral(",\n")));
     m_designLoadCaption->setVisible(document.designLoadCaptionVisible);
-    m_statusLine->setText(QString::fromStdString(document.statusHint));
+    showSectionStanding();
+}
+
+void FrmInput::showSectionStanding() {
+    const Document& document = m_application.document();
+    const bool earlier = document.sectionsOfEarlierModel();
+    QPalette palette = m_sectionGrid->palette();
+    const QColor text = QApplication::palette(m_sectionGrid)
+                            .color(earlier ? QPalette::Disabled : QPalette::Active, QPalette::Text);
+    palette.setColor(QPalette::Active, QPalette::Text, text);
+    palette.setColor(QPalette::Inactive, QPalette::Text, text);
+    m_sectionGrid->setPalette(palette);
+    m_sectionGrid->setToolTip(earlier ? qtText(earlierSectionsHint) : QString());
+    m_statusLine->setText(QString::fromStdString(statusLine(document)));
 }
 
 void FrmInput::showResultChoice() {

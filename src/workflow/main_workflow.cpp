@@ -111,6 +111,13 @@ void showHint(Document& document, std::string_view hint) {
     }
 }
 
+std::string statusLine(const Document& document) {
+    if (document.statusHint.empty() && document.sectionsOfEarlierModel()) {
+        return std::string(earlierSectionsHint);
+    }
+    return document.statusHint;
+}
+
 void setGrouping(Document& document, bool grouping) {
     document.view.grouping = grouping;
     // Saved with the project; no result is computed from it ("Group / Design" reads it).
