@@ -6,6 +6,7 @@
 #include "model/typed_readers.h"
 #include "painting/report_pdf.h"
 #include "report/chosen_section_summary.h"
+#include "report/report_layouts.h"
 #include "shell/kav_application.h"
 #include "shell/qt_text.h"
 #include "windows/floor/frm_column_design.h"
@@ -34,6 +35,12 @@
 
 namespace kav::app {
 
+namespace {
+// The summary's pane, and beneath it the note of which weight it adds up.
+constexpr int summaryHeight = 4260;
+constexpr int weightNoteHeight = 630;
+} // namespace
+
 FrmReport::FrmReport(KavApplication& application) : m_application(application) {
     setObjectName(QStringLiteral("frmReport"));
     setWindowTitle(QStringLiteral("Report"));
@@ -48,9 +55,15 @@ FrmReport::FrmReport(KavApplication& application) : m_application(application) {
     placeInTwips(m_results, 240, 420, 4680, 4920);
     auto* summaryCaption = new QLabel(QStringLiteral("Summary"), this);
     placeInTwips(summaryCaption, 5160, 120, 4200, 285);
-    m_summary =
-        new GridView(m_application.model(report.summaryTable), QStringLiteral("MSFlexGrid2"), this);
-    placeInTwips(m_summary, 5160, 420, 6780, 4920);
+    GridTableModel* summary = m_application.model(report.summaryTable);
+    summary->setColumnNote(layouts::summaryWeightColumn, qtText(summaryWeightNote));
+    m_summary = new GridView(summary, QStringLiteral("MSFlexGrid2"), this);
+    placeInTwips(m_summary, 5160, 420, 6780, summaryHeight);
+    // Which weight the summary adds up, as the section window shows another.
+    auto* weightNote = new QLabel(qtText(summaryWeightNote), this);
+    weightNote->setObjectName(QStringLiteral("lblWeightNote"));
+    weightNote->setWordWrap(true);
+    placeInTwips(weightNote, 5160, 420 + summaryHeight + 30, 6780, weightNoteHeight);
     // What the checks leave out or found beyond the tables, one line each, scrolling when long.
     m_notes = new QListWidget(this);
     m_notes->setObjectName(QStringLiteral("ListDesignNotes"));
@@ -59,7 +72,7 @@ FrmReport::FrmReport(KavApplication& application) : m_application(application) {
     m_notes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_notes->setResizeMode(QListView::Adjust);
     m_notes->setStyleSheet(QStringLiteral("color: #8C3A00;"));
-    placeInTwips(m_notes, 5160, 3900, 6780, 1440);
+    placeInTwips(m_notes, 5160, 3900, 6780, summaryHeight - 3360 - 120);
     m_notes->hide();
 
     struct Button {
@@ -108,6 +121,7 @@ FrmReport::FrmReport(KavApplication& application) : m_application(application) {
     letGrow(this,
             {{m_results, GrowDown},
              {m_summary, GrowRight | GrowDown},
+             {findChild<QLabel*>(QStringLiteral("lblWeightNote")), GrowRight | FollowBottom},
              {findChild<QPushButton*>(QStringLiteral("Command1")), FollowBottom},
              {findChild<QPushButton*>(QStringLiteral("Command2")), FollowBottom},
              {findChild<QPushButton*>(QStringLiteral("cmdPdf")), FollowBottom},
@@ -295,7 +309,7 @@ void FrmReport::showDesignNotes() {
         lines.push_back("Thrust: " + *thrust);
     }
     // The summary gives up the lower part of its pane while there is something to say.
-    placeInTwips(m_summary, 5160, 420, 6780, lines.empty() ? 4920 : 3360);
+    placeInTwips(m_summary, 5160, 420, 6780, lines.empty() ? summaryHeight : 3360);
     m_notes->setVisible(!lines.empty());
     m_notes->clear();
     for (const std::string& line : lines) {
