@@ -151,8 +151,7 @@ int drawDxf(const DrawRequest& request, std::ostream& err) {
     }
     // Sections read from the file are no design of the model yet: --design makes one.
     if (std::optional<std::string_view> refusal = cadDrawingRefusal(document)) {
-        err << "kav: " << *refusal << " (kav draw " << project << ' ' << drawing
-            << " --design)\n";
+        err << "kav: " << *refusal << " (kav draw " << project << ' ' << drawing << " --design)\n";
         return ExitModelError;
     }
     return writeDxf(document, drawing, err);

@@ -7,6 +7,9 @@
 #include "cad/dxf_file.h"
 #include "model/project_design_choices.h"
 #include "shell/qt_text.h"
+#include "windows/floor/frm_floor_load.h"
+#include "windows/frm_dud.h"
+#include "windows/frm_force.h"
 #include "workflow/main_workflow.h"
 
 #include <QApplication>
@@ -44,7 +47,8 @@ protected:
 
     bool tableGreyed() {
         auto* table = child<QWidget>(main, "MSFlexGrid1");
-        const QColor greyed = QApplication::palette(table).color(QPalette::Disabled, QPalette::Text);
+        const QColor greyed =
+            QApplication::palette(table).color(QPalette::Disabled, QPalette::Text);
         return table->palette().color(QPalette::Active, QPalette::Text) == greyed &&
                table->toolTip() == qtText(earlierSectionsHint);
     }
@@ -69,8 +73,8 @@ TEST_F(EarlierSectionsWindowTest, ALoadChangedGreysTheSectionsUntilTheNextDesign
     clickCell(child<GridView>(loading, "MSFlexGrid1"), 1, 5); // "DL"
     QTest::keyClicks(child<QLineEdit>(loading, "Text3"), QStringLiteral("900"));
     ASSERT_EQ(cell(document().floorLoadTable, 1, 5), "900");
-    click(loading, "Command1"); // "Create Load"
-    click(loading, "Command2"); // "OK"
+    click(loading, "Command1");                   // "Create Load"
+    click(loading, "Command2");                   // "OK"
     click(application.forceWindow(), "Command1"); // "OK"
     ASSERT_TRUE(main->isVisible());
 
