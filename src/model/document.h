@@ -197,6 +197,8 @@ struct Document {
     std::vector<std::string> acceptedOutsideFiles;
     /// The main window's status line: a hint where a command did nothing; "" when none.
     std::string statusHint;
+    /// The revision the hint was given for: once the model changes, it speaks of another.
+    std::uint64_t statusHintRevision = 0;
     bool designLoadCaptionVisible = false;
 
     /// The grade of the design, saved with the project's design choices.

@@ -105,6 +105,7 @@ void setViewBoxes(Document& document, bool nodes, bool members, bool loads, bool
 }
 
 void showHint(Document& document, std::string_view hint) {
+    document.statusHintRevision = document.revision();
     if (document.statusHint != hint) {
         document.statusHint = std::string(hint);
         document.shown(DocumentPart::View);
@@ -112,7 +113,9 @@ void showHint(Document& document, std::string_view hint) {
 }
 
 std::string statusLine(const Document& document) {
-    if (document.statusHint.empty() && document.sectionsOfEarlierModel()) {
+    const bool hintOfThisModel =
+        !document.statusHint.empty() && document.statusHintRevision == document.revision();
+    if (!hintOfThisModel && document.sectionsOfEarlierModel()) {
         return std::string(earlierSectionsHint);
     }
     return document.statusHint;

@@ -59,8 +59,9 @@ void showHint(Document& document, std::string_view hint);
 inline constexpr std::string_view earlierSectionsHint =
     "The sections shown belong to an earlier model: 4. Run to design it again";
 
-/// What the main window's status line shows: the last hint, or, when there is none, why the
-/// member/section table is shown as not current.
+/// What the main window's status line shows: the last hint given for the model as it is, or,
+/// when there is none, why the member/section table is shown as not current (a hint given
+/// before the model changed gives way to that).
 std::string statusLine(const Document& document);
 
 /// A click on "Grouping": a change to save, which leaves the design current.

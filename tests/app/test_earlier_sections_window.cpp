@@ -80,8 +80,7 @@ TEST_F(EarlierSectionsWindowTest, ALoadChangedGreysTheSectionsUntilTheNextDesign
 
     EXPECT_EQ(section(1), designed) << "the engineer's sections stay in the table";
     EXPECT_TRUE(tableGreyed());
-    showHint(document(), "");
-    EXPECT_EQ(statusLine(), qtText(earlierSectionsHint));
+    EXPECT_EQ(statusLine(), qtText(earlierSectionsHint)) << "whatever Back said before";
 
     // Export DXF says to design again and writes nothing.
     kav::testing::ScratchFolder folder("earlier-sections-dxf");

@@ -52,8 +52,11 @@ TEST_F(EarlierSections, AreNotCurrentFromTheChangeOrTheOpeningUntilTheNextDesign
     EXPECT_TRUE(m_document.sectionsOfEarlierModel());
     EXPECT_EQ(sectionOfRow(m_document, 1), designed);
     EXPECT_EQ(statusLine(m_document), earlierSectionsHint);
-    showHint(m_document, "Drawing saved as x.dxf");
-    EXPECT_EQ(statusLine(m_document), "Drawing saved as x.dxf") << "the last hint comes first";
+    showHint(m_document, "Choose candidate sections first: 3. KAV Section");
+    EXPECT_EQ(statusLine(m_document), "Choose candidate sections first: 3. KAV Section")
+        << "a hint given for the model as it is comes first";
+    m_document.changed(DocumentPart::Geometry);
+    EXPECT_EQ(statusLine(m_document), earlierSectionsHint) << "a hint of the model before";
     showHint(m_document, "");
 
     // Saved, the file keeps the engineer's sections; opened, they are not current, and saved
