@@ -518,6 +518,12 @@ void FrmInput::saveProject() {
 
 void FrmInput::exportDxf() {
     Document& document = m_application.document();
+    // Refused before a file is asked for: there is nothing to write yet.
+    if (std::optional<std::string_view> refusal = cadDrawingRefusal(document)) {
+        m_application.prompts().message(this, QStringLiteral("KAV"), qtText(*refusal),
+                                        QMessageBox::Warning);
+        return;
+    }
     const QString path = m_application.prompts().saveDxfFileName(
         this, QString::fromStdString(proposedDxfFile(document).string()));
     if (path.isEmpty()) {

@@ -82,14 +82,14 @@ TEST_F(EarlierSectionsWindowTest, ALoadChangedGreysTheSectionsUntilTheNextDesign
     EXPECT_TRUE(tableGreyed());
     EXPECT_EQ(statusLine(), qtText(earlierSectionsHint)) << "whatever Back said before";
 
-    // Export DXF says to design again and writes nothing.
+    // Export DXF says to design again, before asking for a file.
     kav::testing::ScratchFolder folder("earlier-sections-dxf");
     const auto drawing = folder / "floor.dxf";
-    prompts.fileNames.push_back(QString::fromStdString(drawing.string()));
+    const std::size_t asked = prompts.proposedSaveFiles.size();
     click(main, "cmdExportDxf");
     ASSERT_FALSE(prompts.messages.empty());
     EXPECT_EQ(prompts.messages.back().text, qtText(earlierSectionsDrawingMessage));
-    EXPECT_FALSE(std::filesystem::exists(drawing));
+    EXPECT_EQ(prompts.proposedSaveFiles.size(), asked);
 
     designRoad();
     EXPECT_FALSE(tableGreyed());
