@@ -129,8 +129,9 @@ int writeDxf(const Document& document, const std::string& path, std::ostream& er
     return writtenOrTold(writeModelDxf(document, path), err);
 }
 
-/// The model as a DXF drawing, its members on the layers of the sections the project holds,
-/// or, with --design, of those its design chooses.
+/// The model as a DXF drawing, its members on the layers of the sections its design chooses
+/// (--design); refused for a project that holds sections without --design, as those are no
+/// design of the model until it is designed again.
 int drawDxf(const DrawRequest& request, std::ostream& err) {
     const std::string& project = request.paths[0];
     const std::string& drawing = request.paths[1];
@@ -147,6 +148,11 @@ int drawDxf(const DrawRequest& request, std::ostream& err) {
     Document document;
     if (!openProjectOrReport(document, project, err)) {
         return ExitFileError;
+    }
+    // Sections read from the file are no design of the model yet: --design makes one.
+    if (std::optional<std::string_view> refusal = cadDrawingRefusal(document)) {
+        err << "kav: " << *refusal << " (kav draw " << project << ' ' << drawing << " --design)\n";
+        return ExitModelError;
     }
     return writeDxf(document, drawing, err);
 }
@@ -204,7 +210,9 @@ const CommandRegistration registerDraw(
      "model for CAD programs in metres, plan or elevation: each member a line on the layer of "
      "its section (\"MEMBERS\" without one), node and member numbers, supports and loads on "
      "layers of their own, whatever the view boxes; --design designs the project first and "
-     "puts each member on the layer of its chosen section.",
+     "puts each member on the layer of its chosen section. The sections saved with a project "
+     "are no design of its model until it is designed again: without --design, a project "
+     "that holds sections is refused.",
      runDraw});
 
 } // namespace

@@ -77,7 +77,17 @@ PastedCells GridTableModel::pasteCells(const QModelIndex& topLeft, const CellBlo
     return pasted;
 }
 
+void GridTableModel::setColumnNote(int tableCol, const QString& note) {
+    m_columnNotes[tableCol] = note;
+    emit headerDataChanged(Qt::Horizontal, tableCol - m_table.fixedCols(),
+                           tableCol - m_table.fixedCols());
+}
+
 QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role == Qt::ToolTipRole && orientation == Qt::Horizontal) {
+        auto note = m_columnNotes.find(section + m_table.fixedCols());
+        return note != m_columnNotes.end() ? QVariant(note->second) : QVariant();
+    }
     if (role != Qt::DisplayRole) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }

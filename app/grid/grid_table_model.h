@@ -10,6 +10,8 @@
 
 #include <QAbstractTableModel>
 
+#include <map>
+
 namespace kav::app {
 
 class GridTableModel : public QAbstractTableModel {
@@ -30,6 +32,9 @@ public:
     /// Tells the views that the table changed size, layout or text.
     void refresh();
 
+    /// What a column's figures are, shown as its caption's tooltip.
+    void setColumnNote(int tableCol, const QString& note);
+
     /// Pastes a block of cells with its top left at the index, as if each were typed
     /// (kav::pasteCells: never beyond the table, nothing into a disabled one); the views are
     /// told of the cells written.
@@ -46,6 +51,7 @@ private:
     Document& m_document;
     GridTable& m_table;
     DocumentPart m_part;
+    std::map<int, QString> m_columnNotes; ///< by table column
 };
 
 } // namespace kav::app

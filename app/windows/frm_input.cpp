@@ -9,6 +9,7 @@
 #include "model/table_layouts.h"
 #include "painting/model_picture.h"
 #include "shell/kav_application.h"
+#include "shell/qt_text.h"
 #include "windows/floor/frm_floor_load.h"
 #include "windows/frm_about.h"
 #include "windows/frm_dud.h"
@@ -149,9 +150,11 @@ FrmInput::FrmInput(KavApplication& application) : m_application(application) {
                     showDocument();
                 }
                 showResultChoice();
+                showSectionStanding();
             });
     showDocument();
     showResultChoice();
+    showSectionStanding();
 }
 
 QToolButton* FrmInput::addButton(const QString& name, Glyph glyph, const QString& caption,
@@ -367,7 +370,20 @@ void FrmInput::showDocument() {
     m_designLoadCaption->setText(QString::fromStdString(document.designLoadCaption)
                                      .replace(QStringLiteral(", "), QStringLiteral(",\n")));
     m_designLoadCaption->setVisible(document.designLoadCaptionVisible);
-    m_statusLine->setText(QString::fromStdString(document.statusHint));
+    showSectionStanding();
+}
+
+void FrmInput::showSectionStanding() {
+    const Document& document = m_application.document();
+    const bool earlier = document.sectionsOfEarlierModel();
+    QPalette palette = m_sectionGrid->palette();
+    const QColor text = QApplication::palette(m_sectionGrid)
+                            .color(earlier ? QPalette::Disabled : QPalette::Active, QPalette::Text);
+    palette.setColor(QPalette::Active, QPalette::Text, text);
+    palette.setColor(QPalette::Inactive, QPalette::Text, text);
+    m_sectionGrid->setPalette(palette);
+    m_sectionGrid->setToolTip(earlier ? qtText(earlierSectionsHint) : QString());
+    m_statusLine->setText(QString::fromStdString(statusLine(document)));
 }
 
 void FrmInput::showResultChoice() {
@@ -503,6 +519,12 @@ void FrmInput::saveProject() {
 
 void FrmInput::exportDxf() {
     Document& document = m_application.document();
+    // Refused before a file is asked for: there is nothing to write yet.
+    if (std::optional<std::string_view> refusal = cadDrawingRefusal(document)) {
+        m_application.prompts().message(this, QStringLiteral("KAV"), qtText(*refusal),
+                                        QMessageBox::Warning);
+        return;
+    }
     const QString path = m_application.prompts().saveDxfFileName(
         this, QString::fromStdString(proposedDxfFile(document).string()));
     if (path.isEmpty()) {

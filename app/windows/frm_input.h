@@ -57,6 +57,9 @@ private:
     void viewBoxClicked();
     /// The result chooser follows the picture request and is there once a design is.
     void showResultChoice();
+    /// The member/section table greyed, and the status line saying why, while its sections
+    /// belong to an earlier model.
+    void showSectionStanding();
     /// The load case or combination chooser of the result pictures: shown only for a design
     /// checked for load combinations.
     void showResultCases();

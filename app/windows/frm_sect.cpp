@@ -5,6 +5,7 @@
 #include "design/steel_grade.h"
 #include "grid/grid_view.h"
 #include "model/numbers.h"
+#include "model/table_layouts.h"
 #include "shell/kav_application.h"
 #include "shell/qt_text.h"
 #include "windows/frm_design_members.h"
@@ -264,8 +265,9 @@ void FrmSect::buildListAndTable() {
     placeInTwips(attention, 3900, listTop - 300, 2400, 285);
 
     Document& document = m_application.document();
-    m_grid = new GridView(m_application.model(document.chosenSectionTable),
-                          QStringLiteral("MSFlexGrid1"), this);
+    GridTableModel* chosen = m_application.model(document.chosenSectionTable);
+    chosen->setColumnNote(layouts::chosenSectionWeightColumn, qtText(chosenSectionWeightNote));
+    m_grid = new GridView(chosen, QStringLiteral("MSFlexGrid1"), this);
     placeInTwips(m_grid, 3900, listTop, windowWidth - 3900 - 240, listHeight);
     // Narrow letters let the longest names fit the "Section" column's 2000 twips.
     QFont gridFont = m_grid->font();

@@ -185,7 +185,17 @@ std::filesystem::path proposedDxfFile(const Document& document) {
     return std::filesystem::path(document.projectFile).replace_extension(".dxf");
 }
 
+std::optional<std::string_view> cadDrawingRefusal(const Document& document) {
+    if (document.sectionsOfEarlierModel()) {
+        return earlierSectionsDrawingMessage;
+    }
+    return std::nullopt;
+}
+
 std::string writeModelDxf(const Document& document, const std::filesystem::path& path) {
+    if (std::optional<std::string_view> refusal = cadDrawingRefusal(document)) {
+        return std::string(*refusal);
+    }
     return writeDxfFile(modelCadDrawing(document), path);
 }
 

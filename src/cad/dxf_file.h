@@ -8,7 +8,9 @@
 #include "cad/cad_drawing.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace kav {
 
@@ -23,7 +25,18 @@ std::string writeDxfFile(const CadDrawing& drawing, const std::filesystem::path&
 /// project never saved.
 std::filesystem::path proposedDxfFile(const Document& document);
 
-/// What "Export DXF" does: the model's drawing (modelCadDrawing) written as a DXF file.
+/// Why the model is not drawn for CAD: its members would lie on the layers of sections that
+/// belong to an earlier model (Document::sectionsOfEarlierModel).
+inline constexpr std::string_view earlierSectionsDrawingMessage =
+    "The member/section table holds the sections of an earlier model: design it again "
+    "(4. Run, \"Design\", \"Back\") before the drawing is exported";
+
+/// The refusal of a drawing of the model for CAD, earlierSectionsDrawingMessage; none when the
+/// model may be drawn (no section at all, or those of a design of the model as it is now).
+std::optional<std::string_view> cadDrawingRefusal(const Document& document);
+
+/// What "Export DXF" does: the model's drawing (modelCadDrawing) written as a DXF file; the
+/// refusal, and no file written, when cadDrawingRefusal gives one.
 std::string writeModelDxf(const Document& document, const std::filesystem::path& path);
 
 } // namespace kav

@@ -1,6 +1,7 @@
 #include "model/document.h"
 
 #include "model/numbers.h"
+#include "model/project_design_choices.h"
 #include "model/table_layouts.h"
 
 #include <atomic>
@@ -165,6 +166,10 @@ void Document::restored() {
 void typeText(Document& document, std::string& field, std::string text, DocumentPart belongsTo) {
     field = std::move(text);
     document.typed(belongsTo, {&field});
+}
+
+bool Document::sectionsOfEarlierModel() const {
+    return m_sectionsRevision != m_revision && project_file::anyMemberSection(memberSectionTable);
 }
 
 void Document::moveRevisionOn() {

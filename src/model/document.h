@@ -197,6 +197,8 @@ struct Document {
     std::vector<std::string> acceptedOutsideFiles;
     /// The main window's status line: a hint where a command did nothing; "" when none.
     std::string statusHint;
+    /// The revision the hint was given for: once the model changes, it speaks of another.
+    std::uint64_t statusHintRevision = 0;
     bool designLoadCaptionVisible = false;
 
     /// The grade of the design, saved with the project's design choices.
@@ -262,6 +264,13 @@ struct Document {
     std::uint64_t revision() const { return m_revision; }
     /// True when analysis holds the results of this revision of the model.
     bool analysisCurrent() const { return analysis.revision == m_revision; }
+    /// A design of this revision has just filled the member/section table ("Back",
+    /// "Group / Design"); the engineer's own picks among its passing sections keep it so.
+    void sectionsChosen() { m_sectionsRevision = m_revision; }
+    /// True when the member/section table holds a section that no design of this revision
+    /// chose: one of an earlier model, or one read from a project file. Every view of the
+    /// sections shows them as not current, and nothing takes them for the model's design.
+    bool sectionsOfEarlierModel() const;
 
 private:
     void moveRevisionOn();
@@ -270,6 +279,8 @@ private:
 
     bool m_modified = false;
     std::uint64_t m_revision = 0;
+    /// The revision whose design chose the member/section table's sections; 0 for none.
+    std::uint64_t m_sectionsRevision = 0;
     DocumentNotices m_notices;
     /// Told of every change, shown() included, so that it knows where the next step starts.
     /// Only a document that keeps a history writes it in shown(): the desktop program's, on

@@ -265,6 +265,7 @@ void OpenProject(Document& document, const std::filesystem::path& path) {
                             : std::string();
     document = std::move(opened);
     document.replaceModel();
+    document.statusHintRevision = document.revision();
     document.shown(DocumentPart::Whole);
 }
 

@@ -31,7 +31,14 @@ extern const TableLayout floorWidth;
 extern const TableLayout memberSection;
 extern const TableLayout chosenSections;
 extern const TableLayout memberForces;
+/// The column of the chosen sections' weight.
+inline constexpr int chosenSectionWeightColumn = 2;
 } // namespace layouts
+
+/// Which weight the chosen sections show: the catalogue record's, as kav catalogue lists it.
+inline constexpr std::string_view chosenSectionWeightNote =
+    "Weight is the catalogue record's own weight in kg/m. The report's Summary and its total use "
+    "the nominal weight in the section's name, which may differ a little.";
 
 /// The sizes of the result tables as a window first shows them.
 namespace tableSizes {

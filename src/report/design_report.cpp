@@ -25,6 +25,7 @@ enum SummaryColumn {
     TotalLengthColumn,
     SumColumn,
 };
+static_assert(WeightColumn == layouts::summaryWeightColumn);
 constexpr std::string_view totalCaption = "Total";
 
 /// One row of the summary: a section and the lengths of its run of result rows.

@@ -243,6 +243,7 @@ SelectionOutcome selectSections(Document& document, DesignState& state,
     }
     SelectPerMember(state.designMatrix, document.memberCount, document.memberSectionTable);
     analyseWithChosenSections(document, state, SectionChoice::PerMember);
+    document.sectionsChosen();
     document.shown(DocumentPart::Design);
     SelectionOutcome outcome = selectionIn(document);
     if (floorDatabase) {
@@ -260,6 +261,7 @@ SelectionOutcome groupSections(Document& document, DesignState& state) {
     analyseWithChosenSections(document, state,
                               document.view.grouping ? SectionChoice::Grouped
                                                      : SectionChoice::PerMember);
+    document.sectionsChosen();
     document.shown(DocumentPart::Design);
     return selectionIn(document);
 }

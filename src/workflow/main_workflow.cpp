@@ -105,10 +105,20 @@ void setViewBoxes(Document& document, bool nodes, bool members, bool loads, bool
 }
 
 void showHint(Document& document, std::string_view hint) {
+    document.statusHintRevision = document.revision();
     if (document.statusHint != hint) {
         document.statusHint = std::string(hint);
         document.shown(DocumentPart::View);
     }
+}
+
+std::string statusLine(const Document& document) {
+    const bool hintOfThisModel =
+        !document.statusHint.empty() && document.statusHintRevision == document.revision();
+    if (!hintOfThisModel && document.sectionsOfEarlierModel()) {
+        return std::string(earlierSectionsHint);
+    }
+    return document.statusHint;
 }
 
 void setGrouping(Document& document, bool grouping) {

@@ -54,6 +54,16 @@ void setViewBoxes(Document& document, bool nodes, bool members, bool loads, bool
 /// it).
 void showHint(Document& document, std::string_view hint);
 
+/// What the status line says of sections in the member/section table that no design of the
+/// model as it is now chose (Document::sectionsOfEarlierModel).
+inline constexpr std::string_view earlierSectionsHint =
+    "The sections shown belong to an earlier model: 4. Run to design it again";
+
+/// What the main window's status line shows: the last hint given for the model as it is, or,
+/// when there is none, why the member/section table is shown as not current (a hint given
+/// before the model changed gives way to that).
+std::string statusLine(const Document& document);
+
 /// A click on "Grouping": a change to save, which leaves the design current.
 void setGrouping(Document& document, bool grouping);
 

@@ -7,6 +7,7 @@
 #include "model/typed_readers.h"
 #include "report/calculation_sheet.h"
 #include "report/chosen_section_summary.h"
+#include "report/report_layouts.h"
 #include "workflow/result_pictures.h"
 #include "workflow/thrust_note.h"
 
@@ -228,6 +229,7 @@ PrintedReport columnReport(const Document& document, const DesignReport& report)
     };
     if (const std::string total = totalWeight(report); !total.empty()) {
         printed.description.emplace_back("Steel weight", total);
+        printed.description.emplace_back("Weights", summaryWeightNote);
     }
     printed.pictures.push_back({"The floor: node numbers green, member numbers olive, supports "
                                 "purple, loads (kg) teal",
@@ -277,6 +279,7 @@ PrintedReport printedReport(const Document& document, const DesignState& state,
     }
     if (const std::string total = totalWeight(report); !total.empty()) {
         printed.description.emplace_back("Steel weight", total);
+        printed.description.emplace_back("Weights", summaryWeightNote);
     }
     for (const std::string& shortfall : completeCheckShortfalls(document, state)) {
         printed.description.emplace_back("Would fail", shortfall);

@@ -7,7 +7,10 @@
 #include "design/design_selection.h"
 #include "input/load_case_operations.h"
 #include "model/project_file.h"
+#include "model/table_layouts.h"
 #include "painting/drawing_view.h"
+#include "report/report_layouts.h"
+#include "shell/qt_text.h"
 #include "windows/frm_dud.h"
 #include "windows/frm_input.h"
 #include "windows/frm_sect.h"
@@ -158,6 +161,43 @@ std::string cutText(GridView* grid) {
         }
     }
     return {};
+}
+
+TEST_F(DesignWorkflowTest, EachWeightShownSaysWhichWeightItIs) {
+    chooseCandidates();
+    // The section window lists the record's weight, the summary the name's.
+    const GridTable& chosen = document().chosenSectionTable;
+    int angle = 1;
+    while (angle < chosen.rows() && cell(chosen, angle, 0) != "L-75X75X8.85(kg/m)") {
+        ++angle;
+    }
+    ASSERT_LT(angle, chosen.rows());
+    EXPECT_EQ(cell(chosen, angle, layouts::chosenSectionWeightColumn), "8.92");
+    const QAbstractItemModel* chosenModel =
+        child<QAbstractItemView>(application.sectionWindow(), "MSFlexGrid1")->model();
+    EXPECT_EQ(chosenModel->headerData(layouts::chosenSectionWeightColumn - chosen.fixedCols(),
+                                      Qt::Horizontal, Qt::ToolTipRole),
+              qtText(chosenSectionWeightNote));
+
+    runAnalysis();
+    click(analysis, "Command1");
+    click(analysis, "Command2");
+    click(main, "Command12");
+    FrmReport* report = application.reportWindow();
+    ASSERT_TRUE(report->isVisible());
+    const GridTable& summary = application.designReport().summaryTable;
+    EXPECT_EQ(child<QLabel>(report, "lblWeightNote")->text(), qtText(summaryWeightNote));
+    EXPECT_TRUE(child<QLabel>(report, "lblWeightNote")->isVisible());
+    const QAbstractItemModel* summaryModel =
+        child<QAbstractItemView>(report, "MSFlexGrid2")->model();
+    EXPECT_EQ(summaryModel->headerData(layouts::summaryWeightColumn - summary.fixedCols(),
+                                       Qt::Horizontal, Qt::ToolTipRole),
+              qtText(summaryWeightNote));
+    for (int row = 1; row < summary.rows(); ++row) {
+        if (cell(summary, row, 1) == "L-75X75X8.85(kg/m)") {
+            EXPECT_EQ(cell(summary, row, layouts::summaryWeightColumn), "8.85");
+        }
+    }
 }
 
 TEST_F(DesignWorkflowTest, EveryForceAndCaptionIsReadableInFull) {

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 namespace kav {
 namespace {
 
@@ -154,6 +157,38 @@ TEST(DxfFile, WritesAnAutoCad2000DrawingInMetresOrSaysWhyNot) {
 
     const std::string failure = writeModelDxf(document, folder / "no" / "folder.dxf");
     EXPECT_NE(failure.find("cannot write the drawing"), std::string::npos) << failure;
+}
+
+TEST(DxfFile, RefusesSectionsThatNoDesignOfTheModelChose) {
+    kav::testing::ScratchFolder folder("cad-dxf-earlier");
+    const auto path = folder / "truss.dxf";
+    Document document = exampleTruss();
+    ASSERT_EQ(writeModelDxf(document, path), "") << "a model without sections is drawn";
+    std::filesystem::remove(path);
+
+    setSection(document, 1, "1", "L-50X50X3.06(kg/m)");
+    struct Step {
+        const char* what;
+        std::function<void(Document&)> act;
+        bool refused;
+    };
+    const Step steps[] = {
+        {"sections put in by no design", [](Document&) {}, true},
+        {"chosen by a design of this revision", [](Document& d) { d.sectionsChosen(); }, false},
+        {"a change no result is computed from",
+         [](Document& d) { d.fieldChanged(DocumentPart::View); }, false},
+        {"a load changed", [](Document& d) { d.changed(DocumentPart::Loads); }, true},
+        {"chosen again", [](Document& d) { d.sectionsChosen(); }, false},
+        {"a new model", [](Document& d) { d.replaceModel(); }, true},
+    };
+    for (const Step& step : steps) {
+        step.act(document);
+        EXPECT_EQ(document.sectionsOfEarlierModel(), step.refused) << step.what;
+        const std::string failure = writeModelDxf(document, path);
+        EXPECT_EQ(failure, step.refused ? earlierSectionsDrawingMessage : "") << step.what;
+        EXPECT_EQ(std::filesystem::exists(path), !step.refused) << step.what;
+        std::filesystem::remove(path);
+    }
 }
 
 } // namespace

@@ -84,23 +84,22 @@ TEST(KavDraw, TheLatticeTrussAsADxfDrawingReadsBackInAnotherReader) {
     testing::writeBytes(sectioned, project);
     const auto drawing = folder / "lattice.DXF";
 
-    auto written = runKav("draw '" + sectioned.string() + "' '" + drawing.string() + "'", folder);
-    ASSERT_EQ(written.exitCode, 0) << written.err;
-    const std::string bytes = testing::readBytes(drawing);
-    EXPECT_NE(bytes.find("\nL-65X65X5.91(kg_m)\n"), std::string::npos);
-    EXPECT_NE(bytes.find("\nH-100X100X17.2(kg_m)\n"), std::string::npos);
-    auto check = checkDxf(drawing, sectioned, folder);
-    EXPECT_EQ(check.exitCode, 0) << check.out;
-    EXPECT_NE(check.out.find(" passed, 0 failed"), std::string::npos) << check.out;
+    // The saved sections are no design of the model as it is read: refused, nothing written.
+    auto refused = runKav("draw '" + sectioned.string() + "' '" + drawing.string() + "'", folder);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("the sections of an earlier model"), std::string::npos)
+        << refused.err;
+    EXPECT_NE(refused.err.find(" --design)"), std::string::npos) << refused.err;
+    EXPECT_FALSE(std::filesystem::exists(drawing));
 
     // Designed first, every member lies on the layer of the section its design chose.
-    const auto example = testing::sourcePath("examples/lattice-truss.SDS");
     ::setenv("KAV_DATA_DIR", folder.path().c_str(), 1);
     auto designed =
-        runKav("draw '" + example.string() + "' '" + drawing.string() + "' --design", folder);
+        runKav("draw '" + sectioned.string() + "' '" + drawing.string() + "' --design", folder);
     ::unsetenv("KAV_DATA_DIR");
     ASSERT_EQ(designed.exitCode, 0) << designed.err;
-    check = checkDxf(drawing, example, folder, "--designed");
+    const auto example = testing::sourcePath("examples/lattice-truss.SDS");
+    auto check = checkDxf(drawing, example, folder, "--designed");
     EXPECT_EQ(check.exitCode, 0) << check.out;
     EXPECT_NE(check.out.find(" passed, 0 failed"), std::string::npos) << check.out;
 }

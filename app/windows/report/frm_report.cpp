@@ -6,6 +6,7 @@
 #include "model/typed_readers.h"
 #include "painting/report_pdf.h"
 #include "report/chosen_section_summary.h"
+#include "report/report_layouts.h"
 #include "shell/kav_application.h"
 #include "shell/qt_text.h"
 #include "windows/floor/frm_column_design.h"
@@ -53,8 +54,13 @@ FrmReport::FrmReport(KavApplication& application) : m_application(application) {
     m_results = new GridView(m_application.model(report.designResultsTable),
                              QStringLiteral("MSFlexGrid1"), m_tables);
     auto* summaryCaption = new QLabel(QStringLiteral("Summary"), m_tables);
-    m_summary = new GridView(m_application.model(report.summaryTable),
-                             QStringLiteral("MSFlexGrid2"), m_tables);
+    GridTableModel* summaryModel = m_application.model(report.summaryTable);
+    summaryModel->setColumnNote(layouts::summaryWeightColumn, qtText(summaryWeightNote));
+    m_summary = new GridView(summaryModel, QStringLiteral("MSFlexGrid2"), m_tables);
+    // Which weight the summary adds up, as the section window shows another.
+    auto* weightNote = new QLabel(qtText(summaryWeightNote), m_tables);
+    weightNote->setObjectName(QStringLiteral("lblWeightNote"));
+    weightNote->setWordWrap(true);
     // What the checks leave out or found beyond the tables, one line each, scrolling when long.
     m_notes = new QListWidget(m_tables);
     m_notes->setObjectName(QStringLiteral("ListDesignNotes"));
@@ -70,6 +76,7 @@ FrmReport::FrmReport(KavApplication& application) : m_application(application) {
     auto* summary = new QVBoxLayout;
     summary->addWidget(summaryCaption);
     summary->addWidget(m_summary, 1);
+    summary->addWidget(weightNote);
     summary->addWidget(m_notes, 1);
     auto* tables = new QHBoxLayout(m_tables);
     tables->setContentsMargins(0, 0, 0, 0);
