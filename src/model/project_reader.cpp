@@ -114,8 +114,11 @@ void readGenerator(const std::vector<std::string>& lines, Document& document,
     GeneratorFields& fields = document.*section.fields;
     // A generator's fields belong to the project whose file holds them: the fields another
     // project left behind would otherwise be saved into this one. The bearings are the run's.
-    fields.texts = {};
-    fields.includingColumn = CheckState::Clear;
+    if (!findSection(lines, section.name)) {
+        fields.texts = {};
+        fields.includingColumn = CheckState::Clear;
+        return;
+    }
     std::vector<std::string*> targets;
     for (int controlNumber : section.controlNumbers) {
         targets.push_back(&fields.text(controlNumber));
