@@ -290,6 +290,13 @@ RoofWindCasesOutcome writeRoofWindCases(Document& document, const RoofWindOutcom
 }
 
 std::string knownBaySpacing(const Document& document) {
+    // The portal window leaves MainTrussBay to the last truss: a portal has its own field.
+    if (isGeneratedPortal(document)) {
+        const float bay = singleValue(document.portal.text(10));
+        if (bay > 0.0f && std::isfinite(bay)) {
+            return shortestSingle(bay);
+        }
+    }
     return document.mainTrussBay > 0.0f ? shortestSingle(document.mainTrussBay) : "";
 }
 
