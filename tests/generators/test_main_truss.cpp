@@ -52,10 +52,8 @@ TEST(MainTruss, AnOpenedTrussIsKnownByTheWindowThatBuildsIt) {
          "Lattice Truss"},
         {&Document::lattice, applyLatticeTruss, trussTexts("4", "0.6"), CheckState::Ticked,
          "Lattice Truss"},
-        {&Document::howeRoof, applyHoweRoof, trussTexts("8", "1"), CheckState::Clear,
-         "Howe Truss"},
-        {&Document::arch, applyArchTruss, trussTexts("10", "2"), CheckState::Ticked,
-         "Arch Truss"},
+        {&Document::howeRoof, applyHoweRoof, trussTexts("8", "1"), CheckState::Clear, "Howe Truss"},
+        {&Document::arch, applyArchTruss, trussTexts("10", "2"), CheckState::Ticked, "Arch Truss"},
     };
     for (const Case& c : cases) {
         const Document generated = generatedTruss(c.window, c.apply, c.texts, c.columns);
@@ -73,9 +71,8 @@ TEST(MainTruss, AnOpenedTrussIsKnownByTheWindowThatBuildsIt) {
 }
 
 TEST(MainTruss, NothingBuildsAnEditedOrForeignModel) {
-    const Document generated =
-        generatedTruss(&Document::lattice, applyLatticeTruss, trussTexts("4", "0.6"),
-                       CheckState::Clear);
+    const Document generated = generatedTruss(&Document::lattice, applyLatticeTruss,
+                                              trussTexts("4", "0.6"), CheckState::Clear);
     Document moved = reopened(generated);
     moved.nodeTable.setTextMatrix(3, 3, "0.21"); // 0.01 m off the generated 0.20
     EXPECT_FALSE(findMainTruss(moved));
@@ -102,9 +99,8 @@ TEST(MainTruss, NothingBuildsAnEditedOrForeignModel) {
 // Opening a project forgets the fields other projects left in the other generator windows:
 // the saved copy holds only the project's own section.
 TEST(MainTruss, OpeningForgetsTheOtherWindowsFields) {
-    const Document generated =
-        generatedTruss(&Document::lattice, applyLatticeTruss, trussTexts("4", "0.6"),
-                       CheckState::Clear);
+    const Document generated = generatedTruss(&Document::lattice, applyLatticeTruss,
+                                              trussTexts("4", "0.6"), CheckState::Clear);
     const std::string file = projectFileText(generated);
     Document run = generatedTruss(&Document::howeRoof, applyHoweRoof, trussTexts("8", "1"),
                                   CheckState::Ticked);
