@@ -1,5 +1,6 @@
 #include "combination_printer.h"
 
+#include "design/combination_operations.h"
 #include "model/numbers.h"
 
 #include <ostream>
@@ -22,7 +23,7 @@ void printCombinations(std::ostream& out, const std::vector<LoadCombination>& co
     out << "Combination\tFactors\tAllowable stress factor\n";
     for (const LoadCombination& combination : combinations) {
         out << combination.name << '\t' << factorsText(combination) << '\t'
-            << shortestDouble(combination.allowableStressFactor) << '\n';
+            << stressFactorText(combination.allowableStressFactor) << '\n';
     }
 }
 

@@ -94,8 +94,8 @@ std::optional<GenerateArguments> parseArguments(const std::vector<std::string>& 
     return parsed;
 }
 
-/// The bracing's "Length" comes from the main truss's bay spacing, which only a truss
-/// generated in the same run would give: here it must be typed.
+/// The bracing's "Length" comes from the main truss's bay spacing, which only a project whose
+/// truss a truss window generated gives (findMainTruss): otherwise it must be typed.
 bool lengthTyped(const GenerateArguments& arguments) {
     return std::any_of(arguments.fields.begin(), arguments.fields.end(),
                        [](const TypedField& field) { return field.first == "Length"; });
@@ -126,7 +126,7 @@ int runGenerate(const Command& command, const std::vector<std::string>& argument
         err << "kav: the bracing has no dead and live loads to separate\n";
         return usageError(command, err);
     }
-    if (bracing && !lengthTyped(*parsed)) {
+    if (bracing && !parsed->project && !lengthTyped(*parsed)) {
         err << "kav: the bracing needs \"Length=H\"\n";
         return usageError(command, err);
     }
@@ -149,6 +149,11 @@ int runGenerate(const Command& command, const std::vector<std::string>& argument
         }
     }
     openFromGeometryWindow(document, generator.window);
+    if (bracing && document.bracing.lengthTyped && !lengthTyped(*parsed)) {
+        err << "kav: the bracing needs \"Length=H\": the project's main truss gives no bay "
+               "spacing\n";
+        return usageError(command, err);
+    }
     typeFields(document, generator.window, parsed->fields);
     if (parsed->bearings) {
         generatorFields(document, generator.window).bearings = bearings;

@@ -27,6 +27,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace kav::app {
@@ -54,6 +55,23 @@ KavApplication::KavApplication(Prompts& prompts) : m_prompts(prompts) {
     }
     connect(m_undoAction, &QAction::triggered, this, &KavApplication::undo);
     connect(m_redoAction, &QAction::triggered, this, &KavApplication::redo);
+    if (QCoreApplication::instance() != nullptr) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+}
+
+bool KavApplication::eventFilter(QObject* watched, QEvent* event) {
+    // A line edit claims Ctrl+Z even with nothing to undo: then it is the program's.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (box != nullptr && box == textBeingTyped() && key->matches(QKeySequence::Undo) &&
+            !box->isUndoAvailable()) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 KavApplication::~KavApplication() = default;
@@ -74,10 +92,15 @@ void KavApplication::addEditActions(QWidget* window) {
 }
 
 void KavApplication::undo() {
-    // A line edit takes Ctrl+Z itself; this is for a key it leaves (Ctrl+Y) and for a caller.
+    // A line edit takes Ctrl+Z itself while it has typing to take back; this is for a key it
+    // leaves (Ctrl+Y), for a box back where its typing began, and for a caller.
     if (QLineEdit* box = textBeingTyped()) {
-        box->undo();
-        return;
+        if (box->isUndoAvailable()) {
+            box->undo();
+            return;
+        }
+        // Left first, so that a cell editor closes rather than show the cell as it was.
+        box->clearFocus();
     }
     m_document.undo();
 }

@@ -116,12 +116,17 @@ public:
 
     /// "Undo" (Ctrl+Z) and "Redo" (Ctrl+Shift+Z, Ctrl+Y), one pair for the whole program: a
     /// text box being typed into (a cell editor, a count) takes back its own typing first;
-    /// otherwise the document's last change of the model, made in whichever window.
+    /// once it has none left to take back, Ctrl+Z leaves the box (a cell editor closes) and
+    /// undoes the document's last change of the model, made in whichever window.
     void undo();
     void redo();
     /// The actions of the two, with their keys; every window of the program has them.
     QAction* undoAction() const { return m_undoAction; }
     QAction* redoAction() const { return m_redoAction; }
+
+protected:
+    /// Lets Ctrl+Z through to the program's undo where a box has no typing to take back.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     /// Writes the project to the file and remembers it; false, with a message, when it fails.

@@ -10,6 +10,9 @@ namespace kav {
 
 namespace {
 
+constexpr double thirdIncrease = 4.0 / 3.0;
+constexpr std::string_view thirdIncreaseText = "4/3";
+
 bool isBlank(std::string_view text) {
     return text.find_first_not_of(" \t") == std::string_view::npos;
 }
@@ -51,12 +54,20 @@ PresetCombinations presetCombinations(std::string_view preset,
     return found;
 }
 
+std::string stressFactorText(double factor) {
+    return factor == thirdIncrease ? std::string(thirdIncreaseText) : exactDouble(factor);
+}
+
+double stressFactorOfText(const std::string& text) {
+    return trimmed(text) == thirdIncreaseText ? thirdIncrease : cellValue(text);
+}
+
 std::vector<CombinationRow> combinationRows(const std::vector<LoadCombination>& combinations,
                                             const std::vector<std::string>& caseNames) {
     std::vector<CombinationRow> rows;
     for (const LoadCombination& combination : combinations) {
         CombinationRow row{combination.name, std::vector<std::string>(caseNames.size()),
-                           exactDouble(combination.allowableStressFactor)};
+                           stressFactorText(combination.allowableStressFactor)};
         for (const CaseFactor& factor : combination.factors) {
             auto found = std::find(caseNames.begin(), caseNames.end(), factor.caseName);
             if (found != caseNames.end()) {
@@ -88,7 +99,7 @@ std::vector<LoadCombination> combinationsOfRows(const std::vector<CombinationRow
             }
         }
         combination.allowableStressFactor =
-            isBlank(row.stressFactor) ? 1.0 : cellValue(row.stressFactor);
+            isBlank(row.stressFactor) ? 1.0 : stressFactorOfText(row.stressFactor);
         combinations.push_back(std::move(combination));
     }
     return combinations;

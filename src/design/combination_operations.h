@@ -29,6 +29,15 @@ struct PresetCombinations {
 PresetCombinations presetCombinations(std::string_view preset,
                                       const std::vector<std::string>& caseNames);
 
+/// An allowable-stress factor as the windows, the report and `kav` show it: the one-third
+/// increase, exactly 4/3, as "4/3" (its decimals would wrap or be cut); any other factor as
+/// the shortest text that reads back as it (exactDouble). The stored factor stays as it is.
+std::string stressFactorText(double factor);
+
+/// A stress factor typed or shown: "4/3" (blanks around it allowed) is exactly 4/3; any other
+/// text its number, NaN when it is not one number.
+double stressFactorOfText(const std::string& text);
+
 /// One combination as the table shows it.
 struct CombinationRow {
     std::string name;

@@ -57,7 +57,8 @@ void DesignState::clear() {
 }
 
 DesignStanding designStanding(const Document& document, const DesignState& state) {
-    if (!state.checked) {
+    // A design made before this project was opened or made new is of another project.
+    if (!state.checked || state.revision < document.modelStart()) {
         return DesignStanding::None;
     }
     const bool current = state.revision == document.revision() && document.analysisCurrent();

@@ -1,6 +1,7 @@
 #include "generators/bracing.h"
 
 #include "design/prepare_design.h"
+#include "generators/main_truss.h"
 #include "model/numbers.h"
 #include "model/table_columns.h"
 #include "model/table_operations.h"
@@ -30,6 +31,18 @@ constexpr std::array<LabelField, 4> applyFields{{
     {&BracingWindowFields::bracingDepth, 2, "Bracing Depth"},
 }};
 
+/// "Length" and "Main Trusss :" from the main truss when it is found; otherwise both stay as
+/// they are and "Length" is the user's to type.
+void showMainTruss(Document& document) {
+    BracingWindowFields& bracing = document.bracing;
+    const std::optional<MainTruss> truss = findMainTruss(document);
+    bracing.lengthTyped = !truss;
+    if (truss) {
+        bracing.length = formatSingleMask(truss->bay, "0.00");
+        bracing.mainTruss = truss->name;
+    }
+}
+
 } // namespace
 
 void CaptureMainTruss(Document& document) {
@@ -55,8 +68,7 @@ void CaptureMainTruss(Document& document) {
 void openBracingWindow(Document& document) {
     if (document.mainTrussCapture.mark == 0) {
         CaptureMainTruss(document);
-        document.bracing.length = formatSingleMask(document.mainTrussBay, "0.00");
-        document.bracing.mainTruss = document.mainTrussName;
+        showMainTruss(document);
     }
     const std::string before = document.bracing.bracingToMember;
     ClearIfNotNumber(document.bracing.bracingToMember);
@@ -81,8 +93,7 @@ void bracingToMemberChanged(Document& document) {
 
 void updateMainTruss(Document& document) {
     CaptureMainTruss(document);
-    document.bracing.length = formatSingleMask(document.mainTrussBay, "0.00");
-    document.bracing.mainTruss = document.mainTrussName;
+    showMainTruss(document);
     document.bracing.bracingToMember.clear();
     bracingToMemberChanged(document);
 }
@@ -153,8 +164,11 @@ GeneratorCheck GenerateBracing(Document& document) {
 }
 
 GeneratorCheck applyBracing(Document& document) {
-    document.designLoadCaptionVisible = true;
-    document.shown(DocumentPart::View);
+    // The caption is a generator's of this run: an opened project has none to show.
+    if (!document.designLoadCaption.empty()) {
+        document.designLoadCaptionVisible = true;
+        document.shown(DocumentPart::View);
+    }
     for (const LabelField& field : applyFields) {
         if (std::optional<std::string> typo = notOneNumber(document.bracing.*field.text)) {
             return GeneratorCheck::fail(field.controlNumber, field.caption, std::move(*typo));

@@ -16,8 +16,10 @@ namespace kav {
 void CaptureMainTruss(Document& document);
 
 /// What opening the window does (the geometry window has laid its tables out for a generator):
-/// the first time, a capture with "Length" and "Main Trusss :" from MainTrussBay and
-/// MainTrussName; then "Bracing to Member" is emptied unless it is a number.
+/// the first time, a capture with "Length" and "Main Trusss :" from the main truss's bay
+/// spacing and name (findMainTruss: also a truss opened from its project file); then
+/// "Bracing to Member" is emptied unless it is a number. When no main truss is found "Length"
+/// and "Main Trusss :" keep their texts and "Length" becomes the user's to type (lengthTyped).
 void openBracingWindow(Document& document);
 
 /// "Bracing to Member" changed: for a member number k from 1 to the capture mark (and at most
@@ -25,8 +27,9 @@ void openBracingWindow(Document& document);
 /// length ("0.00"); otherwise both become empty.
 void bracingToMemberChanged(Document& document);
 
-/// "Update Main Truss": capture again, refresh "Length" and "Main Trusss :", empty
-/// "Bracing to Member" and with it the two result labels.
+/// "Update Main Truss": capture again, refresh "Length" and "Main Trusss :" as opening does
+/// (kept when no main truss is found), empty "Bracing to Member" and with it the two result
+/// labels, which the new capture no longer backs.
 void updateMainTruss(Document& document);
 
 /// A double click on the title "Bracing": "Length" becomes "5" and "Bracing Depth" ".5".
@@ -43,7 +46,7 @@ GeneratorCheck GenerateBracing(Document& document);
 /// "Apply": GenerateBracing when "Bracing to Member", "Lateral Force", "Length" and
 /// "Bracing Depth" are all one number above 0 and the member is among those captured;
 /// otherwise the refusal names the first that is not. In every case the design-load caption is
-/// made visible with its text unchanged.
+/// made visible with its text unchanged, when a generator of this run gave it one.
 GeneratorCheck applyBracing(Document& document);
 
 } // namespace kav

@@ -311,6 +311,12 @@ std::vector<int> generatedRoofMembers(const Document& document) {
     return portalRafters(document, memberRows);
 }
 
+bool isGeneratedPortal(const Document& document) {
+    const FirstRowIndex memberRows(document.memberTable, columns::member::element);
+    return document.structureKind == StructureKind::Frame &&
+           !portalRafters(document, memberRows).empty();
+}
+
 std::vector<std::string> checkRoofWindInput(const RoofWindInput& input) {
     std::vector<std::string> messages;
     if (!isNumberAbove0(input.pressure)) {

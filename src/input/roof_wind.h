@@ -165,6 +165,9 @@ double roofSlopeDegrees(const std::vector<RoofMember>& roof);
 /// any other model: the caller then asks for a member list.
 std::vector<int> generatedRoofMembers(const Document& document);
 
+/// A Frame Design model numbered as the portal window builds it (see generatedRoofMembers).
+bool isGeneratedPortal(const Document& document);
+
 /// A member list such as "21-40" or "1-4, 7": numbers and ranges separated by commas or
 /// blanks, in the order given. Refused (message naming "Members"): a piece that is not a
 /// number or range, a range that runs backwards, a number below 1 or beyond 32767, a member

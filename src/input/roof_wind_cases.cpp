@@ -3,6 +3,7 @@
 #include "input/load_case_operations.h"
 #include "model/numbers.h"
 #include "model/table_layouts.h"
+#include "model/typed_numbers.h"
 
 #include <cmath>
 #include <limits>
@@ -204,6 +205,33 @@ std::vector<int> wallMembers(const Document& document, const std::string& text,
     return walls;
 }
 
+/// A field typed with a decimal comma ("6,5") is refused as the other windows refuse it, with
+/// the hint to use a point, rather than for the value it does not have.
+void nameTypos(const RoofWindTexts& texts, std::vector<std::string>& messages) {
+    const std::pair<std::string_view, const std::string*> fields[] = {
+        {"Wind pressure q", &texts.pressure},
+        {"Bay spacing s", &texts.spacing},
+        {"Windward Cpe", &texts.windward},
+        {"Leeward Cpe", &texts.leeward},
+        {"Internal Cpi", &texts.internal},
+        {"Second windward Cpe", &texts.windwardSecond},
+        {"Parallel Cpe", &texts.parallel},
+        {"Leeward wall Cpe", &texts.leewardWall},
+        {"Slope", &texts.slope},
+        {"h/L", &texts.heightOverLength},
+        {"L/B", &texts.lengthOverBreadth},
+    };
+    for (std::string& message : messages) {
+        for (const auto& [caption, text] : fields) {
+            const std::optional<std::string> typo = notOneNumber(*text);
+            if (typo && hasDecimalComma(*text) && message.starts_with(caption) &&
+                std::string_view(message).substr(caption.size()).starts_with(":")) {
+                message = std::string(caption) + ": " + *typo;
+            }
+        }
+    }
+}
+
 } // namespace
 
 RoofWindCasesOutcome addRoofWindCases(Document& document, const RoofWindTexts& texts) {
@@ -234,9 +262,11 @@ RoofWindCasesOutcome addRoofWindCases(Document& document, const RoofWindTexts& t
         RoofWindOutcome refused;
         refused.messages = checkRoofWindInput(input);
         refused.messages.insert(refused.messages.end(), messages.begin(), messages.end());
+        nameTypos(texts, refused.messages);
         return writeRoofWindCases(document, refused, preamble);
     }
-    const RoofWindOutcome wind = roofWind(document, input, members);
+    RoofWindOutcome wind = roofWind(document, input, members);
+    nameTypos(texts, wind.messages);
     return writeRoofWindCases(document, wind, preamble);
 }
 
@@ -290,6 +320,13 @@ RoofWindCasesOutcome writeRoofWindCases(Document& document, const RoofWindOutcom
 }
 
 std::string knownBaySpacing(const Document& document) {
+    // The portal window leaves MainTrussBay to the last truss: a portal has its own field.
+    if (isGeneratedPortal(document)) {
+        const float bay = singleValue(document.portal.text(10));
+        if (bay > 0.0f && std::isfinite(bay)) {
+            return shortestSingle(bay);
+        }
+    }
     return document.mainTrussBay > 0.0f ? shortestSingle(document.mainTrussBay) : "";
 }
 

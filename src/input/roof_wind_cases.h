@@ -69,7 +69,9 @@ RoofWindCasesOutcome addRoofWindCases(Document& document, const RoofWindTexts& t
 RoofWindCasesOutcome writeRoofWindCases(Document& document, const RoofWindOutcome& wind,
                                         const std::string& preamble);
 
-/// The bay spacing of the model the generators built in this run ("" when none did).
+/// The bay spacing of the generated model: for a portal (isGeneratedPortal) the portal
+/// window's "Bay Spancing" (as the project file gives it, too) when above 0; otherwise that of
+/// the truss a truss window built in this run ("" when none did).
 std::string knownBaySpacing(const Document& document);
 
 /// The members in the short form parseMemberList reads: runs of consecutive numbers as ranges,

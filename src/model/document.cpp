@@ -130,6 +130,7 @@ void Document::typed(DocumentPart belongsTo, const TypingPlace& place) {
 
 void Document::replaceModel() {
     moveRevisionOn();
+    m_modelStart = m_revision;
     m_modified = false;
     // The caption tells what a generator or the floor wizard made of the model before.
     designLoadCaption.clear();
@@ -154,8 +155,13 @@ bool Document::redo() {
     return true;
 }
 
+void Document::markUnmodified() {
+    m_modified = false;
+    m_history.markSaved(*this);
+}
+
 void Document::restored() {
-    m_modified = true;
+    m_modified = !m_history.atSaved();
     // Even back to the very model a design was made for: that design is of another revision,
     // and the results of the model undone must not pass for this one's.
     moveRevisionOn();

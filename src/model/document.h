@@ -238,9 +238,11 @@ struct Document {
     /// A change that is none of the user's work (a layout, results, what to draw): the views
     /// are told, the modified flag stays as it is, and no undo step is made of it.
     void shown(DocumentPart part) const;
-    /// Opening or saving a project (or starting a new one): nothing is left to lose.
-    void markUnmodified() { m_modified = false; }
-    /// Set by every change a user could lose; cleared by opening and saving a project.
+    /// Opening or saving a project (or starting a new one): nothing is left to lose, and the
+    /// model now is the saved one that undo or redo may come back to.
+    void markUnmodified();
+    /// Set by every change a user could lose; cleared by opening and saving a project, and by
+    /// an undo or redo that comes back to the model last saved.
     bool modified() const { return m_modified; }
 
     DocumentNotices& notices() { return m_notices; }
@@ -271,6 +273,9 @@ struct Document {
     /// chose: one of an earlier model, or one read from a project file. Every view of the
     /// sections shows them as not current, and nothing takes them for the model's design.
     bool sectionsOfEarlierModel() const;
+    /// The revision the model was given when it was opened or made new (replaceModel): a
+    /// result of an earlier revision belongs to another project.
+    std::uint64_t modelStart() const { return m_modelStart; }
 
 private:
     void moveRevisionOn();
@@ -281,6 +286,7 @@ private:
     std::uint64_t m_revision = 0;
     /// The revision whose design chose the member/section table's sections; 0 for none.
     std::uint64_t m_sectionsRevision = 0;
+    std::uint64_t m_modelStart = 0;
     DocumentNotices m_notices;
     /// Told of every change, shown() included, so that it knows where the next step starts.
     /// Only a document that keeps a history writes it in shown(): the desktop program's, on

@@ -16,6 +16,8 @@ struct BracingWindowFields {
     std::string lateralForce;    ///< Label9, "Lateral Force" (Kg.)
     std::string length;          ///< Label1, "Length" (m.)
     std::string bracingDepth;    ///< Label2, "Bracing Depth" (m.)
+    /// No main truss was found to give "Length" its bay spacing: the user types it.
+    bool lengthTyped = false;
 };
 
 /// MainTrussLengths, MainTrussForces and MainTrussCaptureMark: the length and the absolute

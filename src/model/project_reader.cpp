@@ -112,6 +112,13 @@ void readParameterSection(const std::vector<std::string>& lines, std::string_vie
 void readGenerator(const std::vector<std::string>& lines, Document& document,
                    const project_file::GeneratorSection& section) {
     GeneratorFields& fields = document.*section.fields;
+    // A generator's fields belong to the project whose file holds them: the fields another
+    // project left behind would otherwise be saved into this one. The bearings are the run's.
+    if (!findSection(lines, section.name)) {
+        fields.texts = {};
+        fields.includingColumn = CheckState::Clear;
+        return;
+    }
     std::vector<std::string*> targets;
     for (int controlNumber : section.controlNumbers) {
         targets.push_back(&fields.text(controlNumber));

@@ -16,10 +16,14 @@ std::optional<std::string> notOneNumber(std::string_view text) {
         return std::nullopt;
     }
     std::string reason = quotedLine(text) + " is not a number";
-    if (text.find(',') != std::string_view::npos) {
+    if (hasDecimalComma(text)) {
         reason += " (use a point for decimals)";
     }
     return reason;
+}
+
+bool hasDecimalComma(std::string_view text) {
+    return !readsAsNumber(text) && text.find(',') != std::string_view::npos;
 }
 
 bool isWholeNumberText(std::string_view text) {

@@ -17,6 +17,10 @@ bool isBlankText(std::string_view text);
 /// What a blank field means is the field's own rule.
 std::optional<std::string> notOneNumber(std::string_view text);
 
+/// True when the text is not one number but holds a comma, most likely typed for a decimal
+/// point ("6,5"): notOneNumber then adds its hint.
+bool hasDecimalComma(std::string_view text);
+
 /// True when the text is one number whose value is whole ("4", " 4.0", "4E0"; not "2.5").
 bool isWholeNumberText(std::string_view text);
 

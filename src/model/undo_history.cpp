@@ -14,6 +14,16 @@ void UndoHistory::keep(const Document& document) {
 void UndoHistory::clear(const Document& document) {
     forgetSteps();
     m_current = m_kept ? ModelSnapshot::of(document) : ModelSnapshot();
+    // A new or opened model is as it was saved.
+    m_saved = m_current;
+}
+
+void UndoHistory::markSaved(const Document& document) {
+    if (!m_kept) {
+        return;
+    }
+    m_current = ModelSnapshot::of(document, m_current);
+    m_saved = m_current;
 }
 
 void UndoHistory::forgetSteps() {

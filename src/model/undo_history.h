@@ -46,6 +46,7 @@ public:
     UndoHistory& operator=(const UndoHistory&) {
         forgetSteps();
         m_current = {};
+        m_saved = {};
         return *this;
     }
     ~UndoHistory() = default;
@@ -78,6 +79,11 @@ public:
 
     /// The model as the history last saw it (empty before it saw one).
     const ModelSnapshot& current() const { return m_current; }
+    /// The document's model now is the one saved (or opened): undo and redo can tell when
+    /// they come back to it.
+    void markSaved(const Document& document);
+    /// True when the model the history last saw is the one last saved.
+    bool atSaved() const { return !m_saved.empty() && m_current.sameModel(m_saved); }
 
 private:
     void forgetSteps();
@@ -88,6 +94,7 @@ private:
     ModelSnapshot m_current;
     std::deque<ModelSnapshot> m_back;
     std::deque<ModelSnapshot> m_forth;
+    ModelSnapshot m_saved; ///< the model last saved or opened; empty when none is known
     /// Where the typing of the last step went; none when the last step was no typing.
     std::optional<TypingPlace> m_typing;
 };

@@ -1,5 +1,6 @@
 #include "workflow/printed_report.h"
 
+#include "design/combination_operations.h"
 #include "design/complete_member_checks.h"
 #include "graphics/model_drawing.h"
 #include "graphics/paper_drawing.h"
@@ -79,7 +80,7 @@ PrintedTable combinationsTable(const DesignState& state) {
                        factor.caseName;
         }
         printed.rows.push_back(
-            {combination.name, factors, shortestDouble(combination.allowableStressFactor)});
+            {combination.name, factors, stressFactorText(combination.allowableStressFactor)});
     }
     return printed;
 }

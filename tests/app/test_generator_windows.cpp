@@ -3,6 +3,8 @@
 
 #include "app_fixture.h"
 
+#include "generators/advisor.h"
+#include "model/project_file.h"
 #include "model/table_layouts.h"
 #include "model/table_operations.h"
 #include "painting/model_picture.h"
@@ -49,6 +51,36 @@ protected:
     }
 
     QString mainCaption() { return child<QLabel>(main, "Label2")->text(); }
+
+    /// The advisor's lattice truss (6 m bays) of an earlier run, saved, with one node moved
+    /// when `edited`; opened, analysed and designed, and its "Bracing" window opened.
+    FrmBracing* openedTrussBracing(bool edited) {
+        const std::filesystem::path file = runFiles.path() / "truss.SDS";
+        Document earlierRun;
+        earlierRun.advisor.texts = {"2", "20", "2", "5", "6"};
+        earlierRun.advisor.type = AdvisorTrussType::LatticeTruss;
+        EXPECT_TRUE(acceptAdvice(earlierRun).passed());
+        if (edited) {
+            const double y = NodeY(earlierRun.nodeTable, 3) + 0.1;
+            earlierRun.nodeTable.setTextMatrix(3, 3, std::to_string(y));
+        }
+        SaveProject(earlierRun, file);
+        click(geometry, "Command3"); // "OK"
+        prompts.fileNames.push_back(QString::fromStdString(file.string()));
+        click(main, "Command2"); // "Open"
+        EXPECT_EQ(document().projectFile, file.string());
+        click(main, "Command10"); // "4. Run"
+        FrmDUD* analysis = application.analysisWindow();
+        if (!eventually([&] { return analysisState(analysis) == QStringLiteral("Finish"); })) {
+            return nullptr;
+        }
+        click(analysis, "Command1"); // "Design"
+        click(analysis, "Command2"); // "Back"
+        click(main, "Command5");
+        click(geometry, "Command6"); // "Bracing"
+        FrmBracing* bracing = application.bracingWindow();
+        return bracing->isVisible() ? bracing : nullptr;
+    }
 
     FrmInput* main = nullptr;
     FrmNode* geometry = nullptr;
@@ -393,6 +425,42 @@ TEST_F(GeneratorWindowsTest, AnAnalysedTrussIsBracedFromItsMember) {
     ASSERT_TRUE(geometry->isVisible());
     EXPECT_EQ(document().supportCount, "2");
     EXPECT_EQ(document().pointLoadCount, "2") << "the lateral force, pushing and pulling";
+}
+
+// A truss from a project file: the window that built it is found from the saved fields, so
+// the bracing has its bay spacing; "Update Main Truss" finds it again rather than blanking.
+TEST_F(GeneratorWindowsTest, AnOpenedTrussIsBracedWithItsBaySpacing) {
+    FrmBracing* bracing = openedTrussBracing(false);
+    ASSERT_NE(bracing, nullptr);
+    EXPECT_FALSE(child<QLabel>(main, "Label2")->isVisible()) << "no generator of this run";
+    for (const char* step : {"opened", "updated"}) {
+        EXPECT_EQ(child<QLabel>(bracing, "Label12")->text(), QStringLiteral("Lattice Truss"))
+            << step;
+        EXPECT_EQ(child<QLabel>(bracing, "Label1")->text(), QStringLiteral("6.00")) << step;
+        EXPECT_FALSE(child<QLineEdit>(bracing, "Text2")->isVisible()) << step;
+        click(bracing, "Command3"); // "Update Main Truss"
+    }
+    typeInto(bracing, "Text1", QStringLiteral("30"));
+    click(bracing, "Command1"); // "Apply"
+    ASSERT_TRUE(geometry->isVisible()) << child<QLabel>(bracing, "Label15")->text().toStdString();
+    EXPECT_EQ(document().pointLoadCount, "2");
+    EXPECT_FALSE(child<QLabel>(main, "Label2")->isVisible()) << "no caption to show";
+}
+
+// A truss edited after it was generated gives no bay spacing: "Length" becomes a box to type
+// it into, and "Update Main Truss" keeps what was typed.
+TEST_F(GeneratorWindowsTest, BracingLengthIsTypedWhenNoTrussWindowBuildsTheModel) {
+    FrmBracing* bracing = openedTrussBracing(true);
+    ASSERT_NE(bracing, nullptr);
+    EXPECT_FALSE(child<QLabel>(bracing, "Label1")->isVisible());
+    ASSERT_TRUE(child<QLineEdit>(bracing, "Text2")->isVisible());
+    typeInto(bracing, "Text2", QStringLiteral("4.5"));
+    EXPECT_EQ(document().bracing.length, "4.5");
+    click(bracing, "Command3"); // "Update Main Truss"
+    EXPECT_EQ(child<QLineEdit>(bracing, "Text2")->text(), QStringLiteral("4.5")) << "kept";
+    typeInto(bracing, "Text1", QStringLiteral("30"));
+    click(bracing, "Command1"); // "Apply"
+    EXPECT_TRUE(geometry->isVisible()) << child<QLabel>(bracing, "Label15")->text().toStdString();
 }
 
 } // namespace

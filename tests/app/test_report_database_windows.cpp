@@ -321,6 +321,9 @@ TEST_F(ReportDatabaseWindowsTest, CtrlPPrintsFromTheReportAndFromTheMainWindow) 
     prompts.fileNames.push_back(QString::fromStdString(pdf.string()));
     QTest::keyClick(report, Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(kav::testing::readBytes(pdf).substr(0, 5), "%PDF-");
+    EXPECT_EQ(child<QLabel>(report, "Label3")->text(),
+              QStringLiteral("Report written to %1").arg(QString::fromStdString(pdf.string())))
+        << "a file, not a printer";
     std::filesystem::remove(pdf);
 
     click(report, "Command3"); // "Back"

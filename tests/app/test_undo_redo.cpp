@@ -92,6 +92,23 @@ TEST_F(UndoRedoTest, WhileACellIsEditedItsEditorUndoesItsOwnTypingFirst) {
     EXPECT_FALSE(document().canRedo());
 }
 
+// Once the editor has taken back all its typing, Ctrl+Z is the document's: the editor closes
+// and the change before it is undone.
+TEST_F(UndoRedoTest, CtrlZBeyondTheEditorsOwnTypingUndoesTheDocument) {
+    activate(geometry);
+    clickCell(nodes, 1, 2);
+    QTest::keyClicks(editor, "7");
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(editor->isVisible()) << "the editor's own typing first";
+    ASSERT_EQ(editor->text(), "");
+    ASSERT_EQ(document().nodeCount, "3");
+
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(document().nodeCount, "") << "the count typed before the cell";
+    EXPECT_EQ(child<QLineEdit>(geometry, "Text1")->text(), "");
+}
+
 TEST_F(UndoRedoTest, AnOpenProjectWindowShowsTheDescriptionUndone) {
     click(geometry, "Command3"); // Cancel: back to the main window
     click(main, "Command13");    // "Project Description"

@@ -37,7 +37,7 @@ TEST(KavCasesCommand, ListsTheCasesWithTheCurrentOneAndTheCombinations) {
                           "W left\t2\t1\tcurrent\n"
                           "\n"
                           "Combination\tFactors\tAllowable stress factor\n"
-                          "D + W left\t1 D + 0.75 W left\t1.33333333333333\n");
+                          "D + W left\t1 D + 0.75 W left\t4/3\n");
 }
 
 TEST(KavCasesCommand, SaysAProjectWithoutCasesHoldsOneSetOfLoads) {

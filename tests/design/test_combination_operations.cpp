@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace kav {
 namespace {
 
@@ -79,6 +81,32 @@ TEST(CombinationOperations, RowsReadBackExactlyWithBlanksLeftOut) {
     EXPECT_EQ(read.back().factors.size(), 1u);
     EXPECT_EQ(read.back().factors.front().factor, 1.2);
     EXPECT_EQ(read.back().allowableStressFactor, 1.0);
+}
+
+// The one-third increase is shown "4/3" wherever a factor is shown, and reads back as
+// exactly 4/3; other factors keep their shortest exact text.
+TEST(CombinationOperations, TheThirdIncreaseIsShownAsAFraction) {
+    struct Case {
+        double factor;
+        const char* text;
+    };
+    const Case cases[] = {{4.0 / 3.0, "4/3"},
+                          {1.0, "1"},
+                          {1.25, "1.25"},
+                          {1.3333333333333333 + 2e-16, "1.3333333333333335"}}; // not 4/3
+    for (const Case& c : cases) {
+        EXPECT_EQ(stressFactorText(c.factor), c.text);
+        EXPECT_EQ(stressFactorOfText(c.text), c.factor) << c.text;
+    }
+    EXPECT_EQ(stressFactorOfText(" 4/3 "), 4.0 / 3.0);
+    EXPECT_TRUE(std::isnan(stressFactorOfText("4/3x")));
+    EXPECT_TRUE(std::isnan(stressFactorOfText("1/3")));
+
+    const std::vector<std::string> caseNames{"D", "W"};
+    const std::vector<LoadCombination> preset = stressIncreasePreset(caseNames);
+    const std::vector<CombinationRow> rows = combinationRows(preset, caseNames);
+    ASSERT_EQ(rows.back().stressFactor, "4/3");
+    EXPECT_EQ(combinationsOfRows(rows, caseNames).back().allowableStressFactor, 4.0 / 3.0);
 }
 
 TEST(CombinationOperations, AnEditedTableIsCheckedBeforeItReplacesTheCombinations) {

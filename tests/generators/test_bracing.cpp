@@ -64,6 +64,8 @@ TEST(Bracing, WorkedExample) {
     EXPECT_EQ(document.bracing.lateralForce, "500");
     EXPECT_EQ(document.bracing.bracingDepth, "1.50");
 
+    // The truss generated in this run left its caption, which Apply shows again.
+    document.designLoadCaption = "Design DL = 50, LL = 100 Kg/m^2";
     ASSERT_TRUE(applyBracing(document).passed());
     EXPECT_TRUE(document.designLoadCaptionVisible);
     EXPECT_EQ(document.nodeCount + " " + document.memberCount + " " + document.pointLoadCount,

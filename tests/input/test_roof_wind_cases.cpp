@@ -246,6 +246,17 @@ TEST(RoofWindCases, RefusedInputWritesNothing) {
           "h/L: must be a number above 0, at most 100",
           "L/B: must be a number above 0, at most 100",
           "Enclosure: must be enclosed, partial or open"}},
+        {"decimal commas", // other typos keep the field's own message
+         textsOf({"6,5", "5,5", "-0,9", "x", "", "1-2"}),
+         {"Wind pressure q: \"6,5\" is not a number (use a point for decimals)",
+          "Bay spacing s: \"5,5\" is not a number (use a point for decimals)",
+          "Windward Cpe: \"-0,9\" is not a number (use a point for decimals)",
+          "Leeward Cpe: must be a number"}},
+        {"a decimal comma in the shape",
+         textsOf({"60", "5", "", "", "", "1-2", "", "", "", "", "2,5", "0,5", "1", ""}, false,
+                 true),
+         {"Slope: \"2,5\" is not a number (use a point for decimals)",
+          "h/L: \"0,5\" is not a number (use a point for decimals)"}},
         {"a pressure whose loads no cell holds",
          textsOf({"1e308", "5", "-0.9", "-0.5", "0.18", "1-2"}),
          {"Pressure: the loads reach inf kg at node 1 in \"W left +Cpi\", beyond the 1000000 kg "

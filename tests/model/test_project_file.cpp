@@ -216,10 +216,10 @@ TEST(ProjectFile, WhatTheFileDoesNotGiveKeepsItsState) {
     EXPECT_EQ(after.structureKind, StructureKind::Floor) << "\"Beam\" names no kind";
     EXPECT_EQ(after.floorLoadCount, "1");
     EXPECT_EQ(after.floorLoadTable.textMatrix(1, 1), "5");
-    EXPECT_EQ(after.howeRoof.text(5), "8");
-    EXPECT_EQ(after.howeRoof.includingColumn, CheckState::Ticked);
     EXPECT_EQ(after.description.project, "");
-    // Always restored: loads, chosen sections and results start empty.
+    // Always restored: loads, chosen sections and results start empty, and so do the fields of
+    // a generator window the file has no section of (they were another project's).
+    EXPECT_EQ(after.howeRoof, GeneratorFields{});
     EXPECT_EQ(after.pointLoadCount, "");
     EXPECT_EQ(after.pointLoadTable.textMatrix(1, 1), "");
     EXPECT_EQ(after.chosenSectionTable.rows(), 1);

@@ -166,6 +166,33 @@ TEST(UndoHistory, UndoIsAChangeOfItsOwnThatTellsEveryView) {
     EXPECT_NE(document.revision(), undone);
 }
 
+// The title's "*" goes when undo or redo comes back to the model last saved, and comes back
+// with any other model.
+TEST(UndoHistory, UndoBackToTheSavedModelIsNothingToLose) {
+    Document document = threeNodes();
+    EXPECT_FALSE(document.modified());
+    typeKeys(document, document.nodeTable, 1, 2, "1");
+    ASSERT_TRUE(document.undo());
+    EXPECT_FALSE(document.modified()) << "the new project as it started";
+
+    typeKeys(document, document.nodeTable, 1, 2, "2");
+    document.markUnmodified(); // saved with 2
+    typeKeys(document, document.nodeTable, 1, 3, "5");
+    EXPECT_TRUE(document.modified());
+    ASSERT_TRUE(document.undo());
+    EXPECT_FALSE(document.modified()) << "back to the saved model";
+    ASSERT_TRUE(document.undo());
+    EXPECT_TRUE(document.modified()) << "before the save";
+    ASSERT_TRUE(document.redo());
+    EXPECT_FALSE(document.modified());
+    ASSERT_TRUE(document.redo());
+    EXPECT_TRUE(document.modified());
+
+    // Typing the saved text again by hand is a change like any other.
+    typeCell(document, document.nodeTable, 1, 3, "");
+    EXPECT_TRUE(document.modified());
+}
+
 TEST(UndoHistory, UndoPutsBackTheModelAndLeavesResultsPictureAndCursorsAlone) {
     Document document = threeNodes();
     document.analysis.revision = document.revision();

@@ -130,9 +130,11 @@ TEST_P(UndoUserChange, UndoPutsBackTheExactModelAndRedoMakesTheChangeAgain) {
 
     ASSERT_TRUE(document.undo());
     EXPECT_EQ(modelDifference(document, before), "");
-    EXPECT_TRUE(document.modified());
+    EXPECT_EQ(document.modified(), static_cast<bool>(change.before))
+        << "nothing to lose when undo is back to the model as opened";
     EXPECT_NE(document.revision(), after.revision());
     ASSERT_TRUE(document.redo());
+    EXPECT_TRUE(document.modified());
     EXPECT_EQ(modelDifference(document, after), "");
     EXPECT_FALSE(document.canRedo());
 }

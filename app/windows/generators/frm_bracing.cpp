@@ -71,6 +71,14 @@ FrmBracing::FrmBracing(KavApplication& application) : m_application(application)
         placeInTwips(unit, 6960, top, 480, 300);
         top += 420;
     }
+    m_typedLength = new QLineEdit(this);
+    m_typedLength->setObjectName(QStringLiteral("Text2"));
+    m_typedLength->setGeometry(m_length->geometry().adjusted(0, -1, -1, 0));
+    m_typedLength->hide();
+    connect(m_typedLength, &QLineEdit::textEdited, this, [this](const QString& typed) {
+        Document& document = m_application.document();
+        typeText(document, document.bracing.length, typed.toStdString(), DocumentPart::TypedText);
+    });
     connect(m_member, &QLineEdit::textEdited, this, [this](const QString& typed) {
         Document& document = m_application.document();
         typeText(document, document.bracing.bracingToMember, typed.toStdString(),
@@ -121,6 +129,11 @@ void FrmBracing::showValues() {
     }
     m_lateralForce->setText(qtText(bracing.lateralForce));
     m_length->setText(qtText(bracing.length));
+    m_length->setVisible(!bracing.lengthTyped);
+    m_typedLength->setVisible(bracing.lengthTyped);
+    if (m_typedLength->text() != qtText(bracing.length)) {
+        m_typedLength->setText(qtText(bracing.length));
+    }
     m_bracingDepth->setText(qtText(bracing.bracingDepth));
 }
 

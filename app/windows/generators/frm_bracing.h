@@ -33,6 +33,8 @@ private:
     QLineEdit* m_member = nullptr;
     QLabel* m_lateralForce = nullptr;
     QLabel* m_length = nullptr;
+    /// "Length" to type, in place of its label, when no main truss gives it.
+    QLineEdit* m_typedLength = nullptr;
     QLabel* m_bracingDepth = nullptr;
     QLabel* m_refusal = nullptr;
 };

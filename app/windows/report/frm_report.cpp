@@ -272,7 +272,10 @@ void FrmReport::print() {
                                         QStringLiteral("The report could not be printed."));
         return;
     }
-    m_added->setText(QStringLiteral("Report sent to the printer"));
+    // "Print to File" of the print dialog writes a file rather than reach a printer.
+    const QString file = printer.outputFileName();
+    m_added->setText(file.isEmpty() ? QStringLiteral("Report sent to the printer")
+                                    : QStringLiteral("Report written to %1").arg(file));
 }
 
 void FrmReport::showEvent(QShowEvent* event) {
