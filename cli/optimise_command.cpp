@@ -110,7 +110,7 @@ bool takeOption(const std::vector<std::string>& arguments, std::size_t& index,
         return count.has_value();
     }
     if (option == "--setup") {
-        parsed.keepProject = text == "project" ? std::optional(true)
+        parsed.keepProject = text == "project"   ? std::optional(true)
                              : text == "advisor" ? std::optional(false)
                                                  : std::nullopt;
         return parsed.keepProject.has_value();

@@ -51,8 +51,8 @@ std::string advisorProposalText(const AdvisorFields& fields, AdvisorTrussType ch
     for (AdvisorTrussType type : types) {
         const TrussVariant proposal{type, proposeTruss(values, type)};
         const auto row = rankingRow(0, {0, proposal, VariantDesign{}});
-        text += (text.empty() ? "" : "\n") + row[1] + ": Depth " + row[2] + " m, panels " +
-                row[3] + " / " + row[4] + " / " + row[5] + ", Slope " + row[6] + " m";
+        text += (text.empty() ? "" : "\n") + row[1] + ": Depth " + row[2] + " m, panels " + row[3] +
+                " / " + row[4] + " / " + row[5] + ", Slope " + row[6] + " m";
     }
     return text;
 }

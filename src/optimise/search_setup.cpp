@@ -91,8 +91,8 @@ std::string describeSearchProject(const Document& searchProject) {
     return "Designed with " + candidatesText(searchProject) + ", grade " +
            searchProject.steelGrade + ", " +
            (searchProject.checks.complete ? "complete checks" : "basic checks") + ", " +
-           loadsText(searchProject.loadCases) +
-           (searchProject.view.grouping ? ", Grouping" : "") + ".";
+           loadsText(searchProject.loadCases) + (searchProject.view.grouping ? ", Grouping" : "") +
+           ".";
 }
 
 } // namespace kav

@@ -1,9 +1,9 @@
 #include "optimise/variant_design.h"
 
 #include "model/numbers.h"
-#include "optimise/kept_load_cases.h"
 #include "model/table_columns.h"
 #include "model/typed_readers.h"
+#include "optimise/kept_load_cases.h"
 #include "workflow/design_road.h"
 
 #include <algorithm>

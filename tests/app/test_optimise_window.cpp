@@ -166,9 +166,8 @@ TEST_F(OptimiseWindowTest, RanksAsKavOptimiseWithTheProjectAndAsksBeforeApplying
                              "without loads, 2 combinations."));
 
     // The same ranking from kav with the saved project.
-    const auto result = kav::testing::runKav("optimise 0 4 0 4 5 --top 3 --project '" +
-                                                 path.string() + "'",
-                                             folder);
+    const auto result = kav::testing::runKav(
+        "optimise 0 4 0 4 5 --top 3 --project '" + path.string() + "'", folder);
     ASSERT_EQ(result.exitCode, 0) << result.err;
     std::istringstream lines(result.out);
     std::string line;

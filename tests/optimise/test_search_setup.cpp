@@ -35,8 +35,7 @@ void chooseOwnCandidates(Document& document, int count) {
     for (int row = 1; row <= count; ++row) {
         const CandidateRow candidate = records[static_cast<std::size_t>(row - 1)].candidateRow();
         for (int col = 0; col < CandidateRow::columnCount; ++col) {
-            document.chosenSectionTable.setTextMatrix(row, col,
-                                                      candidate.texts[std::size_t(col)]);
+            document.chosenSectionTable.setTextMatrix(row, col, candidate.texts[std::size_t(col)]);
         }
     }
 }
@@ -85,7 +84,8 @@ TEST(SearchSetup, KeepingRebuildsDeadAndLiveAndKeepsEveryOtherCaseByNameWithoutL
 
     // D and L are the variant's own: what generating it with its dead and live cases gives.
     Document fresh;
-    ASSERT_TRUE(acceptTruss(fresh, variant.type, variant.fields, 5.0f, GeneratedLoads::DeadAndLive));
+    ASSERT_TRUE(
+        acceptTruss(fresh, variant.type, variant.fields, 5.0f, GeneratedLoads::DeadAndLive));
     for (const auto& [kept, made] : {std::pair{0, 0}, std::pair{2, 1}}) {
         const Document keptCase = loadCaseModel(project, kept);
         const Document madeCase = loadCaseModel(fresh, made);

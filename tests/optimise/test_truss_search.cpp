@@ -29,7 +29,8 @@ TEST(TrussSearch, RanksTheSameOnAnyNumberOfThreads) {
     const TrussSearchSpace space = smallSpace();
     const std::vector<TrussVariant> variants = trussVariants(space);
     for (bool grouping : {false, true}) {
-        const Document project = searchProject(Document(), SearchSetup{false, "", grouping, std::nullopt});
+        const Document project =
+            searchProject(Document(), SearchSetup{false, "", grouping, std::nullopt});
         SearchRun alone;
         const SearchOutcome single = searchTrusses(project, variants, space.values.s, alone);
         SearchRun together;
