@@ -58,7 +58,7 @@ GeneratorCheck generateKeepingCases(Document& document, AdvisorTrussType type,
     const LoadCases before = document.loadCases;
     const GeneratedLoads loads = rebuiltLiveCase(before) == "Lr" ? GeneratedLoads::DeadAndRoofLive
                                                                  : GeneratedLoads::DeadAndLive;
-    const GeneratorCheck check = acceptTruss(document, type, fields, baySpacing, loads);
+    GeneratorCheck check = acceptTruss(document, type, fields, baySpacing, loads);
     if (!check) {
         return check;
     }

@@ -72,8 +72,7 @@ GeneratorCheck acceptVariant(Document& document, const TrussVariant& variant, fl
     if (!keepProject) {
         std::swap(replaced, document.loadCases); // back if the generator refuses
     }
-    const GeneratorCheck check =
-        generateKeepingCases(document, variant.type, variant.fields, baySpacing);
+    GeneratorCheck check = generateKeepingCases(document, variant.type, variant.fields, baySpacing);
     if (!check) {
         if (!keepProject) {
             std::swap(replaced, document.loadCases);
