@@ -211,7 +211,7 @@ int runOptimise(const Command& command, const std::vector<std::string>& argument
     const SearchSetup setup{parsed->keepProject.value_or(parsed->project.has_value()),
                             parsed->grade, parsed->grouping, parsed->completeChecks};
     const Document project = searchProject(opened, setup);
-    err << "kav: " << describeSearchProject(project) << '\n';
+    err << "kav: " << describeSearch(opened, setup) << '\n';
     const std::vector<TrussVariant> variants = trussVariants(space);
 
     SearchRun run;
@@ -247,7 +247,7 @@ int runOptimise(const Command& command, const std::vector<std::string>& argument
     if (!parsed->saveBest) {
         return ExitSuccess;
     }
-    Document best = project;
+    Document best = setUpProject(opened, setup);
     acceptVariant(best, outcome.ranking.front().variant, space.values.s, setup.keepProject);
     return saveProjectOrReport(best, *parsed->saveBest, err);
 }

@@ -3,6 +3,7 @@
 #include "design/section_choice.h"
 #include "optimise/kept_load_cases.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace kav {
@@ -25,18 +26,43 @@ std::string candidatesText(const Document& document) {
     return "the project's " + std::to_string(held.size()) + " candidate sections";
 }
 
+LoadCases withoutCases(const LoadCases& cases, const std::vector<std::string>& names);
+
 std::string loadsText(const LoadCases& cases) {
     if (cases.cases.empty()) {
         return "dead and live roof loads as one set of loads";
     }
     std::string text = "cases D and " + rebuiltLiveCase(cases) + " from the roof loads";
-    if (const auto empty = casesNotRebuilt(cases); !empty.empty()) {
-        text += ", " + joined(empty) + " without loads";
-    }
+    const std::vector<std::string> left = casesNotRebuilt(cases);
+    const LoadCases searched = withoutCases(cases, left);
     if (!cases.combinations.empty()) {
-        text += ", " + std::to_string(cases.combinations.size()) + " combinations";
+        text += ", " + std::to_string(searched.combinations.size()) + " of " +
+                std::to_string(cases.combinations.size()) + " combinations";
+    }
+    if (!left.empty()) {
+        text += " (without " + joined(left) + ", which Apply keeps without loads)";
     }
     return text;
+}
+
+/// The cases without those named and the combinations that take any of them.
+LoadCases withoutCases(const LoadCases& cases, const std::vector<std::string>& names) {
+    const auto named = [&names](const std::string& name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    LoadCases kept; // the first case current: each variant's loads are written anew anyway
+    for (const LoadCase& loadCase : cases.cases) {
+        if (!named(loadCase.name)) {
+            kept.cases.push_back(loadCase);
+        }
+    }
+    for (const LoadCombination& combination : cases.combinations) {
+        if (std::none_of(combination.factors.begin(), combination.factors.end(),
+                         [&named](const CaseFactor& factor) { return named(factor.caseName); })) {
+            kept.combinations.push_back(combination);
+        }
+    }
+    return kept;
 }
 
 } // namespace
@@ -46,7 +72,7 @@ bool projectSetupAtStake(const Document& project) {
     return !project.loadCases.empty() || (!held.empty() && held != advisorCandidateRows());
 }
 
-Document searchProject(const Document& project, const SearchSetup& setup) {
+Document setUpProject(const Document& project, const SearchSetup& setup) {
     Document document = project;
     if (!setup.keepProject || heldCandidateRows(document).empty()) {
         chooseAdvisorCandidates(document);
@@ -63,6 +89,14 @@ Document searchProject(const Document& project, const SearchSetup& setup) {
     if (setup.completeChecks) {
         chooseCompleteChecks(document, *setup.completeChecks);
     }
+    return document;
+}
+
+Document searchProject(const Document& project, const SearchSetup& setup) {
+    Document document = setUpProject(project, setup);
+    // Each variant's cases are made anew from these names: a case without loads would stop
+    // its design, so the cases not rebuilt and their combinations stay out of the search.
+    document.loadCases = withoutCases(document.loadCases, casesNotRebuilt(document.loadCases));
     return document;
 }
 
@@ -86,12 +120,11 @@ GeneratorCheck acceptVariant(Document& document, const TrussVariant& variant, fl
     return check;
 }
 
-std::string describeSearchProject(const Document& searchProject) {
-    return "Designed with " + candidatesText(searchProject) + ", grade " +
-           searchProject.steelGrade + ", " +
-           (searchProject.checks.complete ? "complete checks" : "basic checks") + ", " +
-           loadsText(searchProject.loadCases) + (searchProject.view.grouping ? ", Grouping" : "") +
-           ".";
+std::string describeSearch(const Document& project, const SearchSetup& setup) {
+    const Document document = setUpProject(project, setup);
+    return "Designed with " + candidatesText(document) + ", grade " + document.steelGrade + ", " +
+           (document.checks.complete ? "complete checks" : "basic checks") + ", " +
+           loadsText(document.loadCases) + (document.view.grouping ? ", Grouping" : "") + ".";
 }
 
 } // namespace kav

@@ -26,7 +26,12 @@ struct SearchSetup {
 /// searches with keepProject then, and "Apply" asks.
 bool projectSetupAtStake(const Document& project);
 
-/// The project a search designs its variants in: a copy of the given one set up as asked.
+/// A copy of the project set up as asked: the project that "Apply" generates the variant in.
+Document setUpProject(const Document& project, const SearchSetup& setup);
+
+/// The project a search designs its variants in: setUpProject without the cases that are not
+/// rebuilt (casesNotRebuilt) and the combinations that take them, as a case without loads
+/// stops a design.
 Document searchProject(const Document& project, const SearchSetup& setup);
 
 /// What "Apply" of a search does with the chosen variant: the advisor's type becomes the
@@ -36,8 +41,8 @@ Document searchProject(const Document& project, const SearchSetup& setup);
 GeneratorCheck acceptVariant(Document& document, const TrussVariant& variant, float baySpacing,
                              bool keepProject);
 
-/// One line naming what the search project designs with: its candidates, grade, checks,
-/// loads (the cases kept without loads named) and "Grouping".
-std::string describeSearchProject(const Document& searchProject);
+/// One line naming what a search of the project so set up designs with: its candidates,
+/// grade, checks, loads (the combinations searched and the cases left out) and "Grouping".
+std::string describeSearch(const Document& project, const SearchSetup& setup);
 
 } // namespace kav

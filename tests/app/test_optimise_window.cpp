@@ -162,8 +162,8 @@ TEST_F(OptimiseWindowTest, RanksAsKavOptimiseWithTheProjectAndAsksBeforeApplying
     ASSERT_TRUE(eventually([&] { return !optimise->searching(); }));
     EXPECT_EQ(child<QLabel>(optimise, "lblSetup")->text(),
               QStringLiteral("Designed with the advisor's 57 candidate sections, grade SS400 / "
-                             "SM400, complete checks, cases D and L from the roof loads, W left "
-                             "without loads, 2 combinations."));
+                             "SM400, complete checks, cases D and L from the roof loads, 1 of 2 "
+                             "combinations (without W left, which Apply keeps without loads)."));
 
     // The same ranking from kav with the saved project.
     const auto result = kav::testing::runKav(

@@ -140,7 +140,8 @@ TEST_F(KavOptimiseCommand, AProjectsCasesCombinationsAndChecksAreKeptUnlessTheAd
     ASSERT_EQ(kept.exitCode, 0) << kept.err;
     EXPECT_NE(kept.err.find("kav: Designed with the advisor's 57 candidate sections, grade "
                             "SS400 / SM400, complete checks, cases D and L from the roof loads, "
-                            "W left without loads, 2 combinations.\n"),
+                            "1 of 2 combinations (without W left, which Apply keeps without "
+                            "loads).\n"),
               std::string::npos)
         << kept.err;
     Document best;

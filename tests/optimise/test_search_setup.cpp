@@ -162,21 +162,30 @@ TEST(SearchSetup, OnlyOwnCandidatesOrLoadCasesAreAtStake) {
     EXPECT_TRUE(projectSetupAtStake(withCases));
 }
 
-TEST(SearchSetup, TheSearchProjectIsNamedInOneLine) {
-    EXPECT_EQ(describeSearchProject(searchProject(Document(), SearchSetup{})),
+TEST(SearchSetup, TheSearchIsNamedInOneLine) {
+    EXPECT_EQ(describeSearch(Document(), SearchSetup{}),
               "Designed with the advisor's 57 candidate sections, grade " +
                   std::string(defaultSteelGradeCaption) +
                   ", basic checks, dead and live roof loads as one set of loads.");
-    const Document kept =
-        searchProject(projectWithWind(), SearchSetup{true, "SS490", true, std::nullopt});
-    EXPECT_EQ(describeSearchProject(kept),
+    EXPECT_EQ(describeSearch(projectWithWind(), SearchSetup{true, "SS490", true, std::nullopt}),
               "Designed with the project's 12 candidate sections, grade SS490, complete checks, "
-              "cases D and L from the roof loads, W left without loads, 2 combinations, "
-              "Grouping.");
+              "cases D and L from the roof loads, 1 of 2 combinations (without W left, which "
+              "Apply keeps without loads), Grouping.");
     const Document replaced = searchProject(projectWithWind(), SearchSetup{});
     EXPECT_TRUE(replaced.loadCases.empty());
     EXPECT_EQ(heldCandidateRows(replaced), advisorCandidateRows());
     EXPECT_TRUE(replaced.checks.complete);
+}
+
+TEST(SearchSetup, TheSearchLeavesOutTheCasesItCannotRebuildAndTheirCombinations) {
+    // A case without loads stops a design: the search designs D and L with "D" alone.
+    const Document searched = searchProject(projectWithWind(), SearchSetup{true, "", {}, {}});
+    EXPECT_EQ(caseNames(searched), (std::vector<std::string>{"D"}));
+    ASSERT_EQ(searched.loadCases.combinations.size(), 1u);
+    EXPECT_EQ(searched.loadCases.combinations[0].name, "D");
+    EXPECT_EQ(setUpProject(projectWithWind(), SearchSetup{true, "", {}, {}}).loadCases.cases.size(),
+              2u)
+        << "what Apply generates in keeps them";
 }
 
 TEST(SearchSetup, AVariantOfAProjectOfCasesIsDesignedForItsCombinations) {

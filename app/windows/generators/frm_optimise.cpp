@@ -119,7 +119,7 @@ void FrmOptimise::start(const TrussSearchSpace& space) {
     SearchSetup setup;
     setup.keepProject = true; // what Apply keeps unless told otherwise, as `kav optimise --project`
     auto project = std::make_shared<const Document>(searchProject(document, setup));
-    m_setup->setText(qtText(describeSearchProject(*project)));
+    m_setup->setText(qtText(describeSearch(document, setup)));
     auto variants = std::make_shared<const std::vector<TrussVariant>>(trussVariants(space));
     m_baySpacing = space.values.s;
     m_outcome = {};
