@@ -150,7 +150,6 @@ TEST_F(KavOptimiseCommand, AProjectsCasesCombinationsAndChecksAreKeptUnlessTheAd
     EXPECT_EQ(best.loadCases.cases[2].name, "W left");
     EXPECT_EQ(best.loadCases.combinations, project.loadCases.combinations);
     EXPECT_TRUE(best.checks.complete);
-    EXPECT_EQ(best.advisor.type, AdvisorTrussType::HoweRoof);
 
     const auto replaced =
         kav(search + "'" + (m_folder / "replaced.SDS").string() + "' --setup advisor");

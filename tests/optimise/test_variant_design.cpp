@@ -5,6 +5,7 @@
 #include "optimise/variant_design.h"
 
 #include "fea/deck_writer.h"
+#include "optimise/search_setup.h"
 #include "optimise/truss_search.h"
 #include "support/files.h"
 #include "workflow/design_road.h"
