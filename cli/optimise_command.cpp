@@ -10,6 +10,7 @@
 
 #include "model/numbers.h"
 #include "optimise/ranking_rows.h"
+#include "optimise/search_setup.h"
 
 #include <algorithm>
 #include <array>
@@ -29,7 +30,9 @@ struct OptimiseArguments {
     AdvisorFields fields;
     std::optional<std::vector<AdvisorTrussType>> types;
     std::optional<DepthRange> depths;
-    bool grouping = false;
+    std::optional<bool> grouping;
+    std::optional<bool> completeChecks;
+    std::optional<bool> keepProject;
     std::string grade;
     std::optional<std::string> project;
     int jobs = 0; ///< 0: one per processor
@@ -81,8 +84,12 @@ std::optional<int> parseCount(const std::string& text) {
 bool takeOption(const std::vector<std::string>& arguments, std::size_t& index,
                 OptimiseArguments& parsed) {
     const std::string& option = arguments[index];
-    if (option == "--grouping" || option == "--csv") {
-        (option == "--csv" ? parsed.csv : parsed.grouping) = true;
+    if (option == "--grouping" || option == "--complete-checks") {
+        (option == "--grouping" ? parsed.grouping : parsed.completeChecks) = true;
+        return true;
+    }
+    if (option == "--csv") {
+        parsed.csv = true;
         return true;
     }
     if (index + 1 >= arguments.size()) {
@@ -101,6 +108,12 @@ bool takeOption(const std::vector<std::string>& arguments, std::size_t& index,
         const std::optional<int> count = parseCount(text);
         (option == "--jobs" ? parsed.jobs : parsed.top) = count.value_or(0);
         return count.has_value();
+    }
+    if (option == "--setup") {
+        parsed.keepProject = text == "project"   ? std::optional(true)
+                             : text == "advisor" ? std::optional(false)
+                                                 : std::nullopt;
+        return parsed.keepProject.has_value();
     }
     if (option == "--grade") {
         parsed.grade = text;
@@ -195,8 +208,10 @@ int runOptimise(const Command& command, const std::vector<std::string>& argument
     if (!startProject(opened, parsed->project, err)) {
         return ExitFileError;
     }
-    const Document project =
-        searchProject(opened, parsed->project.has_value(), parsed->grade, parsed->grouping);
+    const SearchSetup setup{parsed->keepProject.value_or(parsed->project.has_value()),
+                            parsed->grade, parsed->grouping, parsed->completeChecks};
+    const Document project = searchProject(opened, setup);
+    err << "kav: " << describeSearch(opened, setup) << '\n';
     const std::vector<TrussVariant> variants = trussVariants(space);
 
     SearchRun run;
@@ -232,15 +247,16 @@ int runOptimise(const Command& command, const std::vector<std::string>& argument
     if (!parsed->saveBest) {
         return ExitSuccess;
     }
-    Document best = project;
-    applyVariant(best, outcome.ranking.front().variant, space.values.s);
+    Document best = setUpProject(opened, setup);
+    acceptVariant(best, outcome.ranking.front().variant, space.values.s, setup.keepProject);
     return saveProjectOrReport(best, *parsed->saveBest, err);
 }
 
 const CommandRegistration
     registerOptimise({"optimise",
                       "L1 L2 L3 H1 S [--types lattice,howe,arch] [--depths FROM:TO:STEP] "
-                      "[--grouping] [--grade CAPTION] [--project IN.SDS] [--jobs N] [--top K] "
+                      "[--grouping] [--complete-checks] [--grade CAPTION] [--project IN.SDS] "
+                      "[--setup project|advisor] [--jobs N] [--top K] "
                       "[--save-best OUT.SDS] [--csv]",
                       "Searches truss types, depths and panel counts for the advisor's five "
                       "values, designs each and ranks those whose every member passes by steel "

@@ -4,6 +4,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 class QPrinter;
 class QWidget;
@@ -21,6 +22,10 @@ public:
                          QMessageBox::Icon icon = QMessageBox::NoIcon);
     /// A question with "Yes" and "No"; true for "Yes".
     virtual bool confirm(QWidget* parent, const QString& title, const QString& text);
+    /// A question with a button for each choice and "Cancel", the first choice the default;
+    /// the index of the choice, or -1 for "Cancel".
+    virtual int choose(QWidget* parent, const QString& title, const QString& text,
+                       const QStringList& choices);
     /// Unsaved changes would be lost: save them, discard them, or cancel the command.
     virtual SaveChoice askToSaveChanges(QWidget* parent);
     /// The same question about changes other than the project's, in the words given.

@@ -198,6 +198,12 @@ bool adviceOnlyReplacesCandidates(const Document& document) {
         !readAdvisorValues(document.advisor, values)) {
         return false;
     }
+    const std::vector<CandidateRow> held = heldCandidateRows(document);
+    // An empty list, or the advisor's own, loses nothing to "OK".
+    return !held.empty() && held != advisorCandidateRows();
+}
+
+std::vector<CandidateRow> heldCandidateRows(const Document& document) {
     const GridTable& chosen = document.chosenSectionTable;
     std::vector<CandidateRow> held;
     for (int row = 1; row < chosen.rows(); ++row) {
@@ -209,8 +215,7 @@ bool adviceOnlyReplacesCandidates(const Document& document) {
             held.push_back(candidate);
         }
     }
-    // An empty list, or the advisor's own, loses nothing to "OK".
-    return !held.empty() && held != advisorCandidateRows();
+    return held;
 }
 
 void chooseAdvisorCandidates(Document& document) {

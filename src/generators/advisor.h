@@ -69,4 +69,7 @@ void chooseAdvisorCandidates(Document& document);
 /// choice, which "OK" would lose). The window asks first then.
 bool adviceOnlyReplacesCandidates(const Document& document);
 
+/// The rows of the chosen sections that name a section, in their order.
+std::vector<CandidateRow> heldCandidateRows(const Document& document);
+
 } // namespace kav

@@ -38,6 +38,25 @@ AdvisorProposals advisorProposals(const Document& project, const TrussSearchSpac
     return proposals;
 }
 
+std::string advisorProposalText(const AdvisorFields& fields, AdvisorTrussType chosen) {
+    AdvisorValues values;
+    if (!readAdvisorValues(fields, values)) {
+        return "";
+    }
+    std::vector<AdvisorTrussType> types{chosen};
+    if (chosen == AdvisorTrussType::None) {
+        types = TrussSearchSpace{}.types;
+    }
+    std::string text;
+    for (AdvisorTrussType type : types) {
+        const TrussVariant proposal{type, proposeTruss(values, type)};
+        const auto row = rankingRow(0, {0, proposal, VariantDesign{}});
+        text += (text.empty() ? "" : "\n") + row[1] + ": Depth " + row[2] + " m, panels " + row[3] +
+                " / " + row[4] + " / " + row[5] + ", Slope " + row[6] + " m";
+    }
+    return text;
+}
+
 std::string noPassingVariantMessage(const SearchOutcome& outcome) {
     return "No variant passes: every one of the " + std::to_string(outcome.designed) +
            " designed has a member without a section. Choose heavier candidate sections "

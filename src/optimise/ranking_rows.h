@@ -31,6 +31,12 @@ struct AdvisorProposals {
 };
 AdvisorProposals advisorProposals(const Document& project, const TrussSearchSpace& space);
 
+/// What the advisor proposes for its five fields, before any design, one line per type (the
+/// chosen one, or all three when none is chosen): "Lattice Truss: Depth 1.33 m, panels
+/// 1 / 15 / 1, Slope 0.42 m" (Depth, No.Web1 to No.Web3 and Slope as the ranking shows them);
+/// "" when the fields do not read.
+std::string advisorProposalText(const AdvisorFields& fields, AdvisorTrussType chosen);
+
 /// What a search that found no passing variant says, with what to try.
 std::string noPassingVariantMessage(const SearchOutcome& outcome);
 

@@ -8,11 +8,6 @@ namespace kav {
 
 namespace {
 
-bool hasCandidates(const Document& document) {
-    const GridTable& chosen = document.chosenSectionTable;
-    return chosen.rows() > 1 && chosen.cols() > 0 && !chosen.textMatrix(1, 0).empty();
-}
-
 /// What the threads share: the next variant to take, the designs and the progress.
 class SearchWork {
 public:
@@ -78,19 +73,6 @@ private:
 };
 
 } // namespace
-
-Document searchProject(const Document& project, bool keepCandidates, const std::string& grade,
-                       bool grouping) {
-    Document document = project;
-    if (!keepCandidates || !hasCandidates(document)) {
-        chooseAdvisorCandidates(document);
-    }
-    if (!grade.empty()) {
-        document.steelGrade = grade;
-    }
-    document.view.grouping = grouping;
-    return document;
-}
 
 SearchOutcome searchTrusses(const Document& project, std::span<const TrussVariant> variants,
                             float baySpacing, const SearchRun& run) {

@@ -46,12 +46,6 @@ struct SearchRun {
     const std::atomic<bool>* cancel = nullptr;
 };
 
-/// The project a search designs its variants in: a copy of the given one with the advisor's
-/// candidate rows unless keepCandidates and it has candidates of its own, with the steel
-/// grade given (its own when empty) and "Grouping" as given.
-Document searchProject(const Document& project, bool keepCandidates, const std::string& grade,
-                       bool grouping);
-
 /// Designs every variant (designVariant) and ranks the passing ones.
 SearchOutcome searchTrusses(const Document& project, std::span<const TrussVariant> variants,
                             float baySpacing, const SearchRun& run);

@@ -3,6 +3,7 @@
 #include "model/numbers.h"
 #include "model/table_columns.h"
 #include "model/typed_readers.h"
+#include "optimise/kept_load_cases.h"
 #include "workflow/design_road.h"
 
 #include <algorithm>
@@ -37,16 +38,7 @@ std::unordered_map<int, std::string> sectionsOfMembers(const GridTable& memberSe
 } // namespace
 
 GeneratorCheck applyVariant(Document& document, const TrussVariant& variant, float baySpacing) {
-    return acceptTruss(document, variant.type, variant.fields, baySpacing);
-}
-
-GeneratorCheck acceptVariant(Document& document, const TrussVariant& variant, float baySpacing) {
-    GeneratorCheck check = applyVariant(document, variant, baySpacing);
-    if (check) {
-        document.advisor.type = variant.type;
-        chooseAdvisorCandidates(document);
-    }
-    return check;
+    return generateKeepingCases(document, variant.type, variant.fields, baySpacing);
 }
 
 float smallestCapacityRatio(const Document& document, const DesignState& state) {

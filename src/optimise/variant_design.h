@@ -28,16 +28,12 @@ struct VariantDesign {
 };
 
 /// The variant written into the document as "OK" writes a proposal (acceptTruss): its truss
-/// window, its truss on two columns, MainTrussName and MainTrussBay.
+/// window, its truss on two columns, MainTrussName and MainTrussBay; a project of load cases
+/// keeps its cases and combinations as generateKeepingCases keeps them.
 GeneratorCheck applyVariant(Document& document, const TrussVariant& variant, float baySpacing);
 
-/// What the advisor's "OK" does with a variant of its search rather than its proposal: the
-/// advisor's type becomes the variant's, the variant is applied and the chosen sections become
-/// the advisor's candidate rows.
-GeneratorCheck acceptVariant(Document& document, const TrussVariant& variant, float baySpacing);
-
 /// A copy of the project with the variant applied, designed by runDesignRoadInMemory with the
-/// project's candidates, steel grade and "Grouping".
+/// project's candidates, steel grade, checks, load cases and "Grouping".
 VariantDesign designVariant(const Document& project, const TrussVariant& variant, float baySpacing);
 
 /// The smallest capacity ratio over the members of a designed truss in the sections the

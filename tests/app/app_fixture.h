@@ -34,6 +34,12 @@ public:
         messages.push_back({title, text});
         return confirmAnswer;
     }
+    int choose(QWidget*, const QString& title, const QString& text,
+               const QStringList& choices) override {
+        messages.push_back({title, text});
+        offeredChoices = choices;
+        return chooseAnswer;
+    }
     SaveChoice askToSaveChanges(QWidget*) override {
         ++saveQuestions;
         return saveAnswer;
@@ -74,6 +80,8 @@ public:
     }
 
     std::vector<Message> messages;
+    QStringList offeredChoices; ///< the buttons of the last choose
+    int chooseAnswer = 0;       ///< the choice taken; -1 for "Cancel"
     std::deque<QString> fileNames;
     std::vector<QString> proposedSaveFiles;
     std::vector<QString> dialogFolders; ///< the last folder each file dialog was given

@@ -9,10 +9,17 @@
 #include "windows/generators/frm_optimise.h"
 #include "windows/report/frm_report.h"
 
+#include "design/section_choice.h"
+#include "input/load_case_operations.h"
+#include "support/run_command.h"
+#include "workflow/main_workflow.h"
+
 #include <QComboBox>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QTableWidget>
+
+#include <sstream>
 
 namespace kav::app::testing {
 namespace {
@@ -126,6 +133,88 @@ TEST_F(OptimiseWindowTest, AnAppliedVariantIsNeverReportedWithTheEarlierDesign) 
     EXPECT_EQ(std::to_string(results.dataRows()), document().memberCount);
     EXPECT_NE(std::string(summaryTotal(application.designReport().summaryTable)), proposalTotal);
     EXPECT_TRUE(prompts.messages.empty());
+}
+
+/// A project of the advisor's truss with the cases D, L and "W left", two combinations and
+/// the complete checks, saved.
+std::filesystem::path savedProjectOfCases(const kav::testing::ScratchFolder& folder) {
+    Document project;
+    project.advisor.texts = {"0", "4", "0", "4", "5"};
+    project.advisor.type = AdvisorTrussType::LatticeTruss;
+    EXPECT_TRUE(acceptAdvice(project, GeneratedLoads::DeadAndLive));
+    EXPECT_TRUE(addLoadCase(project, "W left").done());
+    project.loadCases.combinations = {{"D + L", {{"D", 1.0}, {"L", 1.0}}, 1.0},
+                                      {"D + W left", {{"D", 1.0}, {"W left", 1.0}}, 4.0 / 3.0}};
+    chooseCompleteChecks(project, true);
+    const auto path = folder / "cases.SDS";
+    saveProjectFile(project, path);
+    return path;
+}
+
+TEST_F(OptimiseWindowTest, RanksAsKavOptimiseWithTheProjectAndAsksBeforeApplying) {
+    kav::testing::ScratchFolder folder("app-optimise-cases");
+    const auto path = savedProjectOfCases(folder);
+    openProjectFile(document(), path);
+    const LoadCases cases = document().loadCases;
+    const std::string nodeCount = document().nodeCount;
+    typeValues({"0", "4", "0", "4", "5"});
+    click(advisor, "cmdOptimise");
+    ASSERT_TRUE(eventually([&] { return !optimise->searching(); }));
+    EXPECT_EQ(child<QLabel>(optimise, "lblSetup")->text(),
+              QStringLiteral("Designed with the advisor's 57 candidate sections, grade SS400 / "
+                             "SM400, complete checks, cases D and L from the roof loads, 1 of 2 "
+                             "combinations (without W left, which Apply keeps without loads)."));
+
+    // The same ranking from kav with the saved project.
+    const auto result = kav::testing::runKav(
+        "optimise 0 4 0 4 5 --top 3 --project '" + path.string() + "'", folder);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    std::istringstream lines(result.out);
+    std::string line;
+    std::getline(lines, line); // "Ranking"
+    std::getline(lines, line); // captions
+    auto* ranking = child<QTableWidget>(optimise, "grdRanking");
+    ASSERT_GE(ranking->rowCount(), 3);
+    for (int row = 0; row < 3; ++row) {
+        ASSERT_TRUE(std::getline(lines, line));
+        QStringList shown;
+        for (int col = 0; col < ranking->columnCount(); ++col) {
+            shown << ranking->item(row, col)->text();
+        }
+        EXPECT_EQ(shown.join('\t').toStdString(), line) << "row " << row + 1;
+    }
+
+    // Apply asks; "Cancel" changes nothing, "Keep" keeps the cases and combinations.
+    prompts.chooseAnswer = -1;
+    click(optimise, "cmdApply");
+    EXPECT_TRUE(optimise->isVisible());
+    ASSERT_EQ(prompts.offeredChoices.size(), 2);
+    EXPECT_EQ(prompts.offeredChoices[0],
+              QStringLiteral("Keep the project's load cases, combinations and candidate sections"));
+    EXPECT_EQ(document().nodeCount, nodeCount);
+    EXPECT_EQ(document().loadCases.cases.size(), 3u);
+
+    prompts.chooseAnswer = 0;
+    click(optimise, "cmdApply");
+    ASSERT_TRUE(main->isVisible());
+    ASSERT_EQ(document().loadCases.cases.size(), 3u);
+    EXPECT_EQ(document().loadCases.cases[2].name, "W left");
+    EXPECT_EQ(document().loadCases.combinations, cases.combinations);
+    EXPECT_TRUE(document().checks.complete);
+    ASSERT_FALSE(prompts.messages.empty());
+    EXPECT_TRUE(prompts.messages.back().text.startsWith(
+        QStringLiteral("The load cases W left have no loads now")));
+}
+
+TEST_F(OptimiseWindowTest, TheAdvisorShowsItsProposalAsTheFieldsAreTyped) {
+    QTest::mouseClick(child<QRadioButton>(advisor, "Option1"), Qt::LeftButton);
+    typeValues({"0", "6", "0", "4", "5"});
+    // d = 6 / 15 = 0.40, N2 = int(6 x 1.25 / 0.4) = 18, slope 6 x tan 10 deg = 1.06.
+    EXPECT_EQ(child<QLabel>(advisor, "lblProposal")->text(),
+              QStringLiteral("Proposal: Lattice Truss: Depth 0.40 m, panels 0 / 18 / 0, "
+                             "Slope 1.06 m"));
+    typeInto(advisor, "Text2", QStringLiteral("-6"));
+    EXPECT_EQ(child<QLabel>(advisor, "lblProposal")->text(), QString());
 }
 
 TEST_F(OptimiseWindowTest, CancelStopsTheSearch) {

@@ -3,6 +3,11 @@
 
 #include "support/run_command.h"
 
+#include "design/section_choice.h"
+#include "generators/advisor.h"
+#include "input/load_case_operations.h"
+#include "workflow/main_workflow.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -106,6 +111,8 @@ TEST_F(KavOptimiseCommand, RefusesBadInputWithAMessageAndSearchesNothing) {
         {"2 20 2 5 5 --depths 1:2", 64, "usage: kav optimise"},
         {"2 20 2 5", 64, "usage: kav optimise"},
         {"2 20 2 5 5 --grade SS999", 64, "SS999"},
+        {"2 20 2 5 5 --setup own", 64, "usage: kav optimise"},
+        {"2 20 2 5 5 --setup", 64, "usage: kav optimise"},
     };
     for (const Case& each : cases) {
         const auto result = kav("optimise " + each.arguments);
@@ -113,6 +120,46 @@ TEST_F(KavOptimiseCommand, RefusesBadInputWithAMessageAndSearchesNothing) {
         EXPECT_NE(result.err.find(each.said), std::string::npos) << result.err;
         EXPECT_EQ(result.out, "") << each.arguments;
     }
+}
+
+TEST_F(KavOptimiseCommand, AProjectsCasesCombinationsAndChecksAreKeptUnlessTheAdvisorsAreAsked) {
+    Document project;
+    project.advisor.texts = {"2", "20", "2", "5", "5"};
+    project.advisor.type = AdvisorTrussType::LatticeTruss;
+    ASSERT_TRUE(acceptAdvice(project, GeneratedLoads::DeadAndLive));
+    ASSERT_TRUE(addLoadCase(project, "W left").done());
+    project.loadCases.combinations = {{"D + L", {{"D", 1.0}, {"L", 1.0}}, 1.0},
+                                      {"D + W left", {{"D", 1.0}, {"W left", 1.0}}, 4.0 / 3.0}};
+    chooseCompleteChecks(project, true);
+    const auto in = m_folder / "cases.SDS";
+    saveProjectFile(project, in);
+    const std::string search = "optimise 2 20 2 5 5 --types howe --depths 1.4:1.5:0.1 --project '" +
+                               in.string() + "' --save-best ";
+
+    const auto kept = kav(search + "'" + (m_folder / "kept.SDS").string() + "'");
+    ASSERT_EQ(kept.exitCode, 0) << kept.err;
+    EXPECT_NE(kept.err.find("kav: Designed with the advisor's 57 candidate sections, grade "
+                            "SS400 / SM400, complete checks, cases D and L from the roof loads, "
+                            "1 of 2 combinations (without W left, which Apply keeps without "
+                            "loads).\n"),
+              std::string::npos)
+        << kept.err;
+    Document best;
+    openProjectFile(best, m_folder / "kept.SDS");
+    ASSERT_EQ(best.loadCases.cases.size(), 3u);
+    EXPECT_EQ(best.loadCases.cases[2].name, "W left");
+    EXPECT_EQ(best.loadCases.combinations, project.loadCases.combinations);
+    EXPECT_TRUE(best.checks.complete);
+
+    const auto replaced =
+        kav(search + "'" + (m_folder / "replaced.SDS").string() + "' --setup advisor");
+    ASSERT_EQ(replaced.exitCode, 0) << replaced.err;
+    EXPECT_NE(replaced.err.find("complete checks, dead and live roof loads as one set of loads."),
+              std::string::npos)
+        << replaced.err;
+    openProjectFile(best, m_folder / "replaced.SDS");
+    EXPECT_TRUE(best.loadCases.empty());
+    EXPECT_EQ(heldCandidateRows(best), advisorCandidateRows());
 }
 
 TEST_F(KavOptimiseCommand, SaysWhenNoVariantPassesAndWhatToTry) {

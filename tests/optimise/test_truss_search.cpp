@@ -1,6 +1,7 @@
 // The search itself: the same ranking on any number of threads, a cancel that stops it, and
 // candidates too light for any variant.
 
+#include "optimise/search_setup.h"
 #include "optimise/truss_search.h"
 
 #include "design/section_catalog.h"
@@ -21,14 +22,15 @@ TrussSearchSpace smallSpace() {
 }
 
 Document advisorProject() {
-    return searchProject(Document(), false, "", false);
+    return searchProject(Document(), SearchSetup{});
 }
 
 TEST(TrussSearch, RanksTheSameOnAnyNumberOfThreads) {
     const TrussSearchSpace space = smallSpace();
     const std::vector<TrussVariant> variants = trussVariants(space);
     for (bool grouping : {false, true}) {
-        const Document project = searchProject(Document(), false, "", grouping);
+        const Document project =
+            searchProject(Document(), SearchSetup{false, "", grouping, std::nullopt});
         SearchRun alone;
         const SearchOutcome single = searchTrusses(project, variants, space.values.s, alone);
         SearchRun together;
@@ -77,7 +79,7 @@ TEST(TrussSearch, NoVariantPassesWithOnlyTheLightestSection) {
     for (int col = 0; col < CandidateRow::columnCount; ++col) {
         project.chosenSectionTable.setTextMatrix(1, col, row.texts[std::size_t(col)]);
     }
-    const Document kept = searchProject(project, true, "", false);
+    const Document kept = searchProject(project, SearchSetup{true, "", false, std::nullopt});
     const SearchOutcome outcome = searchTrusses(kept, trussVariants(smallSpace()), 5, SearchRun{});
     EXPECT_TRUE(outcome.ranking.empty());
     EXPECT_FALSE(outcome.cancelled);

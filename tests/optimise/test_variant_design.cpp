@@ -5,6 +5,7 @@
 #include "optimise/variant_design.h"
 
 #include "fea/deck_writer.h"
+#include "optimise/search_setup.h"
 #include "optimise/truss_search.h"
 #include "support/files.h"
 #include "workflow/design_road.h"
@@ -64,7 +65,7 @@ TEST(VariantDesign, InMemoryAndFileRoadsGiveTheSameDesign) {
         ofType[variants[index].type].push_back(index);
     }
     ASSERT_EQ(ofType.size(), 3u) << "lattice, Howe and arch";
-    const Document project = searchProject(Document(), false, "", false);
+    const Document project = searchProject(Document(), SearchSetup{});
     for (const auto& [type, indices] : ofType) {
         for (std::size_t index : {indices.front(), indices[indices.size() / 2], indices.back()}) {
             const TrussVariant& variant = variants[index];
@@ -139,7 +140,7 @@ void renumberNode(Document& document, int from, const std::string& to) {
 TEST(VariantDesign, ANodeNumberedBeyondTheCountIsRefusedNotDesigned) {
     // The deck keeps places for the nodes 1 to the count only: the engine would read every
     // node at 0, 0 and every force as 0, and the lightest sections would "pass".
-    const Document project = searchProject(Document(), false, "", false);
+    const Document project = searchProject(Document(), SearchSetup{});
     TrussSearchSpace space;
     space.values = {2, 20, 2, 5, 5};
     Document document = project;

@@ -2,6 +2,7 @@
 
 #include "artwork/artwork.h"
 #include "generators/advisor.h"
+#include "optimise/ranking_rows.h"
 #include "shell/kav_application.h"
 #include "shell/qt_text.h"
 #include "windows/frm_input.h"
@@ -24,7 +25,8 @@ namespace kav::app {
 namespace {
 
 constexpr int windowWidth = 8040;
-constexpr int windowHeight = 4800;
+// Room under the fields for the proposal's three lines above the buttons.
+constexpr int windowHeight = 5520;
 
 constexpr std::array<AdvisorTrussType, 3> typeOfOption{
     AdvisorTrussType::LatticeTruss, AdvisorTrussType::HoweRoof, AdvisorTrussType::ArchTruss};
@@ -71,6 +73,7 @@ FrmAdvisor::FrmAdvisor(KavApplication& application) : m_application(application)
         placeInTwips(unit, 3840, top, 480, 300);
         connect(text, &QLineEdit::textEdited, this, [this, number](const QString& typed) {
             m_application.document().advisor.text(number) = typed.toStdString();
+            showProposal();
         });
         m_texts[static_cast<std::size_t>(number - 1)] = text;
         top += 400;
@@ -85,6 +88,10 @@ FrmAdvisor::FrmAdvisor(KavApplication& application) : m_application(application)
     m_refusal->setStyleSheet(QStringLiteral("color: #C00000;"));
     m_refusal->setWordWrap(true);
     placeInTwips(m_refusal, 4440, 1800, 3360, 1200);
+    m_proposal = new QLabel(this);
+    m_proposal->setObjectName(QStringLiteral("lblProposal"));
+    m_proposal->setWordWrap(true);
+    placeInTwips(m_proposal, 240, windowHeight - 1380, windowWidth - 480, 720);
     m_bearings =
         addBearingsBox(this, GeneratorWindow::Advisor, 4440, 3240, [this](Bearings bearings) {
             m_application.document().advisor.bearings = bearings;
@@ -121,6 +128,14 @@ void FrmAdvisor::showFields() {
         m_pictures[index]->setVisible(chosen);
     }
     showBearings(m_bearings, GeneratorWindow::Advisor, advisor.bearings);
+    showProposal();
+}
+
+void FrmAdvisor::showProposal() {
+    const AdvisorFields& advisor = m_application.document().advisor;
+    const std::string proposal = advisorProposalText(advisor, advisor.type);
+    m_proposal->setText(proposal.empty() ? QString()
+                                         : QStringLiteral("Proposal: ") + qtText(proposal));
 }
 
 void FrmAdvisor::showEvent(QShowEvent* event) {

@@ -33,6 +33,8 @@ protected:
 private:
     /// Shows the five texts, the type and its picture as the document holds them.
     void showFields();
+    /// What the advisor proposes for the five texts as typed.
+    void showProposal();
     void accept();
     /// "Optimise": the search over the five fields in its own window, or the refusal.
     void optimise();
@@ -45,6 +47,7 @@ private:
     std::optional<LoadCaseTicks> m_loadCases;
     QComboBox* m_bearings = nullptr;
     QLabel* m_refusal = nullptr;
+    QLabel* m_proposal = nullptr;
     FrmOptimise* m_optimise = nullptr;
 };
 

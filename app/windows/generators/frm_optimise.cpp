@@ -1,7 +1,9 @@
 #include "windows/generators/frm_optimise.h"
 
 #include "model/numbers.h"
+#include "optimise/kept_load_cases.h"
 #include "optimise/ranking_rows.h"
+#include "optimise/search_setup.h"
 #include "shell/kav_application.h"
 #include "shell/qt_text.h"
 #include "workflow/main_workflow.h"
@@ -30,6 +32,9 @@ FrmOptimise::FrmOptimise(KavApplication& application, QWidget* parent)
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("lblStatus"));
     m_status->setWordWrap(true);
+    m_setup = new QLabel(this);
+    m_setup->setObjectName(QStringLiteral("lblSetup"));
+    m_setup->setWordWrap(true);
     m_ranking = new QTableWidget(0, rankingColumnCount, this);
     m_ranking->setObjectName(QStringLiteral("grdRanking"));
     m_ranking->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -76,6 +81,7 @@ FrmOptimise::FrmOptimise(KavApplication& application, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_progress);
     layout->addWidget(m_status);
+    layout->addWidget(m_setup);
     layout->addWidget(m_ranking);
     layout->addWidget(proposalsCaption);
     layout->addWidget(m_proposals);
@@ -110,8 +116,10 @@ void FrmOptimise::stop() {
 void FrmOptimise::start(const TrussSearchSpace& space) {
     stop();
     const Document& document = m_application.document();
-    auto project = std::make_shared<const Document>(
-        searchProject(document, false, "", document.view.grouping));
+    SearchSetup setup;
+    setup.keepProject = true; // what Apply keeps unless told otherwise, as `kav optimise --project`
+    auto project = std::make_shared<const Document>(searchProject(document, setup));
+    m_setup->setText(qtText(describeSearch(document, setup)));
     auto variants = std::make_shared<const std::vector<TrussVariant>>(trussVariants(space));
     m_baySpacing = space.values.s;
     m_outcome = {};
@@ -213,15 +221,48 @@ void FrmOptimise::applyChosen() {
         return;
     }
     Document& document = m_application.document();
+    const std::optional<bool> keep = askToKeepProject();
+    if (!keep) {
+        return;
+    }
+    const std::vector<std::string> emptied =
+        *keep ? casesNotRebuilt(document.loadCases) : std::vector<std::string>{};
     const TrussVariant& variant = m_outcome.ranking[static_cast<std::size_t>(row)].variant;
-    const GeneratorCheck check = acceptVariant(document, variant, m_baySpacing);
+    const GeneratorCheck check = acceptVariant(document, variant, m_baySpacing, *keep);
     if (!check) {
         m_status->setText(qtText(check.message()));
         return;
     }
     drawModel(document);
+    if (!emptied.empty()) {
+        QString names;
+        for (const std::string& name : emptied) {
+            names += (names.isEmpty() ? QString() : QStringLiteral(", ")) + qtText(name);
+        }
+        m_application.prompts().message(
+            this, QStringLiteral("KAV"),
+            QStringLiteral("The load cases %1 have no loads now: their loads stood on the "
+                           "nodes of the truss replaced. Run the wind tool again on the new "
+                           "truss before designing.")
+                .arg(names));
+    }
     hide();
     emit applied();
+}
+
+std::optional<bool> FrmOptimise::askToKeepProject() {
+    if (!projectSetupAtStake(m_application.document())) {
+        return true; // nothing of the project's to lose either way
+    }
+    const int choice = m_application.prompts().choose(
+        this, QStringLiteral("KAV"),
+        QStringLiteral("The project has load cases, combinations or candidate sections of its "
+                       "own, and the ranking was designed with them. Keep them for the new "
+                       "truss (the cases D and L are made again from its roof loads), or "
+                       "replace them with the advisor's 57 sections and one set of loads?"),
+        {QStringLiteral("Keep the project's load cases, combinations and candidate sections"),
+         QStringLiteral("Replace them")});
+    return choice < 0 ? std::nullopt : std::optional(choice == 0);
 }
 
 } // namespace kav::app

@@ -2,8 +2,9 @@
 // "Optimise" of the advisor: the search for the lightest roof truss over the advisor's five
 // fields, run on a worker thread while this window shows its progress, then the ranking of the
 // variants whose every member passes beside the advisor's own proposals; "Apply" generates the
-// chosen one as the advisor's "OK" generates its proposal. "Close" or Esc stops the search and
-// closes the window.
+// chosen one as the advisor's "OK" generates its proposal, asking first whether the project's
+// candidates and load cases stay. A label names what the variants are designed with. "Close" or
+// Esc stops the search and closes the window.
 
 #include "optimise/ranking_rows.h"
 #include "optimise/truss_search.h"
@@ -11,6 +12,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <optional>
 #include <thread>
 
 class QLabel;
@@ -28,8 +30,9 @@ public:
     FrmOptimise(KavApplication& application, QWidget* parent);
     ~FrmOptimise() override;
 
-    /// Starts the search of the space on a copy of the document (the advisor's candidates, the
-    /// document's grade and "Grouping"), stopping one still running first.
+    /// Starts the search of the space on a copy of the document set up as `kav optimise
+    /// --project` sets it up (the project's candidates, grade, checks, load cases and
+    /// "Grouping"), stopping one still running first.
     void start(const TrussSearchSpace& space);
     bool searching() const { return m_searching; }
 
@@ -46,10 +49,13 @@ private:
     void showProgress(const SearchProgress& progress);
     void showRanking(const SearchOutcome& outcome, const AdvisorProposals& proposals);
     void applyChosen();
+    /// Whether "Apply" keeps the project's candidates and cases; none when cancelled.
+    std::optional<bool> askToKeepProject();
 
     KavApplication& m_application;
     QProgressBar* m_progress = nullptr;
     QLabel* m_status = nullptr;
+    QLabel* m_setup = nullptr;
     QTableWidget* m_ranking = nullptr;
     QTableWidget* m_proposals = nullptr;
     QPushButton* m_cancel = nullptr;
