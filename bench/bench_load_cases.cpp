@@ -15,6 +15,7 @@
 #include "model/numbers.h"
 #include "model/project_file.h"
 #include "model/typed_readers.h"
+#include "optimise/search_setup.h"
 #include "optimise/truss_search.h"
 #include "workflow/design_road.h"
 
@@ -28,7 +29,10 @@ namespace {
 using namespace kav;
 
 Document largestLattice() {
-    Document document = searchProject(Document(), false, "", false);
+    Document document = searchProject(Document(), SearchSetup{.keepProject = false,
+                                                              .grade = "",
+                                                              .grouping = false,
+                                                              .completeChecks = std::nullopt});
     GeneratorFields fields;
     fields.texts = {"1", "90", "1", "1", "90", "1", "20", "1.5", "6", "5", "30", "50"};
     fields.includingColumn = CheckState::Ticked;

@@ -3,6 +3,7 @@
 // 0.6 to 2.5 m, 1,820 variants) on one and on two threads, and one variant alone.
 // Counters: variants, passing, ms_per_variant (wall time over variants), peak_rss_MB.
 
+#include "optimise/search_setup.h"
 #include "optimise/truss_search.h"
 
 #include <benchmark/benchmark.h>
@@ -29,7 +30,10 @@ double peakMegabytes() {
 void BM_DefaultSearch(benchmark::State& state) {
     const TrussSearchSpace space = defaultSpace();
     const std::vector<TrussVariant> variants = trussVariants(space);
-    const Document project = searchProject(Document(), false, "", false);
+    const Document project = searchProject(Document(), SearchSetup{.keepProject = false,
+                                                                   .grade = "",
+                                                                   .grouping = false,
+                                                                   .completeChecks = std::nullopt});
     SearchRun run;
     run.jobs = static_cast<int>(state.range(0));
     std::size_t passing = 0;
@@ -59,7 +63,10 @@ void BM_OneVariant(benchmark::State& state) {
     const TrussSearchSpace space = defaultSpace();
     const TrussVariant proposal{AdvisorTrussType::LatticeTruss,
                                 proposeTruss(space.values, AdvisorTrussType::LatticeTruss)};
-    const Document project = searchProject(Document(), false, "", false);
+    const Document project = searchProject(Document(), SearchSetup{.keepProject = false,
+                                                                   .grade = "",
+                                                                   .grouping = false,
+                                                                   .completeChecks = std::nullopt});
     for (auto _ : state) {
         benchmark::DoNotOptimize(designVariant(project, proposal, space.values.s));
     }

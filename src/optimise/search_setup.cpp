@@ -65,11 +65,21 @@ LoadCases withoutCases(const LoadCases& cases, const std::vector<std::string>& n
     return kept;
 }
 
+/// The rows in the order of their texts: a design lists the candidates by weight, which makes
+/// them no other candidates.
+std::vector<CandidateRow> inTextOrder(std::vector<CandidateRow> rows) {
+    std::sort(rows.begin(), rows.end(), [](const CandidateRow& left, const CandidateRow& right) {
+        return left.texts < right.texts;
+    });
+    return rows;
+}
+
 } // namespace
 
 bool projectSetupAtStake(const Document& project) {
     const std::vector<CandidateRow> held = heldCandidateRows(project);
-    return !project.loadCases.empty() || (!held.empty() && held != advisorCandidateRows());
+    return !project.loadCases.empty() ||
+           (!held.empty() && inTextOrder(held) != inTextOrder(advisorCandidateRows()));
 }
 
 Document setUpProject(const Document& project, const SearchSetup& setup) {

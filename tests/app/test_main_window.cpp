@@ -114,7 +114,9 @@ TEST_F(MainWindowTest, TheTitleNamesTheProjectAndMarksUnsavedWorkSaveProposesIts
 TEST_F(MainWindowTest, ExportDxfWritesTheDrawingToTheFileChosen) {
     kav::testing::ScratchFolder folder("app-export-dxf");
     openExample();
+    // The section as a design of this model chose it: sections of an earlier model are refused.
     document().memberSectionTable.setTextMatrix(1, 1, "L-50X50X3.06(kg/m)");
+    document().sectionsChosen();
 
     click(main, "cmdExportDxf"); // the dialog cancelled: nothing is written
     ASSERT_EQ(prompts.proposedSaveFiles.size(), 1u);
