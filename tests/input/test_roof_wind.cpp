@@ -245,11 +245,12 @@ TEST(RoofWind, EveryCaseOfAPortalByHand) {
 TEST(RoofWind, TheWindwardOverhangIsPushedUpFromBelowWithoutCpi) {
     const RoofWindOutcome outcome = roofWind(portal(), portalWind(), {{5, 1, 2}, {3, 4}, true});
     ASSERT_TRUE(outcome.ok()) << outcome.messages.front();
+    const RoofWindOutcome withoutOverhang =
+        roofWind(portal(), portalWind(), {{1, 2}, {3, 4}, false});
     for (const char* name : {"W left +Cpi", "W left -Cpi"}) {
         SCOPED_TRACE(name);
         const RoofWindLoads& loads = caseOf(outcome.cases, name);
-        const RoofWindLoads& without =
-            caseOf(roofWind(portal(), portalWind(), {{1, 2}, {3, 4}, false}).cases, name);
+        const RoofWindLoads& without = caseOf(withoutOverhang.cases, name);
         EXPECT_EQ(loads.overhangs, std::vector<int>{5});
         ASSERT_EQ(loads.loads.size(), 6u);
         EXPECT_NEAR(loads.loads[1].fx, without.loads[1].fx - 382.5, forceTolerance);
