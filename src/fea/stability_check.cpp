@@ -114,24 +114,17 @@ void addBar(ElementMatrix& k, double length, int freedom) {
 }
 
 /// A member of a plane frame along (c, s): local freedoms along, across, rotation (u, v, theta)
-/// with u = c X + s Y, v = -s X + c Y; theta is the rotation about Z, the slope dv/du.
-ElementMatrix frameMember(double dx, double dy) {
+/// with u = c X + s Y, v = -s X + c Y; theta is the rotation about Z, the slope dv/du. A member
+/// a truss's design takes as pin-jointed carries force along it alone: no bending terms.
+ElementMatrix frameMember(double dx, double dy, bool pinJointed) {
     const double length = std::hypot(dx, dy);
     const double c = dx / length;
     const double s = dy / length;
     ElementMatrix k{};
     addBar(k, length, 0);
-    addBending(k, length, 1, 2);
-    return toGlobal(k, {c, s, -s, c}, 0);
-}
-
-/// A member a truss's design takes as pin-jointed: it carries force along it alone.
-ElementMatrix barMember(double dx, double dy) {
-    const double length = std::hypot(dx, dy);
-    const double c = dx / length;
-    const double s = dy / length;
-    ElementMatrix k{};
-    addBar(k, length, 0);
+    if (!pinJointed) {
+        addBending(k, length, 1, 2);
+    }
     return toGlobal(k, {c, s, -s, c}, 0);
 }
 
@@ -290,7 +283,7 @@ std::optional<PlaneModel> planeModel(const fea::AnalysisInput& deck, const Plane
         const bool pinned =
             pinJointed.contains(deck.elements[static_cast<std::size_t>(e - 1)].number);
         model.members[static_cast<std::size_t>(e - 1)] =
-            floor ? gridMember(dx, dy) : (pinned ? barMember(dx, dy) : frameMember(dx, dy));
+            floor ? gridMember(dx, dy) : frameMember(dx, dy, pinned);
     }
     model.loads.assign(static_cast<std::size_t>(size.NUMNP) + 1, {});
     addLoads(model, deck, plane, points);

@@ -53,6 +53,17 @@ GeneratorCheck applyOver(Document& document, const Window& window,
     return window.apply(document);
 }
 
+/// The window applied once as typed, then with the case's texts: refused with its message, the
+/// model left as it was.
+void expectRefusedLeavingTheModel(const Refusal& c) {
+    Document document;
+    ASSERT_TRUE(applyOver(document, c.window, {}, c.columns)) << c.window.name;
+    const auto before = test::modelSnapshot(document);
+    const GeneratorCheck check = applyOver(document, c.window, c.typed, c.columns);
+    EXPECT_EQ(check.message(), c.message) << c.window.name;
+    EXPECT_EQ(test::modelSnapshot(document), before) << c.message;
+}
+
 TEST(GeneratorRefusals, WhatWouldBuildAWrongModelIsRefusedNamingTheField) {
     const Refusal cases[] = {
         // Depth 0: the chords coincide, every vertical has no length.
@@ -92,12 +103,7 @@ TEST(GeneratorRefusals, WhatWouldBuildAWrongModelIsRefusedNamingTheField) {
         {portal, {{2, "8,5"}}, false, "L2: \"8,5\" is not a number (use a point for decimals)"},
     };
     for (const Refusal& c : cases) {
-        Document document;
-        ASSERT_TRUE(applyOver(document, c.window, {}, c.columns)) << c.window.name;
-        const auto before = test::modelSnapshot(document);
-        const GeneratorCheck check = applyOver(document, c.window, c.typed, c.columns);
-        EXPECT_EQ(check.message(), c.message) << c.window.name;
-        EXPECT_EQ(test::modelSnapshot(document), before) << c.message;
+        expectRefusedLeavingTheModel(c);
     }
 }
 
@@ -121,12 +127,7 @@ TEST(GeneratorRefusals, WhatPutsTwoNodesAtOnePointIsRefusedNamingTheField) {
         {portal, {{9, "0.005"}}, true, "Height: " + tooClose},
     };
     for (const Refusal& c : cases) {
-        Document document;
-        ASSERT_TRUE(applyOver(document, c.window, {}, c.columns)) << c.window.name;
-        const auto before = test::modelSnapshot(document);
-        const GeneratorCheck check = applyOver(document, c.window, c.typed, c.columns);
-        EXPECT_EQ(check.message(), c.message) << c.window.name;
-        EXPECT_EQ(test::modelSnapshot(document), before) << c.message;
+        expectRefusedLeavingTheModel(c);
     }
     // At the precision itself the nodes stay apart.
     const std::map<int, std::string> passes[] = {{{8, "0.01"}}, {{9, "0.01"}}, {{2, "0.04"}}};

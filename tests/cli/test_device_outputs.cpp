@@ -88,17 +88,17 @@ bool isCharacterDevice(const std::filesystem::path& path) {
     return ::lstat(path.c_str(), &found) == 0 && S_ISCHR(found.st_mode);
 }
 
-class KavSpecialOutputs : public ::testing::Test {
+class KavDeviceOutputs : public ::testing::Test {
 protected:
     void SetUp() override { ::setenv("KAV_DATA_DIR", (m_folder / "runs").c_str(), 1); }
     void TearDown() override { ::unsetenv("KAV_DATA_DIR"); }
 
     testing::CommandResult run(const std::string& args) { return runKav(args, m_folder); }
 
-    testing::ScratchFolder m_folder{"cli-special-outputs"};
+    testing::ScratchFolder m_folder{"cli-device-outputs"};
 };
 
-TEST_F(KavSpecialOutputs, ADeckAndAListingAreWrittenIntoAPipe) {
+TEST_F(KavDeviceOutputs, ADeckAndAListingAreWrittenIntoAPipe) {
     ASSERT_EQ(run("deck " + latticeTruss() + " " + quoted(m_folder / "kav.dat")).exitCode, 0);
     PipeReader deck(m_folder, "deck-pipe");
     const testing::CommandResult decked = run("deck " + latticeTruss() + " " + quoted(deck.path()));
@@ -116,7 +116,7 @@ TEST_F(KavSpecialOutputs, ADeckAndAListingAreWrittenIntoAPipe) {
     EXPECT_TRUE(std::filesystem::is_fifo(listing.path()));
 }
 
-TEST_F(KavSpecialOutputs, AProjectIsNeverSavedOverAPipeOrADevice) {
+TEST_F(KavDeviceOutputs, AProjectIsNeverSavedOverAPipeOrADevice) {
     PipeReader pipe(m_folder, "project-pipe");
     const testing::CommandResult saved = run("save " + latticeTruss() + " " + quoted(pipe.path()));
     EXPECT_EQ(saved.exitCode, 66);
@@ -134,7 +134,7 @@ TEST_F(KavSpecialOutputs, AProjectIsNeverSavedOverAPipeOrADevice) {
     EXPECT_TRUE(isCharacterDevice(null));
 }
 
-TEST_F(KavSpecialOutputs, ADeviceIsWrittenIntoAndAFullOneIsAFailure) {
+TEST_F(KavDeviceOutputs, ADeviceIsWrittenIntoAndAFullOneIsAFailure) {
     const std::filesystem::path null = deviceNode(m_folder, "null", 3);
     const std::filesystem::path full = deviceNode(m_folder, "full", 7);
     if (null.empty() || full.empty()) {
